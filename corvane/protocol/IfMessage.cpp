@@ -1,0 +1,153 @@
+#include "corvane/protocol/IfMessage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t crc = i << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        table[i] = crc;
+    }
+    return table;
+}
+
+constexpr auto kCrcTable = makeCrcTable();
+
+// Slicing tables: kSlice[k][b] is the CRC of byte b followed by k zero bytes, so four input
+// bytes are folded per step instead of one.
+constexpr std::array<std::array<std::uint32_t, 256>, 4> makeSliceTables() {
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
+    t[0] = kCrcTable;
+    for (std::size_t k = 1; k < 4; ++k)
+        for (std::size_t b = 0; b < 256; ++b)
+            t[k][b] = (t[k - 1][b] << 8) ^ kCrcTable[t[k - 1][b] >> 24];
+    return t;
+}
+
+constexpr auto kSlice = makeSliceTables();
+
+} // namespace
+
+bool IfTag::matches(ByteSpan received) const {
+    return received.size() >= kSize && std::memcmp(received.data(), text_.data(), kSize) == 0;
+}
+
+std::string_view IfMessage::tagText() const {
+    if (bytes.size() < IfTag::kSize)
+        return {};
+    return {reinterpret_cast<const char*>(bytes.data()), IfTag::kSize};
+}
+
+ByteSpan IfMessage::body() const {
+    if (bytes.size() < IfTag::kSize + 2)
+        return {};
+    return bytes.subspan(IfTag::kSize, bytes.size() - IfTag::kSize - 2);
+}
+
+std::uint16_t ifChecksum(ByteSpan data) {
+    // Summing 32-bit big-endian groups is the same one's-complement sum as summing 16-bit
+    // words (2^16 is 1 modulo 0xFFFF), and a 64-bit accumulator cannot overflow on any
+    // buffer this program handles.
+    const std::uint8_t* p = data.data();
+    std::size_t n = data.size();
+    std::uint64_t sum = 0;
+    while (n >= 4) {
+        sum += (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+               (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+        p += 4;
+        n -= 4;
+    }
+    if (n >= 2) {
+        sum += (std::uint32_t{p[0]} << 8) | p[1];
+        p += 2;
+        n -= 2;
+    }
+    if (n == 1)
+        sum += std::uint32_t{p[0]} << 8;
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return static_cast<std::uint16_t>(~sum & 0xFFFF);
+}
+
+int buildIfMessage(MutableByteSpan out, ByteSpan source) {
+    const std::size_t padded = source.size() + (source.size() % 2);
+    const std::size_t total = padded + 2;
+    if (out.size() < source.size() + 3 || total > static_cast<std::size_t>(INT32_MAX))
+        return -1;
+    if (!source.empty())
+        std::memmove(out.data(), source.data(), source.size());
+    if (padded != source.size())
+        out[source.size()] = 0;
+    out[padded] = 0;
+    out[padded + 1] = 0;
+    const std::uint16_t sum = ifChecksum(out.first(total));
+    out[padded] = static_cast<std::uint8_t>(sum >> 8);
+    out[padded + 1] = static_cast<std::uint8_t>(sum & 0xFF);
+    if (ifChecksum(out.first(total)) != 0)
+        return -1;
+    return static_cast<int>(total);
+}
+
+int buildIfMessage(MutableByteSpan out, const IfTag& tag, ByteSpan payload) {
+    const std::size_t sourceLength = IfTag::kSize + payload.size();
+    if (out.size() < sourceLength + 3)
+        return -1;
+    std::memcpy(out.data(), tag.bytes().data(), IfTag::kSize);
+    if (!payload.empty())
+        std::memmove(out.data() + IfTag::kSize, payload.data(), payload.size());
+    return buildIfMessage(out, out.first(sourceLength));
+}
+
+bool ifChecksumOk(ByteSpan received) {
+    return ifChecksum(received) == 0;
+}
+
+bool checkIfMessage(ByteSpan received, const IfTag& expected) {
+    return ifChecksumOk(received) && expected.matches(received);
+}
+
+IfMessage parseIfMessage(ByteSpan received) {
+    if (received.size() < IfTag::kSize + 2 || !ifChecksumOk(received))
+        return {};
+    return IfMessage{received};
+}
+
+std::uint32_t ifCrc32(ByteSpan data) {
+    const std::uint8_t* p = data.data();
+    std::size_t n = data.size();
+    std::uint32_t crc = 0;
+    while (n >= 4) {
+        const std::uint32_t word = crc ^ ((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                                          (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
+        crc = kSlice[3][word >> 24] ^ kSlice[2][(word >> 16) & 0xFF] ^
+              kSlice[1][(word >> 8) & 0xFF] ^ kSlice[0][word & 0xFF];
+        p += 4;
+        n -= 4;
+    }
+    while (n-- > 0)
+        crc = (crc << 8) ^ kCrcTable[((crc >> 24) ^ *p++) & 0xFF];
+    return crc;
+}
+
+int appendCrc32(MutableByteSpan out, ByteSpan source) {
+    if (out.size() < source.size() + 4 || source.size() + 4 > static_cast<std::size_t>(INT32_MAX))
+        return -1;
+    const std::uint32_t crc = ifCrc32(source);
+    if (!source.empty())
+        std::memmove(out.data(), source.data(), source.size());
+    std::uint8_t* tail = out.data() + source.size();
+    tail[0] = static_cast<std::uint8_t>(crc >> 24);
+    tail[1] = static_cast<std::uint8_t>(crc >> 16);
+    tail[2] = static_cast<std::uint8_t>(crc >> 8);
+    tail[3] = static_cast<std::uint8_t>(crc);
+    return static_cast<int>(source.size() + 4);
+}
+
+} // namespace corvane

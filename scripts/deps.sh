@@ -1,0 +1,46 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages a fresh machine lacks.
+# Quiet and quick when everything is already there.
+
+PROJECT_PACKAGES=(
+    cmake ninja-build g++ clang pkg-config git
+    qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qtkeychain-qt6-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+    clang-format
+    # Arial resolves to the metric-compatible Liberation Sans; Nanum draws Hangul.
+    fonts-liberation2 fonts-nanum fontconfig
+    # A virtual display for the windows when there is no desktop, and for screenshots.
+    xvfb xauth
+)
+
+install_missing_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${PROJECT_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# configure_and_build <build-dir> [cmake options...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    else
+        cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir"
+}
