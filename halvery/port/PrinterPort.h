@@ -1,0 +1,142 @@
+// Halvery's one open link to a printer: a serial port, a USB printer device or a TCP
+// connection to the printer's raw port. It carries bytes and nothing else; the command layer
+// builds every byte sequence and closes the port when an exchange goes wrong.
+//
+// On this platform serial names are short device names ("ttyS0", "ttyUSB0") opened under
+// /dev, or paths; USB printers are the kernel's /dev/usb/lp* devices. The serial driver's
+// time-outs (an interval between bytes, a per-byte and a constant part) are emulated with
+// poll() so that every kind of link answers a read exactly as a Windows serial port would.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvery {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+enum class PortKind { Serial = 0, Lpt = 1, UsbDevice = 2, Tcp = 3 };
+
+// Read and write time-outs in milliseconds, with the serial driver's meaning: a read ends when
+// its buffer is full, when `readInterval` passes between two bytes (once one has arrived), or
+// when readTotalMultiplier * requested + readTotalConstant has passed; a write gives up after
+// writeTotalMultiplier * length + writeTotalConstant. Zero disables that part.
+struct SerialTimeouts {
+    std::uint32_t readInterval = 0;
+    std::uint32_t readTotalMultiplier = 0;
+    std::uint32_t readTotalConstant = 0;
+    std::uint32_t writeTotalMultiplier = 0;
+    std::uint32_t writeTotalConstant = 0;
+
+    friend bool operator==(const SerialTimeouts&, const SerialTimeouts&) = default;
+};
+
+// While the serial port is being checked (probe byte, modem lines).
+inline constexpr SerialTimeouts kSerialOpeningTimeouts{2000, 1000, 10, 1000, 1000};
+// For every exchange after a successful open.
+inline constexpr SerialTimeouts kSerialWorkingTimeouts{10, 10, 1000, 1000, 1000};
+inline constexpr SerialTimeouts kLptTimeouts{100, 1000, 10, 10, 30000};
+// A USB printer device has no driver time-outs of its own here; it behaves like a working
+// serial port so that a silent printer cannot block a read for ever.
+inline constexpr SerialTimeouts kUsbTimeouts = kSerialWorkingTimeouts;
+
+// Giving up on a TCP connect, and the longest one TCP read waits for data.
+inline constexpr std::chrono::milliseconds kTcpConnectTimeout{5000};
+inline constexpr std::chrono::milliseconds kTcpReadTimeout{1000};
+
+// Serial open attempts and the pause between them.
+inline constexpr int kSerialOpenAttempts = 3;
+inline constexpr std::chrono::milliseconds kSerialOpenRetryPause{400};
+// Pause before a serial or parallel device is released.
+inline constexpr std::chrono::milliseconds kSerialClosePause{200};
+
+// The kind a port name stands for: "LPT..." parallel, "NET..." TCP, up to 10 characters a
+// serial port, anything longer a USB device path. (A longer path that turns out to be a
+// terminal when opened is handled as a serial port: see PrinterPort::open.)
+PortKind portKindForName(std::string_view name);
+
+// The dotted address of a "NET..." name: every leading N, E and T removed.
+std::string tcpAddressFromName(std::string_view name);
+
+// The device a serial or parallel name opens: a name with '/' is a path; "LPTn" is
+// /dev/lp(n-1); any other short name is /dev/<name>. A trailing ':' ("COM1:") is dropped.
+std::string devicePathForName(std::string_view name, PortKind kind);
+
+// The link tag of the communication log: "ETH" for TCP, "COM" for every other kind.
+std::string_view logTagForKind(PortKind kind);
+
+// True when the serial open may go on after asking for the modem lines: `ioctlResult` is the
+// result of the status request and `error` its errno. A driver that has no modem lines at all
+// (ENOTTY, EINVAL: a pseudo-terminal) skips the check; a reported DSR off fails it.
+bool dsrCheckPasses(int ioctlResult, int error, int modemLines);
+
+class PrinterPort {
+public:
+    PrinterPort() = default;
+    ~PrinterPort();
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    // 1 on success, 0 on failure (the port is then closed). Only called while closed.
+    int open();
+    // Always succeeds; the port is closed afterwards.
+    void close();
+    // Logs the bytes, then writes them in one call. Returns the count the link accepted
+    // (negative on a TCP error); anything other than `length` is a failure for the caller.
+    int write(const std::uint8_t* bytes, int length);
+    int write(ByteView bytes) { return write(bytes.data(), static_cast<int>(bytes.size())); }
+    // One read of at most `capacity` bytes within the link's time-outs, then logged. 0 when
+    // nothing arrived (or a TCP peer closed), negative on an error.
+    int read(std::uint8_t* buffer, int capacity);
+
+    bool isOpen() const { return isOpen_; }
+    PortKind kind() const { return kind_; }
+    // The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
+    int descriptor() const;
+
+    // The time-outs in force for the device kinds (not TCP). Tests shorten them.
+    const SerialTimeouts& timeouts() const { return timeouts_; }
+    void setTimeouts(const SerialTimeouts& timeouts) { timeouts_ = timeouts; }
+
+    // Line settings and name; copied in by the owner while the port is closed.
+    std::int32_t speed = 115200;
+    std::int32_t parity = 0;      // 0 none, 1 odd, 2 even
+    std::int32_t dataBits = 8;    // 7 or 8
+    std::int32_t stopBits = 0;    // 0 one, 2 two
+    std::int32_t flowControl = 0; // 0 none, 1 DTR/DSR hardware handshake
+    std::string name = "COM1";
+
+private:
+    bool openSerial(int fd);
+    int openDevice(const std::string& path, bool shared);
+    bool openTcp();
+    int readDevice(std::uint8_t* buffer, int capacity);
+    int writeDevice(const std::uint8_t* bytes, int length);
+    int readTcp(std::uint8_t* buffer, int capacity);
+
+    bool isOpen_ = false;
+    PortKind kind_ = PortKind::Serial;
+    int socket_ = -1;
+    int handle_ = -1;
+    bool peerClosed_ = false;
+    SerialTimeouts timeouts_{};
+};
+
+// One USB printer: the name shown to the user ("USB01", ...) and the device path.
+struct UsbPrinter {
+    std::string displayName;
+    std::string path;
+};
+
+// The USB printer devices that can be opened now, in device order. Each candidate is reported
+// on standard output as it is tried ("Attempting to open ...", "FAILED to open ...").
+std::vector<UsbPrinter> enumerateUsbPrinters();
+// The same over another folder of lp* devices (tests).
+std::vector<UsbPrinter> enumerateUsbPrinters(const std::string& folder);
+
+} // namespace halvery
