@@ -1,0 +1,113 @@
+// Printer discovery (PRT_REG broadcast, one REG_RSP per printer) and quick configuration
+// (PRT_SET, answered by SET_RSP) over UDP: requests to port 3337, replies on local port 9000.
+#pragma once
+
+#include "corvane/protocol/Callbacks.h"
+#include "corvane/protocol/IfMessage.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+inline constexpr std::size_t kPrinterRecordSize = 29;
+inline constexpr std::size_t kDiscoverySlots = 500;
+inline constexpr std::size_t kMaxPrinterRows = 101;
+inline constexpr std::size_t kPrtSetRequestSize = IfTag::kSize + kPrinterRecordSize; // 47
+
+using PrinterRecordBytes = std::array<std::uint8_t, kPrinterRecordSize>;
+
+// One printer's announcement, and the settings PRT_SET sends to it.
+struct PrinterRecord {
+    std::array<std::uint8_t, 6> macAddress{};
+    std::uint32_t ipAddress = 0; // first octet in the most significant byte
+    std::uint32_t subnetMask = 0;
+    std::uint32_t gateway = 0;
+    std::uint16_t portNumber = 0;
+    std::uint8_t baudRateFlag = 0;
+    std::uint8_t versionMinor = 0;
+    std::uint8_t versionMajor = 0;
+    std::uint8_t dhcpDisabled = 0; // 1: DHCP off
+    std::uint16_t inactivityTime = 0;
+    std::uint8_t httpsState = 0;
+
+    // Both version bytes zero: an empty slot.
+    bool isEmpty() const { return versionMinor == 0 && versionMajor == 0; }
+
+    friend bool operator==(const PrinterRecord&, const PrinterRecord&) = default;
+};
+
+// Reads 29 bytes (fewer: missing bytes count as zero).
+PrinterRecord decodePrinterRecord(ByteSpan bytes);
+// 29 bytes; the two reserved bytes are zero.
+PrinterRecordBytes encodePrinterRecord(const PrinterRecord& record);
+// The 47 bytes setPrinter takes: the PRT_SET tag followed by the record.
+std::array<std::uint8_t, kPrtSetRequestSize> buildPrtSetRequest(const PrinterRecord& record);
+
+// The 500 reply slots of one search, all empty at the start.
+struct DiscoveryTable {
+    std::array<PrinterRecord, kDiscoverySlots> slots{};
+    void clear() { slots.fill(PrinterRecord{}); }
+};
+
+// 0 for a datagram whose checksum fails, 2 for TIMEOUT, 1 for anything else; a REG_RSP's
+// record goes into `slot` (a REG_RSP too short to hold one leaves the slot empty).
+int classifyDiscoveryReply(ByteSpan datagram, std::size_t slot, DiscoveryTable& table);
+
+// One row of the Printer Search list.
+struct PrinterRow {
+    std::string no;
+    std::string macAddress; // 12 hex digits
+    std::string ipAddress;
+    std::string subnetMask;
+    std::string gateway;
+    std::string port;
+    std::string baudrate; // "115200" or "-"
+    std::string version;  // "Ver 1.5"
+    std::string dhcp;     // "Enable" / "Disable"
+    std::string inactivityTime;
+    std::string https; // "Enable" / "Disable"
+    PrinterRecord record;
+
+    friend bool operator==(const PrinterRow&, const PrinterRow&) = default;
+};
+
+inline constexpr std::array<std::string_view, 11> kPrinterColumns{
+    "NO",       "MAC Address", "IP Adddress", "SubNetMask",     "Gateway", "Port",
+    "Baudrate", "Version",     "DHCP",        "InactivityTime", "Https"};
+
+// "%02X%02X%02X%02X%02X%02X".
+std::string formatPrinterMac(const std::array<std::uint8_t, 6>& mac);
+PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& record);
+// Slot by slot: skips a slot whose MAC and IP address equal those of a lower slot, stops at
+// the first empty slot or after 101 rows.
+std::vector<PrinterRow> printerRows(const DiscoveryTable& table);
+
+struct DiscoverySettings {
+    // Every test points this at 127.255.255.255.
+    std::string broadcastAddress = "255.255.255.255";
+    std::uint16_t requestPort = 3337;
+    std::uint16_t replyPort = 9000;
+    int receiveTimeoutMs = 1500;
+    int searchWindowMs = 4000;
+    int requestCopies = 5;
+    int setAttempts = 6;
+};
+
+// Broadcasts PRT_REG and collects replies into `table` (cleared first) until the search window
+// has passed at a silent receive, a damaged datagram arrives or 500 replies were taken.
+// Returns the last classification: 0 when nothing usable came or the last datagram was
+// damaged, otherwise non-zero. `progress` gets the elapsed milliseconds (range 0 to the search
+// window) after each silent receive, and the window's end when the table fills.
+int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings = {},
+                   const ProgressCallback& progress = {});
+
+// Sends the 47-byte request (tag and record) up to setAttempts times; 1 as soon as a sealed
+// SET_RSP arrives, 0 otherwise.
+int setPrinter(ByteSpan request, const DiscoverySettings& settings = {});
+
+} // namespace corvane

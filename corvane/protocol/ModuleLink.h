@@ -1,0 +1,64 @@
+// The hub's one link to a module: TCP to port 3318 or the serial cable, chosen on the Connect
+// page. An exchange opens it for one user action and it is closed again after that action.
+#pragma once
+
+#include "corvane/protocol/Callbacks.h"
+#include "corvane/protocol/IfMessage.h"
+#include "corvane/protocol/SerialLink.h"
+#include "corvane/protocol/TcpLink.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+// The values match the Connect page's connection mode.
+enum class LinkMode { Serial = 0, Tcp = 1 };
+
+class ModuleLink {
+public:
+    void setMode(LinkMode mode) { mode_ = mode; }
+    LinkMode mode() const { return mode_; }
+
+    TcpLink& tcp() { return tcp_; }
+    SerialLink& serial() { return serial_; }
+
+    // TCP side.
+    void setModuleAddress(std::uint32_t address) { tcp_.setModuleAddress(address); }
+    std::uint32_t moduleAddress() const { return tcp_.moduleAddress(); }
+    bool connectModule() { return tcp_.connectModule(); }
+    int sendModule(ByteSpan message) { return tcp_.sendModule(message); }
+    int receiveModule(MutableByteSpan buffer) { return tcp_.receiveModule(buffer); }
+    void closeModule() { tcp_.closeModule(); }
+
+    // Serial side.
+    void setSerialPort(std::string name) { serial_.setPortName(std::move(name)); }
+    const std::string& serialPort() const { return serial_.portName(); }
+    bool openSerial() { return serial_.openSerial(); }
+    void closeSerial() { serial_.closeSerial(); }
+    std::size_t serialWrite(ByteSpan data) { return serial_.serialWrite(data); }
+    SerialReadResult serialRead(MutableByteSpan out) { return serial_.serialRead(out); }
+    std::size_t serialRequest(ByteSpan message, MutableByteSpan out) {
+        return serial_.serialRequest(message, out);
+    }
+
+    void setNoticeCallback(NoticeCallback notice) { serial_.setNoticeCallback(std::move(notice)); }
+
+    // What every exchange does first: over TCP, connect; over serial, check that the caller
+    // opened the port.
+    bool beginExchange();
+    // One request and its reply over the current mode: send and receive over TCP, the serial
+    // request step over the cable. `reply` is cleared first and must hold kIfBufferSize bytes.
+    // Returns the reply length, 0 when nothing usable came.
+    std::size_t transact(ByteSpan request, MutableByteSpan reply);
+    // Closes whichever side is open; harmless when nothing is.
+    void closeAll();
+
+private:
+    LinkMode mode_ = LinkMode::Serial;
+    TcpLink tcp_;
+    SerialLink serial_;
+};
+
+} // namespace corvane
