@@ -1,0 +1,87 @@
+// The check run before a configuration page is left and before the settings are applied:
+// it looks at the visible pages in a fixed order (Authentication, System, Protocol, Network)
+// and names the first fault. Qt-free; the hub shows the text in its notice box.
+#pragma once
+
+#include "corvane/protocol/ModuleConfig.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The pages' own fields that the check reads. Each but `confirmPassword` feeds the record field
+// of the same name; `m_Tcp_port_num` feeds `portNumber`.
+struct SettingsFields {
+    // Authentication page
+    int authentication = 0;
+    int cryptograph = 0;
+    std::string wepKey;
+    std::string pskKey;
+    std::string eapId;
+    std::string eapPassword;
+    // System page
+    std::string printerName;
+    int m_Tcp_port_num = 0;
+    std::string userId;
+    std::string userPassword;
+    std::string confirmPassword;
+    // Protocol page
+    std::string communityWrite;
+    std::string communityRead;
+    std::string trapCommunity;
+    // Network page
+    int networkMode = 0;
+    std::uint8_t adhocChannel = 0;
+    std::string ssid;
+};
+
+// Which configuration pages are currently shown; the check skips the others.
+struct VisiblePages {
+    bool authentication = false;
+    bool system = false;
+    bool protocol = false;
+    bool network = false;
+
+    static constexpr VisiblePages all() { return {true, true, true, true}; }
+};
+
+// The notice texts of the check.
+namespace SettingsNotice {
+inline constexpr std::string_view wepKey = "WEP Key is incorrect! WEP Key must be entered as 5, "
+                                           "13 characters or 10, 26 hexadecimal number.";
+inline constexpr std::string_view pskKey = "Incorrect PSK Key. \nPlease insert PSK Key";
+inline constexpr std::string_view eapId =
+    "Incorrect certification ID. \nPlease insert certification ID";
+inline constexpr std::string_view eapPassword =
+    "Incorrect certification password. \nPlease insert certification password";
+inline constexpr std::string_view printerName =
+    "Incorrect System name. \nPlease insert System name !";
+inline constexpr std::string_view portNumber =
+    "Incorrect Port Number. \nPlease insert Port Number !";
+inline constexpr std::string_view userId = "Incorrect User name. \nPlease insert User name !";
+inline constexpr std::string_view userPassword =
+    "Incorrect User password. \nPlease insert user password !";
+inline constexpr std::string_view community =
+    "Incorrect Community name. \nPlease insert Community name";
+inline constexpr std::string_view trapCommunity =
+    "Incorrect Trap Community. \nPlease insert Trap Community";
+inline constexpr std::string_view adhocChannel =
+    "Incorrect Adhoc Number. \nPlease insert Adhoc Number";
+inline constexpr std::string_view ssid = "Incorrect SSID. \nPlease insert SSID";
+} // namespace SettingsNotice
+
+// True for the WEP key lengths the module takes: 5 or 13 characters, or 10 or 26 (meant as
+// hexadecimal digits, though only the length is checked).
+bool wepKeyLengthValid(std::size_t length);
+
+// The first fault's notice text, or nothing when every visible page passes.
+std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
+                                                   const VisiblePages& visible);
+
+// The fields as the pages hold them right after a configuration read: confirmation = password.
+SettingsFields settingsFieldsFrom(const ModuleConfig& config);
+
+} // namespace corvane
