@@ -1,0 +1,261 @@
+#include "corvane/protocol/Discovery.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+std::uint32_t readAddress(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+void writeAddress(std::uint8_t* p, std::uint32_t value) {
+    p[0] = static_cast<std::uint8_t>(value >> 24);
+    p[1] = static_cast<std::uint8_t>(value >> 16);
+    p[2] = static_cast<std::uint8_t>(value >> 8);
+    p[3] = static_cast<std::uint8_t>(value);
+}
+
+std::string dotted(std::uint32_t address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF,
+                  (address >> 8) & 0xFF, address & 0xFF);
+    return text;
+}
+
+// The two UDP sockets of one exchange; both closed whatever happens.
+class UdpPair {
+public:
+    ~UdpPair() {
+        if (send_ >= 0)
+            ::close(send_);
+        if (receive_ >= 0)
+            ::close(receive_);
+    }
+
+    bool open(const DiscoverySettings& settings) {
+        if (::inet_pton(AF_INET, settings.broadcastAddress.c_str(), &destination_.sin_addr) != 1)
+            return false;
+        destination_.sin_family = AF_INET;
+        destination_.sin_port = htons(settings.requestPort);
+
+        send_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (send_ < 0)
+            return false;
+        const int on = 1;
+        if (::setsockopt(send_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+            return false;
+
+        receive_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (receive_ < 0)
+            return false;
+        timeval tv{};
+        tv.tv_sec = settings.receiveTimeoutMs / 1000;
+        tv.tv_usec = (settings.receiveTimeoutMs % 1000) * 1000;
+        if (::setsockopt(receive_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0)
+            return false;
+        // Hundreds of printers answer at once; a larger queue keeps the burst.
+        const int queue = 1 << 20;
+        ::setsockopt(receive_, SOL_SOCKET, SO_RCVBUF, &queue, sizeof queue);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(settings.replyPort);
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        return ::bind(receive_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+    }
+
+    void send(ByteSpan message) {
+        ::sendto(send_, message.data(), message.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&destination_), sizeof destination_);
+    }
+
+    // Bytes of one datagram, or 0 or less on time-out or error.
+    ssize_t receive(MutableByteSpan buffer) {
+        std::memset(buffer.data(), 0, buffer.size());
+        ssize_t n;
+        do {
+            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive), 0);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+private:
+    int send_ = -1;
+    int receive_ = -1;
+    sockaddr_in destination_{};
+};
+
+} // namespace
+
+PrinterRecord decodePrinterRecord(ByteSpan bytes) {
+    PrinterRecordBytes b{};
+    std::memcpy(b.data(), bytes.data(), std::min(bytes.size(), b.size()));
+    PrinterRecord r;
+    std::memcpy(r.macAddress.data(), b.data(), 6);
+    r.ipAddress = readAddress(&b[6]);
+    r.subnetMask = readAddress(&b[10]);
+    r.gateway = readAddress(&b[14]);
+    r.portNumber = static_cast<std::uint16_t>((b[18] << 8) | b[19]);
+    r.baudRateFlag = b[20];
+    r.versionMinor = b[21];
+    r.versionMajor = b[22];
+    r.dhcpDisabled = b[23];
+    r.inactivityTime = static_cast<std::uint16_t>((b[24] << 8) | b[25]);
+    r.httpsState = b[26];
+    return r;
+}
+
+PrinterRecordBytes encodePrinterRecord(const PrinterRecord& r) {
+    PrinterRecordBytes b{};
+    std::memcpy(b.data(), r.macAddress.data(), 6);
+    writeAddress(&b[6], r.ipAddress);
+    writeAddress(&b[10], r.subnetMask);
+    writeAddress(&b[14], r.gateway);
+    b[18] = static_cast<std::uint8_t>(r.portNumber >> 8);
+    b[19] = static_cast<std::uint8_t>(r.portNumber);
+    b[20] = r.baudRateFlag;
+    b[21] = r.versionMinor;
+    b[22] = r.versionMajor;
+    b[23] = r.dhcpDisabled;
+    b[24] = static_cast<std::uint8_t>(r.inactivityTime >> 8);
+    b[25] = static_cast<std::uint8_t>(r.inactivityTime);
+    b[26] = r.httpsState;
+    return b;
+}
+
+std::array<std::uint8_t, kPrtSetRequestSize> buildPrtSetRequest(const PrinterRecord& record) {
+    std::array<std::uint8_t, kPrtSetRequestSize> out{};
+    std::memcpy(out.data(), IfTags::PrtSet.bytes().data(), IfTag::kSize);
+    const PrinterRecordBytes bytes = encodePrinterRecord(record);
+    std::memcpy(out.data() + IfTag::kSize, bytes.data(), bytes.size());
+    return out;
+}
+
+int classifyDiscoveryReply(ByteSpan datagram, std::size_t slot, DiscoveryTable& table) {
+    if (!ifChecksumOk(datagram))
+        return 0;
+    if (IfTags::Timeout.matches(datagram))
+        return 2;
+    if (IfTags::RegRsp.matches(datagram) && slot < table.slots.size() &&
+        datagram.size() >= IfTag::kSize + kPrinterRecordSize)
+        table.slots[slot] = decodePrinterRecord(datagram.subspan(IfTag::kSize, kPrinterRecordSize));
+    return 1;
+}
+
+std::string formatPrinterMac(const std::array<std::uint8_t, 6>& mac) {
+    char text[13];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", mac[0], mac[1], mac[2], mac[3],
+                  mac[4], mac[5]);
+    return text;
+}
+
+PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& r) {
+    char version[16];
+    std::snprintf(version, sizeof version, "Ver %u.%u", unsigned{r.versionMajor},
+                  unsigned{r.versionMinor});
+    return PrinterRow{std::to_string(number),
+                      formatPrinterMac(r.macAddress),
+                      dotted(r.ipAddress),
+                      dotted(r.subnetMask),
+                      dotted(r.gateway),
+                      std::to_string(r.portNumber),
+                      r.baudRateFlag == 0 ? "115200" : "-",
+                      version,
+                      r.dhcpDisabled == 1 ? "Disable" : "Enable",
+                      std::to_string(r.inactivityTime),
+                      r.httpsState != 0 ? "Enable" : "Disable",
+                      r};
+}
+
+std::vector<PrinterRow> printerRows(const DiscoveryTable& table) {
+    std::vector<PrinterRow> rows;
+    const auto& slots = table.slots;
+    for (std::size_t i = 0; i < slots.size() && rows.size() < kMaxPrinterRows; ++i) {
+        if (slots[i].isEmpty())
+            break;
+        bool duplicate = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (slots[j].macAddress == slots[i].macAddress &&
+                slots[j].ipAddress == slots[i].ipAddress) {
+                duplicate = true;
+                break;
+            }
+        }
+        if (!duplicate)
+            rows.push_back(makePrinterRow(rows.size() + 1, slots[i]));
+    }
+    return rows;
+}
+
+int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
+                   const ProgressCallback& progress) {
+    table.clear();
+    UdpPair sockets;
+    if (!sockets.open(settings))
+        return 0;
+    std::array<std::uint8_t, kIfBufferSize> buffer{};
+    const int length = buildIfMessage(buffer, IfTags::PrtReg, {});
+    if (length <= 0)
+        return 0;
+    for (int i = 0; i < settings.requestCopies; ++i)
+        sockets.send(ByteSpan(buffer.data(), static_cast<std::size_t>(length)));
+
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t slot = 0;
+    int result = 0;
+    for (;;) {
+        const ssize_t n = sockets.receive(buffer);
+        if (n <= 0) {
+            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count();
+            if (progress)
+                progress(static_cast<int>(std::min<long long>(elapsed, settings.searchWindowMs)));
+            if (elapsed > settings.searchWindowMs)
+                break;
+            continue;
+        }
+        result = classifyDiscoveryReply(ByteSpan(buffer.data(), static_cast<std::size_t>(n)), slot,
+                                        table);
+        if (result == 0)
+            break;
+        if (++slot >= kDiscoverySlots) {
+            if (progress)
+                progress(settings.searchWindowMs);
+            break;
+        }
+    }
+    return result;
+}
+
+int setPrinter(ByteSpan request, const DiscoverySettings& settings) {
+    if (request.size() != kPrtSetRequestSize)
+        return 0;
+    UdpPair sockets;
+    if (!sockets.open(settings))
+        return 0;
+    std::array<std::uint8_t, kIfBufferSize> message{};
+    const int length = buildIfMessage(message, request);
+    if (length <= 0)
+        return 0;
+    std::array<std::uint8_t, kIfBufferSize> reply{};
+    for (int attempt = 0; attempt < settings.setAttempts; ++attempt) {
+        sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
+        const ssize_t n = sockets.receive(reply);
+        if (n > 0 &&
+            checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace corvane
