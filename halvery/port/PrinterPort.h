@@ -99,7 +99,7 @@ public:
     // The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
     int descriptor() const;
 
-    // The time-outs in force for the device kinds (not TCP). Tests shorten them.
+    // The time-outs in force for the device kinds (not TCP), before `timeScale`.
     const SerialTimeouts& timeouts() const { return timeouts_; }
     void setTimeouts(const SerialTimeouts& timeouts) { timeouts_ = timeouts; }
 
@@ -111,6 +111,10 @@ public:
     std::int32_t flowControl = 0; // 0 none, 1 DTR/DSR hardware handshake
     std::string name = "COM1";
 
+    // Every time-out and pause of the port is multiplied by this. The program keeps 1; tests
+    // make a silent device time out quickly.
+    double timeScale = 1.0;
+
 private:
     bool openSerial(int fd);
     int openDevice(const std::string& path, bool shared);
@@ -118,6 +122,7 @@ private:
     int readDevice(std::uint8_t* buffer, int capacity);
     int writeDevice(const std::uint8_t* bytes, int length);
     int readTcp(std::uint8_t* buffer, int capacity);
+    std::chrono::milliseconds scaled(std::chrono::milliseconds duration) const;
 
     bool isOpen_ = false;
     PortKind kind_ = PortKind::Serial;
