@@ -124,8 +124,9 @@ std::uint32_t ifCrc32(ByteSpan data) {
     std::size_t n = data.size();
     std::uint32_t crc = 0;
     while (n >= 4) {
-        const std::uint32_t word = crc ^ ((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                                          (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
+        const std::uint32_t word =
+            crc ^ ((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                   (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
         crc = kSlice[3][word >> 24] ^ kSlice[2][(word >> 16) & 0xFF] ^
               kSlice[1][(word >> 8) & 0xFF] ^ kSlice[0][word & 0xFF];
         p += 4;

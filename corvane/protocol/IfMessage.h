@@ -85,9 +85,9 @@ inline constexpr IfTag AtrxReq{"ATRXREQ"};
 inline constexpr IfTag AtrxRsp{"ATRXRSP"};
 
 inline constexpr std::array<IfTag, 30> kAll{
-    SysReq, SysRsp, IfGet,  IfCur,  IfSet,  IfSuc,  Fail,   BssReq,  BssRsp, PrtReg,
-    RegRsp, Timeout, PrtSet, SetRsp, FwCrc, FwData, FwEnd, FwXreq, FwXrsp, CrcErr,
-    CaCert, CkCert, CpCert, FwCert, CertEnd, DlCert, AtxReq, ArxReq, AtrxReq, AtrxRsp};
+    SysReq, SysRsp,  IfGet,  IfCur,  IfSet,   IfSuc,  Fail,   BssReq, BssRsp,  PrtReg,
+    RegRsp, Timeout, PrtSet, SetRsp, FwCrc,   FwData, FwEnd,  FwXreq, FwXrsp,  CrcErr,
+    CaCert, CkCert,  CpCert, FwCert, CertEnd, DlCert, AtxReq, ArxReq, AtrxReq, AtrxRsp};
 } // namespace IfTags
 
 // A received message that has passed the checksum: its tag text and the bytes between the tag

@@ -3,11 +3,10 @@
 #include "corvane/protocol/IfMessage.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
-
 #include <cstring>
 #include <random>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 

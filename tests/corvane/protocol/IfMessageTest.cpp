@@ -1,7 +1,6 @@
 #include "corvane/protocol/IfMessage.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
