@@ -1,0 +1,124 @@
+#include "Cli.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdio>
+
+namespace halverycli {
+
+namespace {
+
+std::vector<Command>& table() {
+    static std::vector<Command> all;
+    return all;
+}
+
+QString render(const QJsonValue& value) {
+    if (value.isArray()) {
+        QStringList parts;
+        for (const QJsonValue& item : value.toArray())
+            parts << render(item);
+        return parts.join(QStringLiteral(" "));
+    }
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return value.toString();
+}
+
+} // namespace
+
+bool registerCommand(const Command& command) {
+    table().push_back(command);
+    return true;
+}
+
+const std::vector<Command>& commands() {
+    return table();
+}
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool Cli::openPort() {
+    if (context.port.isOpen())
+        return true;
+    context.portName = options.port;
+    const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
+    context.speed = options.speed != 0 ? options.speed : (tcp ? 9100 : 115200);
+    context.parity = options.parity;
+    context.dataBits = options.dataBits;
+    context.stopBits = options.stopBits;
+    context.flowControl = options.flowControl;
+    context.applyPortSettings();
+    if (context.port.open() == 1)
+        return true;
+    failMessage("Port open error!");
+    return false;
+}
+
+int Cli::identify() {
+    if (!openPort())
+        return halvery::Result::PortNotOpen;
+    if (const int rc = context.readModel(); rc != halvery::Result::Success) {
+        fail("read model", rc);
+        return rc;
+    }
+    if (const int rc = context.readVersion(); rc != halvery::Result::Success) {
+        fail("read version", rc);
+        return rc;
+    }
+    field("model-class", QString::fromLatin1(halvery::modelClassName(context.modelClass)));
+    field("model-text", latin1(context.modelText));
+    field("version-text", latin1(context.versionText));
+    field("version", static_cast<qint64>(context.version));
+    field("family", context.shortFamily() ? QStringLiteral("short") : QStringLiteral("standard"));
+    return halvery::Result::Success;
+}
+
+int Cli::fail(std::string_view step, int code) {
+    const std::string_view meaning = halvery::resultMeaning(code);
+    std::fprintf(stderr, "halvery-cli: %.*s failed: result %d: %.*s\n",
+                 static_cast<int>(step.size()), step.data(), code, static_cast<int>(meaning.size()),
+                 meaning.data());
+    return kExitFailure;
+}
+
+int Cli::failMessage(std::string_view message) {
+    std::fprintf(stderr, "halvery-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+    return kExitFailure;
+}
+
+int Cli::usageError(std::string_view message) {
+    std::fprintf(stderr, "halvery-cli: %.*s (see halvery-cli --help)\n",
+                 static_cast<int>(message.size()), message.data());
+    return kExitUsage;
+}
+
+void Cli::progress(std::string_view step, int percent) {
+    std::fprintf(stderr, "%.*s: %d%%\n", static_cast<int>(step.size()), step.data(), percent);
+    std::fflush(stderr);
+}
+
+void Cli::field(const QString& name, const QJsonValue& value) {
+    if (!fields_.contains(name))
+        order_ << name;
+    fields_.insert(name, value);
+}
+
+void Cli::printFields() {
+    if (options.json) {
+        const QByteArray text = QJsonDocument(fields_).toJson(QJsonDocument::Indented);
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+        return;
+    }
+    for (const QString& name : order_) {
+        const QByteArray line =
+            (name + QStringLiteral(": ") + render(fields_.value(name))).toUtf8();
+        std::printf("%s\n", line.constData());
+    }
+}
+
+} // namespace halverycli

@@ -1,0 +1,91 @@
+// halvery-cli's framework: global options, the printer context, output (text or JSON),
+// progress on stderr, and the table of subcommands.
+//
+// How to add a subcommand: in a file of its own, write
+//
+//     namespace {
+//     int runSwitches(halverycli::Cli& cli, const std::vector<std::string>& args) { ... }
+//     } // namespace
+//     HALVERY_CLI_COMMAND(runSwitches, "switches",
+//                         "switches read | switches write (--set FIELD=VALUE)... | ...");
+//
+// The function gets the arguments after the subcommand's name and returns an exit status
+// (kExitOk, kExitFailure through Cli::fail, kExitUsage through Cli::usageError). Fields
+// given to Cli::field are printed when it returns, as "name: value" lines or one JSON object.
+#pragma once
+
+#include "halvery/commands/PrinterContext.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halverycli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct GlobalOptions {
+    std::string port;
+    std::int32_t speed = 0; // 0: 9100 for TCP, 115200 otherwise
+    std::int32_t parity = 0;
+    std::int32_t dataBits = 8;
+    std::int32_t stopBits = 0;
+    std::int32_t flowControl = 0;
+    bool json = false;
+};
+
+class Cli {
+public:
+    GlobalOptions options;
+    halvery::PrinterContext context;
+
+    // Copies the options into the context and opens the port. On failure reports
+    // "Port open error!" and returns false.
+    bool openPort();
+    // Opens the port if needed and identifies the printer (model and version); adds the
+    // identification fields. 0, or the failing operation's result code (already reported).
+    int identify();
+
+    // Reports a failed step with its result code and meaning; returns kExitFailure.
+    int fail(std::string_view step, int code);
+    // Reports a failure in words; returns kExitFailure.
+    int failMessage(std::string_view message);
+    // Reports a usage error; returns kExitUsage.
+    int usageError(std::string_view message);
+    // "step: N%" on stderr.
+    void progress(std::string_view step, int percent);
+
+    void field(const QString& name, const QJsonValue& value);
+    // Prints the fields: "name: value" lines, or one JSON object with --json.
+    void printFields();
+
+private:
+    QStringList order_;
+    QJsonObject fields_;
+};
+
+using CommandFunction = int (*)(Cli&, const std::vector<std::string>& args);
+
+struct Command {
+    const char* name;
+    const char* usage;
+    CommandFunction run;
+};
+
+bool registerCommand(const Command& command);
+const std::vector<Command>& commands();
+
+// Text of a 0x00-free reply as JSON/text output: bytes as Latin-1.
+QString latin1(const std::string& text);
+
+} // namespace halverycli
+
+#define HALVERY_CLI_COMMAND(function, name, usage)                                                 \
+    [[maybe_unused]] static const bool function##Registered =                                      \
+        halverycli::registerCommand({name, usage, function})
