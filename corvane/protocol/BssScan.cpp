@@ -55,6 +55,22 @@ int decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table) {
     return 1;
 }
 
+void appendBssEntry(std::vector<std::uint8_t>& payload, const BssEntry& entry) {
+    if (entry.ssidLength > 0) {
+        const std::size_t length = std::min<std::size_t>(entry.ssidLength, kMaxSsidLength);
+        payload.push_back(0x00);
+        payload.push_back(static_cast<std::uint8_t>(length));
+        payload.insert(payload.end(), entry.ssidBytes.begin(), entry.ssidBytes.begin() + length);
+    }
+    payload.push_back(0x01);
+    payload.push_back(static_cast<std::uint8_t>(entry.bssid.size()));
+    payload.insert(payload.end(), entry.bssid.begin(), entry.bssid.end());
+    payload.push_back(entry.mode);
+    payload.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(entry.rssi) >> 8));
+    payload.push_back(static_cast<std::uint8_t>(entry.rssi));
+    payload.push_back(entry.security);
+}
+
 std::string bssSecurityText(std::uint8_t security) {
     std::string text;
     for (std::size_t bit = 0; bit < kBssSecurityNames.size(); ++bit) {

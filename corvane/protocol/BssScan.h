@@ -8,6 +8,7 @@
 #include "corvane/protocol/IfMessage.h"
 #include "corvane/protocol/ModuleLink.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,12 @@ struct BssEntry {
     std::uint8_t security = 0;           // bit 0 WEP64 ... bit 5 RSN2
 
     std::string_view ssid() const { return {ssidBytes.data(), ssidLength}; }
+    // Keeps at most 30 characters.
+    void setSsid(std::string_view text) {
+        ssidBytes.fill(0);
+        ssidLength = static_cast<std::uint8_t>(std::min(text.size(), kMaxSsidLength));
+        text.copy(ssidBytes.data(), ssidLength);
+    }
     bool isEmpty() const;
 
     friend bool operator==(const BssEntry&, const BssEntry&) = default;
@@ -43,6 +50,10 @@ inline constexpr std::array<std::string_view, 6> kBssSecurityNames{"WEP64", "WEP
 // longer than 30 bytes, at an entry that would run past the end of the payload, and after the
 // hundredth entry; what was decoded before stays.
 int decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table);
+
+// Appends one entry as the module lays it out: the SSID element when there is an SSID, the
+// BSSID element, mode, rssi, security. For simulators, tests and benchmarks.
+void appendBssEntry(std::vector<std::uint8_t>& payload, const BssEntry& entry);
 
 // One row of the BSS information list: "No", "SSID", "BSSID", "MODE", "RSSI", "Security".
 struct BssRow {

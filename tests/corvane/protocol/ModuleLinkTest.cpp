@@ -1,0 +1,275 @@
+#include "corvane/protocol/ModuleLink.h"
+
+#include "tests/corvane/protocol/SimTestSupport.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::uint8_t> sealed(const IfTag& tag) {
+    return modulesim::sealMessage(tag);
+}
+
+// A listening socket on this process's own loopback address and port 3318, for tests that
+// play the module by hand.
+struct RawModule {
+    int fd = -1;
+    explicit RawModule(int backlog = 4) {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(kModulePort);
+        a.sin_addr.s_addr = htonl(simtest::uniqueLoopback());
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        EXPECT_EQ(::listen(fd, backlog), 0);
+    }
+    ~RawModule() { ::close(fd); }
+};
+
+} // namespace
+
+TEST(SerialFraming, ControlCommandAndAnswer) {
+    const auto attention = controlCommand(kAttentionCode);
+    EXPECT_EQ(std::vector<std::uint8_t>(attention.begin(), attention.end()),
+              (std::vector<std::uint8_t>{0x1F, 0x57, 0x43, 0x7F, 0x1D, 0x1F, 0x03}));
+
+    struct Case {
+        std::vector<std::uint8_t> answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{0x1F, 0x57, 0x4D, 0x7F}, true},  {{0x1F, 0x57, 0x4D, 0x7F, 0x1D, 0x1F, 0x03}, true},
+        {{0x1F, 0x57, 0x4D, 0x7E}, false}, {{0x1F, 0x57, 0x43, 0x7F}, false},
+        {{0x1F, 0x57, 0x4D}, false},       {{}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isControlAnswer(c.answer, kAttentionCode), c.accepted) << c.answer.size();
+}
+
+TEST(SerialFraming, IfGetFrameIsFortyFourBytesOfLowercaseHex) {
+    const auto message = sealed(IfTags::IfGet);
+    ASSERT_EQ(message.size(), 20u);
+    std::array<std::uint8_t, kHexBufferSize> out{};
+    ASSERT_EQ(encodeHexFrame(message, out), 44u);
+    EXPECT_EQ(out[0], 0x1F);
+    EXPECT_EQ(out[1], 0x57);
+    EXPECT_EQ(out[2], 0x43);
+    EXPECT_EQ(out[43], 0x03);
+    // "__[I_F]__[IF__GET]" is 5f 5f 5b 49 ...
+    EXPECT_EQ(std::string(out.begin() + 3, out.begin() + 11), "5f5f5b49");
+    for (std::size_t i = 3; i < 43; ++i)
+        EXPECT_TRUE((out[i] >= '0' && out[i] <= '9') || (out[i] >= 'a' && out[i] <= 'f'));
+
+    // A frame that does not fit is refused rather than cut.
+    std::array<std::uint8_t, 43> small{};
+    EXPECT_EQ(encodeHexFrame(message, small), 0u);
+}
+
+TEST(SerialFraming, HexReplyDecoding) {
+    struct Case {
+        std::string reply;
+        std::vector<std::uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"\x1f\x57\x4d"
+         "0aff10\x03",
+         {0x0A, 0xFF, 0x10}}, // 3 + 2k + 1 bytes: the end byte is never decoded
+        {"\x1f\x57\x4d"
+         "0aff1",
+         {0x0A, 0xFF}},       // an odd digit left over is dropped
+        {"\x1f\x57\x4d", {}}, // markers only
+        {"\x1f\x57", {}},     // shorter than the markers
+        {"\x1f\x57\x4d"
+         "AB",
+         {0x8B}}, // uppercase: (65 - 87) * 16 + (66 - 87), modulo 256
+    };
+    for (const Case& c : cases) {
+        std::array<std::uint8_t, 16> out{};
+        const std::size_t n = decodeHexReply(bytesOf(c.reply), out);
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + n), c.expected) << c.reply;
+    }
+    // Never writes past the output.
+    const auto longReply = bytesOf("\x1f\x57\x4d" + std::string(100, 'a'));
+    std::array<std::uint8_t, 8> out{};
+    EXPECT_EQ(decodeHexReply(longReply, out), 8u);
+}
+
+TEST(SerialFraming, PortNames) {
+    EXPECT_EQ(serialDevicePath("ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(serialDevicePath("rfcomm0"), "/dev/rfcomm0");
+    EXPECT_EQ(serialDevicePath("/dev/pts/7"), "/dev/pts/7");
+    EXPECT_EQ(serialDevicePath("./ttyfake"), "./ttyfake");
+}
+
+TEST(SerialLinkOpen, PseudoTerminalOpensWithoutModemLinesAndCloses) {
+    modulesim::ModuleSimulator sim(simtest::simSettings(modulesim::demoConfig(), true));
+    ASSERT_TRUE(sim.start());
+    const int before = simtest::openDescriptors();
+    int notices = 0;
+    SerialLink link;
+    link.setPortName(sim.serialPath());
+    link.setNoticeCallback([&](std::string_view) { ++notices; });
+    ASSERT_TRUE(link.openSerial());
+    EXPECT_TRUE(link.isOpen());
+    EXPECT_TRUE(link.attention());
+    link.closeSerial();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    // The exclusive flag went with the close: the line opens again.
+    ASSERT_TRUE(link.openSerial());
+    link.closeSerial();
+}
+
+TEST(SerialLinkOpen, RefusedSettingsShowTheDcbNoticeAndClose) {
+    const int before = simtest::openDescriptors();
+    std::vector<std::string> notices;
+    SerialLink link;
+    link.setPortName("/dev/null"); // opens, but is no terminal at all
+    link.setNoticeCallback([&](std::string_view text) { notices.emplace_back(text); });
+    EXPECT_FALSE(link.openSerial());
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(notices, std::vector<std::string>{"Connect Failed. DCB Setting Error"});
+    EXPECT_EQ(simtest::openDescriptors(), before);
+}
+
+TEST(SerialLinkOpen, MissingPortFailsWithoutNotice) {
+    int notices = 0;
+    SerialLink link;
+    link.setNoticeCallback([&](std::string_view) { ++notices; });
+    for (const char* name : {"", "corvane-no-such-port", "/nonexistent/ttyX"}) {
+        link.setPortName(name);
+        EXPECT_FALSE(link.openSerial()) << name;
+    }
+    EXPECT_EQ(notices, 0);
+}
+
+TEST(SerialLinkRead, ReadWaitsForFirstByteThenEndsAfterQuietLine) {
+    modulesim::Settings settings = simtest::simSettings(modulesim::demoConfig(), true);
+    settings.faults.silence = true;
+    modulesim::ModuleSimulator sim(settings);
+    ASSERT_TRUE(sim.start());
+    SerialLink link;
+    link.setPortName(sim.serialPath());
+    link.setTimings({200, 50});
+    ASSERT_TRUE(link.openSerial());
+    std::array<std::uint8_t, kSerialReadSize> buffer{};
+    const SerialReadResult silent = link.serialRead(buffer);
+    EXPECT_TRUE(silent.ok);
+    EXPECT_EQ(silent.count, 0u);
+    EXPECT_FALSE(link.attention());
+    link.closeSerial();
+    // Reads on a closed link fail instead of touching a stale descriptor.
+    EXPECT_FALSE(link.serialRead(buffer).ok);
+    EXPECT_EQ(link.serialWrite(bytesOf("x")), 0u);
+}
+
+TEST(TcpLinkTest, RefusedConnectLeavesNothingOpen) {
+    const int before = simtest::openDescriptors();
+    TcpLink link;
+    link.setModuleAddress(simtest::uniqueLoopback()); // nothing listens there
+    EXPECT_FALSE(link.connectModule());
+    link.closeModule();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(simtest::openDescriptors(), before);
+}
+
+TEST(TcpLinkTest, ConnectThatNeverCompletesGivesUpAtTheTimeout) {
+    // A listener whose queue is full drops further connection requests, so the connect
+    // stays in progress until the link's own limit.
+    RawModule module(0);
+    TcpLink first;
+    first.setModuleAddress(simtest::uniqueLoopback());
+    ASSERT_TRUE(first.connectModule());
+    const int before = simtest::openDescriptors();
+    TcpLink second;
+    second.setModuleAddress(simtest::uniqueLoopback());
+    second.setTimings({300, 1500, 200});
+    EXPECT_FALSE(second.connectModule());
+    second.closeModule();
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    first.closeModule();
+}
+
+TEST(TcpLinkTest, SilentModuleFailsTheReceiveAfterTheDefaultTimeout) {
+    RawModule module;
+    TcpLink link;
+    link.setModuleAddress(simtest::uniqueLoopback());
+    ASSERT_TRUE(link.connectModule());
+    const int accepted = ::accept(module.fd, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    std::array<std::uint8_t, kIfBufferSize> buffer{};
+    buffer.fill(0xAA);
+    EXPECT_LE(link.receiveModule(buffer), 0);
+    EXPECT_EQ(buffer[0], 0); // cleared before the receive
+    link.closeModule();
+    ::close(accepted);
+}
+
+TEST(TcpLinkTest, CloseFromAnotherThreadWakesABlockedReceive) {
+    RawModule module;
+    TcpLink link;
+    link.setModuleAddress(simtest::uniqueLoopback());
+    link.setTimings({3000, 30000, 200});
+    ASSERT_TRUE(link.connectModule());
+    const int accepted = ::accept(module.fd, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    int result = 1;
+    std::thread worker([&] {
+        std::array<std::uint8_t, kIfBufferSize> buffer{};
+        result = link.receiveModule(buffer);
+    });
+    ::usleep(100 * 1000);
+    link.closeModule();
+    worker.join();
+    EXPECT_LE(result, 0);
+    EXPECT_FALSE(link.isOpen());
+    ::close(accepted);
+}
+
+TEST(TcpLinkTest, SplitReplyIsJoinedAndAnOversizedOneStopsAtTheBuffer) {
+    RawModule module;
+    TcpLink link;
+    link.setModuleAddress(simtest::uniqueLoopback());
+    link.setTimings({3000, 1500, 300});
+    ASSERT_TRUE(link.connectModule());
+    const int peer = ::accept(module.fd, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+
+    const auto reply = modulesim::sealMessage(IfTags::IfCur, std::vector<std::uint8_t>(603, 0x41));
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < reply.size(); at += 100) {
+            ::send(peer, reply.data() + at, std::min<std::size_t>(100, reply.size() - at), 0);
+            ::usleep(20 * 1000);
+        }
+    });
+    std::array<std::uint8_t, kIfBufferSize> buffer{};
+    const int n = link.receiveModule(buffer);
+    writer.join();
+    ASSERT_EQ(n, static_cast<int>(reply.size()));
+    EXPECT_TRUE(checkIfMessage(ByteSpan(buffer.data(), 624), IfTags::IfCur));
+
+    // 5000 bytes that never form a message: the receive stops one byte short of the buffer.
+    const std::vector<std::uint8_t> flood(5000, 0x55);
+    ASSERT_EQ(::send(peer, flood.data(), flood.size(), 0), 5000);
+    EXPECT_EQ(link.receiveModule(buffer), static_cast<int>(kIfMaxTcpReceive));
+    EXPECT_EQ(buffer[kIfBufferSize - 1], 0);
+    link.closeModule();
+    ::close(peer);
+}

@@ -1,0 +1,717 @@
+#include "tools/module-sim/ModuleSimulator.h"
+
+#include "corvane/protocol/BssScan.h"
+#include "corvane/protocol/SerialLink.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace modulesim {
+
+using namespace corvane;
+
+namespace {
+
+constexpr std::size_t kMaxPending = 65536;
+constexpr std::string_view kPrefix = IfTag::kPrefix;
+
+// Payload lengths of the requests whose size the tag fixes.
+std::optional<std::size_t> knownPayloadLength(std::string_view tagName) {
+    static const std::map<std::string, std::size_t, std::less<>> lengths{
+        {"SYS_REQ", 0}, {"IF__GET", 0},
+        {"BSS_REQ", 0}, {"IF__SET", kModuleConfigSize},
+        {"PRT_REG", 0}, {"PRT_SET", kPrinterRecordSize}};
+    const auto it = lengths.find(tagName);
+    if (it == lengths.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool setNonBlocking(int fd) {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// Writes everything, waiting while the other side is slow; gives up after a second of no room.
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == ENOTSOCK) {
+            const ssize_t w = ::write(fd, data + done, size - done);
+            if (w > 0) {
+                done += static_cast<std::size_t>(w);
+                continue;
+            }
+            if (w < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        }
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 1000) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool isHexDigit(std::uint8_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::uint8_t hexValue(std::uint8_t c) {
+    if (c <= '9')
+        return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'a')
+        return static_cast<std::uint8_t>(c - 'a' + 10);
+    return static_cast<std::uint8_t>(c - 'A' + 10);
+}
+
+std::uint32_t ipv4(const char* text) {
+    in_addr a{};
+    ::inet_pton(AF_INET, text, &a);
+    return ntohl(a.s_addr);
+}
+
+} // namespace
+
+ByteSpan Request::payload() const {
+    if (message.size() < IfTag::kSize + 2)
+        return {};
+    return ByteSpan(message).subspan(IfTag::kSize, message.size() - IfTag::kSize - 2);
+}
+
+Bytes sealMessage(const IfTag& tag, ByteSpan payload) {
+    Bytes out(ifMessageLength(payload.size()) + 1, 0);
+    const int length = buildIfMessage(out, tag, payload);
+    out.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return out;
+}
+
+ModuleConfig demoConfig() {
+    ModuleConfig c;
+    c.printerName = "Corvane Demo Printer";
+    c.region = 8;
+    c.networkMode = 0;
+    c.dhcp = 0;
+    c.ipAddress = ipv4("127.0.0.1");
+    c.subnetMask = ipv4("255.0.0.0");
+    c.gateway = ipv4("127.0.0.254");
+    c.ssid = "DemoNet";
+    c.authentication = 3;
+    c.cryptograph = 4;
+    c.pskKey = "demo-passphrase";
+    c.adhocChannel = 6;
+    c.eapMode = 0;
+    c.portNumber = 9100;
+    c.httpsState = 1;
+    c.telnetState = 1;
+    c.snmpState = 1;
+    c.communityWrite = "private";
+    c.communityRead = "public";
+    c.trapCommunity = "public";
+    c.trapIpAddress = ipv4("127.0.0.1");
+    c.inactivityTime = 300;
+    return c;
+}
+
+ModuleInfo demoInfo() {
+    return ModuleInfo{"V2.31", "2026-11-02", {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F}};
+}
+
+Bytes demoBssPayload(std::size_t count) {
+    Bytes payload;
+    for (std::size_t i = 0; i < count; ++i) {
+        BssEntry entry;
+        entry.setSsid(i == 0 ? "DemoNet" : "Network-" + std::to_string(i));
+        entry.bssid = {0x02,
+                       0x1B,
+                       0x2C,
+                       0x00,
+                       static_cast<std::uint8_t>(i >> 8),
+                       static_cast<std::uint8_t>(i + 1)};
+        entry.mode = i % 5 == 4 ? 1 : 0;
+        entry.rssi = static_cast<std::int16_t>(-40 - static_cast<int>(i % 50));
+        entry.security = static_cast<std::uint8_t>(i % 4 == 0 ? 0x0C : (i % 4 == 1 ? 0x00 : 0x08));
+        appendBssEntry(payload, entry);
+    }
+    return payload;
+}
+
+std::vector<PrinterRecord> makePrinters(std::size_t count, std::uint32_t firstIp,
+                                        std::uint8_t versionMajor, std::uint8_t versionMinor) {
+    std::vector<PrinterRecord> printers;
+    printers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        PrinterRecord r;
+        r.macAddress = {0x00,
+                        0x1B,
+                        0x2C,
+                        static_cast<std::uint8_t>(i >> 16),
+                        static_cast<std::uint8_t>(i >> 8),
+                        static_cast<std::uint8_t>(i)};
+        r.ipAddress = firstIp + static_cast<std::uint32_t>(i);
+        r.subnetMask = 0xFF000000u;
+        r.gateway = (firstIp & 0xFF000000u) | 0xFEu;
+        r.portNumber = 9100;
+        r.baudRateFlag = 0;
+        r.versionMajor = versionMajor;
+        r.versionMinor = versionMinor;
+        r.dhcpDisabled = 1;
+        r.inactivityTime = 300;
+        r.httpsState = static_cast<std::uint8_t>(i % 2);
+        printers.push_back(r);
+    }
+    return printers;
+}
+
+ModuleSimulator::ModuleSimulator(Settings settings) : settings_(std::move(settings)) {
+    handlers_["SYS_REQ"] = [this](const Request& r) { return onSysReq(r); };
+    handlers_["IF__GET"] = [this](const Request& r) { return onIfGet(r); };
+    handlers_["IF__SET"] = [this](const Request& r) { return onIfSet(r); };
+    handlers_["BSS_REQ"] = [this](const Request& r) { return onBssReq(r); };
+}
+
+ModuleSimulator::~ModuleSimulator() {
+    stop();
+}
+
+bool ModuleSimulator::start(std::string* error) {
+    const auto fail = [&](const std::string& what) {
+        if (error)
+            *error = what + ": " + std::strerror(errno);
+        stop();
+        return false;
+    };
+    if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+        return fail("pipe");
+
+    if (settings_.enableTcp) {
+        listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listenFd_ < 0)
+            return fail("socket");
+        const int on = 1;
+        ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(settings_.tcpPort);
+        if (::inet_pton(AF_INET, settings_.listenAddress.c_str(), &a.sin_addr) != 1) {
+            errno = EINVAL;
+            return fail("listen address " + settings_.listenAddress);
+        }
+        if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            return fail("bind " + settings_.listenAddress + ":" +
+                        std::to_string(settings_.tcpPort));
+        if (::listen(listenFd_, 8) != 0)
+            return fail("listen");
+    }
+
+    if (settings_.enableSerial) {
+        masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0)
+            return fail("pseudo-terminal");
+        char name[128] = {};
+        if (::ptsname_r(masterFd_, name, sizeof name) != 0)
+            return fail("ptsname");
+        serialPath_ = name;
+        // Held open so the line stays up between the program's opens and closes.
+        slaveFd_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slaveFd_ < 0)
+            return fail("open " + serialPath_);
+        termios tio{};
+        if (::tcgetattr(slaveFd_, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(slaveFd_, TCSANOW, &tio);
+        }
+        setNonBlocking(masterFd_);
+        if (!settings_.serialLinkPath.empty()) {
+            struct stat st {};
+            if (::lstat(settings_.serialLinkPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+                ::unlink(settings_.serialLinkPath.c_str());
+            if (::symlink(serialPath_.c_str(), settings_.serialLinkPath.c_str()) != 0)
+                return fail("symlink " + settings_.serialLinkPath);
+        }
+    }
+
+    if (settings_.enableDiscovery) {
+        udpFd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (udpFd_ < 0)
+            return fail("socket");
+        const int on = 1;
+        // Several simulators may answer the same broadcast, as several printers do.
+        ::setsockopt(udpFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(settings_.discoveryPort);
+        if (::inet_pton(AF_INET, settings_.discoveryAddress.c_str(), &a.sin_addr) != 1) {
+            errno = EINVAL;
+            return fail("discovery address " + settings_.discoveryAddress);
+        }
+        if (::bind(udpFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            return fail("bind " + settings_.discoveryAddress + ":" +
+                        std::to_string(settings_.discoveryPort));
+    }
+
+    stopping_ = false;
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void ModuleSimulator::stop() {
+    stopping_ = true;
+    if (wakePipe_[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wakePipe_[1], &byte, 1);
+    }
+    if (thread_.joinable())
+        thread_.join();
+    for (Client& c : clients_)
+        ::close(c.fd);
+    clients_.clear();
+    for (int* fd : {&listenFd_, &udpFd_, &masterFd_, &slaveFd_, &wakePipe_[0], &wakePipe_[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+    if (!settings_.serialLinkPath.empty() && !serialPath_.empty())
+        ::unlink(settings_.serialLinkPath.c_str());
+    serialPath_.clear();
+}
+
+void ModuleSimulator::addHandler(const std::string& tagName, Handler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_[tagName] = std::move(handler);
+}
+
+void ModuleSimulator::setFaults(const Faults& faults) {
+    std::lock_guard lock(mutex_);
+    settings_.faults = faults;
+    ignoredSets_ = 0;
+}
+
+Faults ModuleSimulator::currentFaults() const {
+    std::lock_guard lock(mutex_);
+    return settings_.faults;
+}
+
+ModuleConfigBytes ModuleSimulator::record() const {
+    std::lock_guard lock(mutex_);
+    return settings_.record;
+}
+
+void ModuleSimulator::setRecord(const ModuleConfigBytes& record) {
+    std::lock_guard lock(mutex_);
+    settings_.record = record;
+}
+
+std::vector<PrinterRecord> ModuleSimulator::printers() const {
+    std::lock_guard lock(mutex_);
+    return settings_.printers;
+}
+
+std::vector<Bytes> ModuleSimulator::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+Bytes ModuleSimulator::serialBytesIn() const {
+    std::lock_guard lock(mutex_);
+    return serialIn_;
+}
+
+std::vector<Bytes> ModuleSimulator::datagramsIn() const {
+    std::lock_guard lock(mutex_);
+    return datagrams_;
+}
+
+bool ModuleSimulator::sleepInterruptible(int ms) {
+    if (ms <= 0)
+        return !stopping_;
+    pollfd p{wakePipe_[0], POLLIN, 0};
+    ::poll(&p, 1, ms);
+    return !stopping_;
+}
+
+bool ModuleSimulator::faultApplies(const std::string& requestTag, const Faults& faults) const {
+    return faults.onlyFor.empty() || faults.onlyFor == requestTag;
+}
+
+Reply ModuleSimulator::onSysReq(const Request& request) {
+    Bytes info;
+    {
+        std::lock_guard lock(mutex_);
+        info.assign(settings_.info.begin(), settings_.info.end());
+    }
+    const Faults faults = currentFaults();
+    if (faults.shortSysRsp && faultApplies(request.tagName, faults))
+        info.resize(50);
+    return Reply{sealMessage(IfTags::SysRsp, info)};
+}
+
+Reply ModuleSimulator::onIfGet(const Request&) {
+    return Reply{sealMessage(IfTags::IfCur, record())};
+}
+
+Reply ModuleSimulator::onIfSet(const Request& request) {
+    const Faults faults = currentFaults();
+    const ByteSpan payload = request.payload();
+    if ((faults.refuse && faultApplies(request.tagName, faults)) ||
+        payload.size() < kModuleConfigSize)
+        return Reply{sealMessage(IfTags::Fail)};
+    ModuleConfigBytes record{};
+    std::copy_n(payload.begin(), kModuleConfigSize, record.begin());
+    setRecord(record);
+    return Reply{sealMessage(IfTags::IfSuc)};
+}
+
+Reply ModuleSimulator::onBssReq(const Request&) {
+    Bytes payload;
+    int delay;
+    {
+        std::lock_guard lock(mutex_);
+        payload = settings_.bssPayload;
+        delay = settings_.bssDelayMs;
+    }
+    return Reply{sealMessage(IfTags::BssRsp, payload), delay};
+}
+
+Reply ModuleSimulator::dispatch(const Request& request) {
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request.message);
+        const auto it = handlers_.find(request.tagName);
+        if (it == handlers_.end())
+            return Reply{};
+        handler = it->second;
+    }
+    return handler(request);
+}
+
+std::optional<Request> ModuleSimulator::takeMessage(Bytes& buffer) {
+    for (;;) {
+        // Resynchronise on the tag prefix; anything before it is noise.
+        const auto start =
+            std::search(buffer.begin(), buffer.end(), kPrefix.begin(), kPrefix.end());
+        if (start == buffer.end()) {
+            const std::size_t keep = std::min(buffer.size(), kPrefix.size() - 1);
+            buffer.erase(buffer.begin(), buffer.end() - static_cast<std::ptrdiff_t>(keep));
+            return std::nullopt;
+        }
+        buffer.erase(buffer.begin(), start);
+        if (buffer.size() < IfTag::kSize)
+            return std::nullopt;
+        const std::string tagName(buffer.begin() + 10, buffer.begin() + 17);
+        std::size_t length = 0;
+        if (const auto payload = knownPayloadLength(tagName)) {
+            length = ifMessageLength(*payload);
+            if (buffer.size() < length)
+                return std::nullopt;
+        } else {
+            // A tag of a later exchange: the shortest prefix that checks.
+            for (std::size_t n = IfTag::kSize + 2; n <= buffer.size(); n += 2) {
+                if (ifChecksumOk(ByteSpan(buffer.data(), n))) {
+                    length = n;
+                    break;
+                }
+            }
+            if (length == 0) {
+                if (buffer.size() > kMaxPending)
+                    buffer.clear();
+                return std::nullopt;
+            }
+        }
+        Bytes message(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+        if (!ifChecksumOk(message))
+            continue; // a damaged request goes unanswered, as the module does
+        return Request{tagName, std::move(message)};
+    }
+}
+
+Bytes ModuleSimulator::applyMessageFaults(const std::string& requestTag, Bytes reply,
+                                          const Faults& faults) {
+    if (reply.empty() || !faultApplies(requestTag, faults))
+        return reply;
+    if (faults.wrongTag && reply.size() >= IfTag::kSize + 2) {
+        const ByteSpan body(reply.data() + IfTag::kSize, reply.size() - IfTag::kSize - 2);
+        reply = sealMessage(IfTag("WRONGTG"), body);
+    }
+    if (faults.badChecksum)
+        reply.back() ^= 0x01;
+    return reply;
+}
+
+void ModuleSimulator::serveClient(Client& client) {
+    std::uint8_t chunk[4096];
+    const ssize_t n = ::recv(client.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        ::close(client.fd);
+        client.fd = -1;
+        return;
+    }
+    if (n < 0)
+        return;
+    client.buffer.insert(client.buffer.end(), chunk, chunk + n);
+    while (client.fd >= 0) {
+        const auto request = takeMessage(client.buffer);
+        if (!request)
+            return;
+        const Reply reply = dispatch(*request);
+        const Faults faults = currentFaults();
+        const bool applies = faultApplies(request->tagName, faults);
+        if (applies && faults.drop) {
+            ::close(client.fd);
+            client.fd = -1;
+            return;
+        }
+        if ((applies && faults.silence) || reply.message.empty())
+            continue;
+        if (!sleepInterruptible(reply.delayMs + (applies ? faults.delayMs : 0)))
+            return;
+        const Bytes out = applyMessageFaults(request->tagName, reply.message, faults);
+        const std::size_t chunkSize =
+            applies && faults.splitChunk > 0 ? faults.splitChunk : out.size();
+        for (std::size_t at = 0; at < out.size(); at += chunkSize) {
+            if (at > 0 && !sleepInterruptible(faults.splitGapMs))
+                return;
+            if (!writeAll(client.fd, out.data() + at, std::min(chunkSize, out.size() - at)))
+                break;
+        }
+        if (reply.closeAfter) {
+            ::close(client.fd);
+            client.fd = -1;
+        }
+    }
+}
+
+void ModuleSimulator::sendSerial(const Bytes& raw, const Faults& faults) {
+    const bool split = faults.splitChunk > 0;
+    const std::size_t chunkSize = split ? faults.splitChunk : raw.size();
+    for (std::size_t at = 0; at < raw.size(); at += chunkSize) {
+        if (at > 0 && !sleepInterruptible(faults.splitGapMs))
+            return;
+        if (!writeAll(masterFd_, raw.data() + at, std::min(chunkSize, raw.size() - at)))
+            return;
+    }
+}
+
+void ModuleSimulator::serveSerial() {
+    std::uint8_t chunk[4096];
+    const ssize_t n = ::read(masterFd_, chunk, sizeof chunk);
+    if (n <= 0)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        serialIn_.insert(serialIn_.end(), chunk, chunk + n);
+    }
+    serialBuffer_.insert(serialBuffer_.end(), chunk, chunk + n);
+
+    for (;;) {
+        static constexpr std::uint8_t kStart[] = {0x1F, 0x57, 0x43};
+        const auto start = std::search(serialBuffer_.begin(), serialBuffer_.end(),
+                                       std::begin(kStart), std::end(kStart));
+        if (start == serialBuffer_.end()) {
+            const std::size_t keep = std::min<std::size_t>(serialBuffer_.size(), 2);
+            serialBuffer_.erase(serialBuffer_.begin(),
+                                serialBuffer_.end() - static_cast<std::ptrdiff_t>(keep));
+            return;
+        }
+        serialBuffer_.erase(serialBuffer_.begin(), start);
+        if (serialBuffer_.size() < 4)
+            return;
+        const Faults faults = currentFaults();
+
+        if (!isHexDigit(serialBuffer_[3])) {
+            // A control command: 1F 57 43 code 1D 1F 03.
+            if (serialBuffer_.size() < 7)
+                return;
+            const std::uint8_t code = serialBuffer_[3];
+            serialBuffer_.erase(serialBuffer_.begin(), serialBuffer_.begin() + 7);
+            if (code != kAttentionCode)
+                continue;
+            const bool applies = faultApplies("ATTENTION", faults);
+            if (applies && faults.silence)
+                continue;
+            if (!sleepInterruptible(applies ? faults.delayMs : 0))
+                return;
+            const std::uint8_t answer = faults.badAttention ? 0x7E : kAttentionCode;
+            const Bytes raw{0x1F, 0x57, 0x4D, answer, 0x1D, 0x1F, 0x03};
+            writeAll(masterFd_, raw.data(), raw.size());
+            continue;
+        }
+
+        const auto end = std::find(serialBuffer_.begin() + 3, serialBuffer_.end(), 0x03);
+        if (end == serialBuffer_.end()) {
+            if (serialBuffer_.size() > 2 * kMaxPending)
+                serialBuffer_.clear();
+            return;
+        }
+        Bytes decoded;
+        for (auto it = serialBuffer_.begin() + 3; it + 1 < end; it += 2)
+            decoded.push_back(static_cast<std::uint8_t>(hexValue(*it) * 16 + hexValue(*(it + 1))));
+        serialBuffer_.erase(serialBuffer_.begin(), end + 1);
+
+        const auto request = takeMessage(decoded);
+        if (!request)
+            continue;
+        const Reply reply = dispatch(*request);
+        const bool applies = faultApplies(request->tagName, faults);
+        if ((applies && (faults.silence || faults.drop)) || reply.message.empty())
+            continue;
+        if (!sleepInterruptible(reply.delayMs + (applies ? faults.delayMs : 0)))
+            return;
+        const Bytes message = applyMessageFaults(request->tagName, reply.message, faults);
+        const char* digits =
+            applies && faults.uppercaseHex ? "0123456789ABCDEF" : "0123456789abcdef";
+        Bytes raw{0x1F, 0x57, 0x4D};
+        for (std::uint8_t b : message) {
+            raw.push_back(static_cast<std::uint8_t>(digits[b >> 4]));
+            raw.push_back(static_cast<std::uint8_t>(digits[b & 0x0F]));
+        }
+        raw.push_back(0x03);
+        sendSerial(raw, applies ? faults : Faults{});
+    }
+}
+
+void ModuleSimulator::serveDiscovery() {
+    std::uint8_t datagram[2048];
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t n = ::recvfrom(udpFd_, datagram, sizeof datagram, MSG_DONTWAIT,
+                                 reinterpret_cast<sockaddr*>(&from), &fromLength);
+    if (n <= 0)
+        return;
+    const ByteSpan bytes(datagram, static_cast<std::size_t>(n));
+    {
+        std::lock_guard lock(mutex_);
+        datagrams_.emplace_back(bytes.begin(), bytes.end());
+    }
+    if (!ifChecksumOk(bytes))
+        return;
+    sockaddr_in to = from;
+    to.sin_port = htons(settings_.replyPort);
+    const auto sendTo = [&](const Bytes& message) {
+        ::sendto(udpFd_, message.data(), message.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                 sizeof to);
+    };
+    const Faults faults = currentFaults();
+
+    if (IfTags::PrtReg.matches(bytes)) {
+        {
+            std::lock_guard lock(mutex_);
+            requests_.emplace_back(bytes.begin(), bytes.end());
+        }
+        if (faults.discoveryTimeoutFirst)
+            sendTo(sealMessage(IfTags::Timeout));
+        const std::vector<PrinterRecord> all = printers();
+        int sent = 0;
+        for (const PrinterRecord& printer : all) {
+            if (sent == faults.discoveryDamagedAfter) {
+                Bytes damaged = sealMessage(IfTags::RegRsp, encodePrinterRecord(printer));
+                damaged.back() ^= 0xFF;
+                sendTo(damaged);
+            }
+            sendTo(sealMessage(IfTags::RegRsp, encodePrinterRecord(printer)));
+            // Let the receiver keep up with a crowd of printers.
+            if (++sent % 32 == 0 && !sleepInterruptible(1))
+                return;
+        }
+        if (sent == faults.discoveryDamagedAfter) {
+            Bytes damaged = sealMessage(IfTags::Timeout);
+            damaged.back() ^= 0xFF;
+            sendTo(damaged);
+        }
+        return;
+    }
+
+    if (IfTags::PrtSet.matches(bytes) && bytes.size() >= IfTag::kSize + kPrinterRecordSize) {
+        const PrinterRecord wanted =
+            decodePrinterRecord(bytes.subspan(IfTag::kSize, kPrinterRecordSize));
+        Bytes answer;
+        {
+            std::lock_guard lock(mutex_);
+            requests_.emplace_back(bytes.begin(), bytes.end());
+            if (ignoredSets_ < settings_.faults.ignoreSetRequests) {
+                ++ignoredSets_;
+                return;
+            }
+            for (PrinterRecord& printer : settings_.printers) {
+                if (printer.macAddress != wanted.macAddress)
+                    continue;
+                printer.ipAddress = wanted.ipAddress;
+                printer.subnetMask = wanted.subnetMask;
+                printer.gateway = wanted.gateway;
+                printer.portNumber = wanted.portNumber;
+                printer.dhcpDisabled = wanted.dhcpDisabled;
+                printer.inactivityTime = wanted.inactivityTime;
+                printer.httpsState = wanted.httpsState;
+                answer = sealMessage(IfTags::SetRsp, encodePrinterRecord(printer));
+                break;
+            }
+        }
+        if (!answer.empty())
+            sendTo(answer);
+    }
+}
+
+void ModuleSimulator::run() {
+    while (!stopping_) {
+        std::vector<pollfd> fds;
+        fds.push_back({wakePipe_[0], POLLIN, 0});
+        if (listenFd_ >= 0)
+            fds.push_back({listenFd_, POLLIN, 0});
+        if (udpFd_ >= 0)
+            fds.push_back({udpFd_, POLLIN, 0});
+        if (masterFd_ >= 0)
+            fds.push_back({masterFd_, POLLIN, 0});
+        const std::size_t firstClient = fds.size();
+        for (const Client& c : clients_)
+            fds.push_back({c.fd, POLLIN, 0});
+
+        const int ready = ::poll(fds.data(), fds.size(), 1000);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready <= 0 || stopping_)
+            continue;
+        for (std::size_t i = 1; i < firstClient; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
+                continue;
+            if (fds[i].fd == listenFd_) {
+                const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) {
+                    clients_.push_back(Client{fd, {}});
+                    ++accepted_;
+                }
+            } else if (fds[i].fd == udpFd_) {
+                serveDiscovery();
+            } else if (fds[i].fd == masterFd_) {
+                serveSerial();
+            }
+        }
+        for (std::size_t i = firstClient; i < fds.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
+                continue;
+            for (Client& c : clients_)
+                if (c.fd == fds[i].fd)
+                    serveClient(c);
+        }
+        std::erase_if(clients_, [](const Client& c) { return c.fd < 0; });
+    }
+}
+
+} // namespace modulesim

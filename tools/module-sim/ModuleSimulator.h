@@ -1,0 +1,168 @@
+// A simulated WLAN module: answers the configuration, BSS and discovery requests as a module
+// does, over TCP, a pseudo-terminal and UDP, and injects faults on demand. Used by module-sim,
+// by the protocol tests (in-process) and by the command-line tests.
+//
+// Requests are dispatched by tag to handlers; later tools register more (firmware,
+// certificates) with addHandler without touching the transports.
+#pragma once
+
+#include "corvane/protocol/Discovery.h"
+#include "corvane/protocol/IfMessage.h"
+#include "corvane/protocol/ModuleConfig.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace modulesim {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Faults apply to the replies of every request, or only to those of the request tag named in
+// `onlyFor` ("IF__GET", "SYS_REQ" ...).
+struct Faults {
+    bool silence = false;       // no answer at all (serial: not even to attention)
+    std::size_t splitChunk = 0; // send replies in pieces of this many bytes
+    int splitGapMs = 20;        // pause between the pieces
+    bool badChecksum = false;   // last checksum byte flipped
+    bool wrongTag = false;      // correctly sealed, but tagged "WRONGTG"
+    bool refuse = false;        // IF__SET answered with a sealed ___FAIL, record kept
+    bool drop = false;          // the connection is closed instead of answering
+    int delayMs = 0;            // every answer this much later
+    bool shortSysRsp = false;   // SYS_RSP of 70 bytes
+    bool uppercaseHex = false;  // serial replies in uppercase hex digits
+    bool badAttention = false;  // attention answered 1F 57 4D 7E
+    std::string onlyFor;
+    // Discovery.
+    bool discoveryTimeoutFirst = false; // a TIMEOUT reply before the records
+    int discoveryDamagedAfter = -1;     // a damaged datagram after this many records
+    int ignoreSetRequests = 0;          // the first N PRT_SET requests go unanswered
+};
+
+struct Settings {
+    std::string listenAddress = "127.0.0.1";
+    std::uint16_t tcpPort = 3318;
+    bool enableTcp = true;
+    bool enableSerial = false;
+    std::string serialLinkPath; // optional symlink to the pseudo-terminal
+    bool enableDiscovery = false;
+    std::string discoveryAddress = "127.255.255.255";
+    std::uint16_t discoveryPort = 3337;
+    std::uint16_t replyPort = 9000;
+
+    corvane::ModuleConfigBytes record{};
+    corvane::ModuleInfoBytes info{};
+    Bytes bssPayload; // BSS_RSP payload
+    int bssDelayMs = 0;
+    std::vector<corvane::PrinterRecord> printers;
+    Faults faults;
+};
+
+// What a handler got and what it answers.
+struct Request {
+    std::string tagName;               // seven characters
+    Bytes message;                     // the whole checked message
+    corvane::ByteSpan payload() const; // bytes between tag and checksum
+};
+
+struct Reply {
+    Bytes message;   // a finished message; empty: no answer
+    int delayMs = 0; // added to any fault delay
+    bool closeAfter = false;
+};
+
+using Handler = std::function<Reply(const Request&)>;
+
+// A demo record, system information and scan list, so the simulator answers sensibly with no
+// options at all.
+corvane::ModuleConfig demoConfig();
+corvane::ModuleInfo demoInfo();
+Bytes demoBssPayload(std::size_t count);
+// `count` printers with distinct MAC and IP addresses, IPs counting up from `firstIp`.
+std::vector<corvane::PrinterRecord> makePrinters(std::size_t count, std::uint32_t firstIp,
+                                                 std::uint8_t versionMajor,
+                                                 std::uint8_t versionMinor);
+// A sealed message of `tag` with `payload`.
+Bytes sealMessage(const corvane::IfTag& tag, corvane::ByteSpan payload = {});
+
+class ModuleSimulator {
+public:
+    explicit ModuleSimulator(Settings settings);
+    ~ModuleSimulator();
+    ModuleSimulator(const ModuleSimulator&) = delete;
+    ModuleSimulator& operator=(const ModuleSimulator&) = delete;
+
+    // Binds, creates the pseudo-terminal and starts answering. False with `error` set when a
+    // socket or the terminal cannot be had.
+    bool start(std::string* error = nullptr);
+    void stop();
+
+    // Path of the pseudo-terminal's device (empty without serial).
+    std::string serialPath() const { return serialPath_; }
+
+    // Replaces or adds the handler of a request tag (seven-character name).
+    void addHandler(const std::string& tagName, Handler handler);
+    void setFaults(const Faults& faults);
+
+    corvane::ModuleConfigBytes record() const;
+    void setRecord(const corvane::ModuleConfigBytes& record);
+    std::vector<corvane::PrinterRecord> printers() const;
+    // Every request message that checked, in arrival order, from every transport.
+    std::vector<Bytes> requests() const;
+    // Every raw byte that arrived on the serial line.
+    Bytes serialBytesIn() const;
+    // Every datagram sent to the discovery port, damaged ones included.
+    std::vector<Bytes> datagramsIn() const;
+    int connectionsAccepted() const { return accepted_.load(); }
+
+private:
+    struct Client {
+        int fd = -1;
+        Bytes buffer;
+    };
+
+    void run();
+    bool sleepInterruptible(int ms);
+    Reply dispatch(const Request& request);
+    std::optional<Request> takeMessage(Bytes& buffer);
+    Bytes applyMessageFaults(const std::string& requestTag, Bytes reply, const Faults& faults);
+    bool faultApplies(const std::string& requestTag, const Faults& faults) const;
+    void serveClient(Client& client);
+    void serveSerial();
+    void serveDiscovery();
+    void sendSerial(const Bytes& raw, const Faults& faults);
+    Faults currentFaults() const;
+
+    Reply onSysReq(const Request&);
+    Reply onIfGet(const Request&);
+    Reply onIfSet(const Request&);
+    Reply onBssReq(const Request&);
+
+    Settings settings_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Handler> handlers_;
+    std::vector<Bytes> requests_;
+    Bytes serialIn_;
+    std::vector<Bytes> datagrams_;
+    int ignoredSets_ = 0;
+
+    int listenFd_ = -1;
+    int udpFd_ = -1;
+    int masterFd_ = -1;
+    int slaveFd_ = -1;
+    int wakePipe_[2] = {-1, -1};
+    std::string serialPath_;
+    Bytes serialBuffer_;
+    std::vector<Client> clients_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> accepted_{0};
+    std::thread thread_;
+};
+
+} // namespace modulesim

@@ -1,0 +1,134 @@
+#include "tools/module-sim/SimFiles.h"
+
+#include "corvane/protocol/ConfigFields.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace modulesim {
+
+using namespace corvane;
+
+namespace {
+
+bool parseMac(const QString& text, std::array<std::uint8_t, 6>& mac) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 6)
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        const uint value = parts[i].toUInt(&ok, 16);
+        if (!ok || value > 0xFF || parts[i].size() != 2)
+            return false;
+        mac[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
+    }
+    return true;
+}
+
+bool readJson(const std::string& path, QJsonDocument& document, QByteArray& raw,
+              std::string& error) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot open " + path;
+        return false;
+    }
+    // Files are small; refuse anything that is plainly not one of ours.
+    raw = file.read(1 << 20);
+    QJsonParseError parseError{};
+    document = QJsonDocument::fromJson(raw, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = path + ": " + parseError.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool loadRecordFile(const std::string& path, ModuleConfig& config, ModuleInfo& info,
+                    std::string& error) {
+    QFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::ReadOnly) && file.size() == static_cast<qint64>(kModuleConfigSize)) {
+        const QByteArray raw = file.readAll();
+        return decodeModuleConfigPayload(
+            ByteSpan(reinterpret_cast<const std::uint8_t*>(raw.constData()),
+                     static_cast<std::size_t>(raw.size())),
+            config);
+    }
+    QJsonDocument document;
+    QByteArray raw;
+    if (!readJson(path, document, raw, error))
+        return false;
+    if (!document.isObject()) {
+        error = path + ": expected a JSON object";
+        return false;
+    }
+    ModuleConfig next = config;
+    ModuleInfo nextInfo = info;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string key = it.key().toStdString();
+        if (key == "info") {
+            const QJsonObject i = it.value().toObject();
+            if (i.contains("firmwareVersion"))
+                nextInfo.firmwareVersion = i.value("firmwareVersion").toString().toStdString();
+            if (i.contains("updateDate"))
+                nextInfo.updateDate = i.value("updateDate").toString().toStdString();
+            if (i.contains("macAddress") &&
+                !parseMac(i.value("macAddress").toString(), nextInfo.macAddress)) {
+                error = path + ": bad info.macAddress";
+                return false;
+            }
+            continue;
+        }
+        const ConfigField* field = findConfigField(key);
+        if (!field) {
+            error = path + ": unknown field " + key;
+            return false;
+        }
+        const QJsonValue value = it.value();
+        const std::string text = value.isDouble()
+                                     ? std::to_string(static_cast<long long>(value.toDouble()))
+                                     : value.toString().toStdString();
+        const FieldSetResult result = setFieldText(next, *field, text);
+        if (!result) {
+            error = path + ": " + key + ": " + result.message;
+            return false;
+        }
+    }
+    config = next;
+    info = nextInfo;
+    return true;
+}
+
+bool loadBssFile(const std::string& path, std::vector<BssEntry>& entries, std::string& error) {
+    QJsonDocument document;
+    QByteArray raw;
+    if (!readJson(path, document, raw, error))
+        return false;
+    if (!document.isArray()) {
+        error = path + ": expected a JSON array";
+        return false;
+    }
+    std::vector<BssEntry> next;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject o = value.toObject();
+        BssEntry entry;
+        entry.setSsid(o.value("ssid").toString().toStdString());
+        if (!parseMac(o.value("bssid").toString(), entry.bssid)) {
+            error = path + ": bad bssid";
+            return false;
+        }
+        entry.mode = static_cast<std::uint8_t>(o.value("mode").toInt());
+        entry.rssi = static_cast<std::int16_t>(o.value("rssi").toInt());
+        entry.security = static_cast<std::uint8_t>(o.value("security").toInt());
+        next.push_back(entry);
+    }
+    entries = std::move(next);
+    return true;
+}
+
+} // namespace modulesim
