@@ -1,0 +1,151 @@
+#include "halvery/commands/NvRecords.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace halvery {
+
+namespace {
+void putLe16(Bytes& out, std::size_t value) {
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+} // namespace
+
+std::int32_t nvEntrySize(int width, int height, int maxWidth) {
+    if (width <= 0 || height <= 0)
+        return 0;
+    const std::int64_t size = (std::int64_t{std::min(width, maxWidth)} + 7) / 8 * height;
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<Bytes> standardRecord(const Raster& raster, char k1, char k2) {
+    const std::size_t total = kStandardHeaderSize + raster.bits.size();
+    if (total > kMaxStandardRecord)
+        return std::nullopt;
+    Bytes out{0x1D, 0x28, 0x4C};
+    putLe16(out, total - 5);
+    out.insert(out.end(), {0x30, 0x43, 0x30, static_cast<std::uint8_t>(k1),
+                           static_cast<std::uint8_t>(k2), 0x01});
+    putLe16(out, static_cast<std::size_t>(raster.width));
+    putLe16(out, static_cast<std::size_t>(raster.height));
+    out.push_back(0x31);
+    out.insert(out.end(), raster.bits.begin(), raster.bits.end());
+    return out;
+}
+
+Bytes shortRecord(const Raster& raster) {
+    Bytes out{0x01};
+    putLe16(out, static_cast<std::size_t>(raster.width));
+    putLe16(out, static_cast<std::size_t>(raster.height));
+    out.push_back(0x31);
+    out.insert(out.end(), raster.bits.begin(), raster.bits.end());
+    return out;
+}
+
+Bytes downloadHeader(std::size_t count, std::uint32_t total) {
+    const std::uint32_t announced = total + 2;
+    return {0x08,
+            0x5E,
+            0x37,
+            static_cast<std::uint8_t>(announced & 0xFF),
+            static_cast<std::uint8_t>((announced >> 8) & 0xFF),
+            static_cast<std::uint8_t>((announced >> 16) & 0xFF),
+            static_cast<std::uint8_t>((announced >> 24) & 0xFF),
+            0x43,
+            static_cast<std::uint8_t>(count)};
+}
+
+Bytes readKeyCodesCommand() {
+    return {0x1D, 0x28, 0x4C, 0x04, 0x00, 0x30, 0x40, 0x4B, 0x43};
+}
+
+Bytes deleteImageCommand(char k1, char k2) {
+    return {0x1D,
+            0x28,
+            0x4C,
+            0x04,
+            0x00,
+            0x30,
+            0x42,
+            static_cast<std::uint8_t>(k1),
+            static_cast<std::uint8_t>(k2)};
+}
+
+Bytes deleteAllCommand(bool shortFamily) {
+    if (shortFamily)
+        return {0x08, 0x5E, 0x4C, 0x01, 0x00, 0x41};
+    return {0x1D, 0x28, 0x4C, 0x05, 0x00, 0x30, 0x41, 0x43, 0x4C, 0x52};
+}
+
+Bytes printImageCommand(char k1, char k2) {
+    return {0x1D,
+            0x28,
+            0x4C,
+            0x06,
+            0x00,
+            0x30,
+            0x45,
+            static_cast<std::uint8_t>(k1),
+            static_cast<std::uint8_t>(k2),
+            0x01,
+            0x01};
+}
+
+Bytes printImageShortCommand(std::uint8_t index) {
+    return {0x08, 0x5E, 0x4C, 0x04, 0x00, 0x45, index, 0x01, 0x01};
+}
+
+KeyCodeBlock parseKeyCodeBlock(ByteView block) {
+    KeyCodeBlock result;
+    const std::size_t scan = std::min<std::size_t>(block.size(), 250);
+    std::size_t s = scan;
+    for (std::size_t i = 0; i < scan; ++i) {
+        if (block[i] == 0x37 || block[i] == 0x00) {
+            s = i;
+            break;
+        }
+    }
+    if (s == scan || block.size() < 4 || s + 3 >= block.size() || block[s] != 0x37 ||
+        block[s + 1] != 0x72)
+        return result;
+    result.more = block[s + 2] == 'A';
+    if (block[s + 3] == 0x00) {
+        result.status = KeyCodeBlock::Status::Empty;
+        return result;
+    }
+    result.status = KeyCodeBlock::Status::Codes;
+    for (std::size_t i = s + 3; i + 1 < block.size(); i += 2) {
+        if (block[i] == 0x00 || block[i + 1] == 0x00)
+            break;
+        result.codes.push_back({static_cast<char>(block[i]), static_cast<char>(block[i + 1])});
+    }
+    return result;
+}
+
+Bytes keyCodeBlock(const std::vector<std::string>& codes, bool more) {
+    Bytes out{0x37, 0x72, static_cast<std::uint8_t>(more ? 'A' : '@')};
+    for (const std::string& code : codes)
+        for (std::size_t i = 0; i < 2; ++i)
+            out.push_back(static_cast<std::uint8_t>(i < code.size() ? code[i] : ' '));
+    out.push_back(0x00);
+    return out;
+}
+
+std::optional<std::string> AutoKeyCode::next(const std::vector<std::string>& inUse) {
+    for (;;) {
+        if (counter_ % 10 == 0) {
+            ++c1_;
+            counter_ = 0;
+        }
+        if (c1_ > 0xFF)
+            return std::nullopt;
+        std::string code{static_cast<char>(c1_), static_cast<char>('0' + counter_)};
+        ++counter_;
+        if (std::find(inUse.begin(), inUse.end(), code) == inUse.end())
+            return code;
+    }
+}
+
+} // namespace halvery

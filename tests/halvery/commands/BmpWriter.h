@@ -1,0 +1,90 @@
+// Writes BMP files byte by byte, so that tests control the bit depth, the row order and the
+// damage done to them.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace halvery::test {
+
+struct BmpSpec {
+    int width = 0;
+    int height = 0;
+    int bits = 24;        // 1, 4, 8, 24 or 32
+    bool topDown = false; // negative height in the header
+    std::vector<QRgb> palette;
+    // Palette index (1, 4, 8 bits) or colour (24, 32 bits) of the pixel at (x, y), y = 0 on top.
+    std::function<std::uint32_t(int x, int y)> pixel;
+};
+
+inline void putLe(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+inline QByteArray writeBmp(const BmpSpec& spec) {
+    const int rowBytes = ((spec.width * spec.bits + 31) / 32) * 4;
+    const int paletteBytes = spec.bits <= 8 ? static_cast<int>(spec.palette.size()) * 4 : 0;
+    const int offset = 14 + 40 + paletteBytes;
+    const int imageBytes = rowBytes * spec.height;
+    QByteArray out;
+    out.append("BM");
+    putLe(out, static_cast<std::uint32_t>(offset + imageBytes), 4);
+    putLe(out, 0, 4);
+    putLe(out, static_cast<std::uint32_t>(offset), 4);
+    putLe(out, 40, 4);
+    putLe(out, static_cast<std::uint32_t>(spec.width), 4);
+    putLe(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height), 4);
+    putLe(out, 1, 2);
+    putLe(out, static_cast<std::uint32_t>(spec.bits), 2);
+    putLe(out, 0, 4); // no compression
+    putLe(out, static_cast<std::uint32_t>(imageBytes), 4);
+    putLe(out, 2835, 4);
+    putLe(out, 2835, 4);
+    putLe(out, spec.bits <= 8 ? static_cast<std::uint32_t>(spec.palette.size()) : 0, 4);
+    putLe(out, 0, 4);
+    if (spec.bits <= 8)
+        for (QRgb c : spec.palette) {
+            out.append(static_cast<char>(qBlue(c)));
+            out.append(static_cast<char>(qGreen(c)));
+            out.append(static_cast<char>(qRed(c)));
+            out.append('\0');
+        }
+    for (int row = 0; row < spec.height; ++row) {
+        const int y = spec.topDown ? row : spec.height - 1 - row;
+        QByteArray line(rowBytes, '\0');
+        for (int x = 0; x < spec.width; ++x) {
+            const std::uint32_t v = spec.pixel(x, y);
+            switch (spec.bits) {
+            case 1:
+                if (v & 1)
+                    line[x / 8] = static_cast<char>(line[x / 8] | (0x80 >> (x % 8)));
+                break;
+            case 4:
+                line[x / 2] = static_cast<char>(line[x / 2] | ((v & 15) << ((x % 2) ? 0 : 4)));
+                break;
+            case 8:
+                line[x] = static_cast<char>(v);
+                break;
+            case 24:
+                line[3 * x] = static_cast<char>(qBlue(v));
+                line[3 * x + 1] = static_cast<char>(qGreen(v));
+                line[3 * x + 2] = static_cast<char>(qRed(v));
+                break;
+            default:
+                line[4 * x] = static_cast<char>(qBlue(v));
+                line[4 * x + 1] = static_cast<char>(qGreen(v));
+                line[4 * x + 2] = static_cast<char>(qRed(v));
+                line[4 * x + 3] = static_cast<char>(0xFF);
+                break;
+            }
+        }
+        out.append(line);
+    }
+    return out;
+}
+
+} // namespace halvery::test
