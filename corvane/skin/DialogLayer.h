@@ -43,7 +43,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -177,6 +176,11 @@ protected:
     virtual QRect clientRectInWindow() const { return rect(); }
     void updateClientGeometry();
 
+private slots:
+    // Relays of controls that announce themselves with clicked() or changed() of their own.
+    void relayClicked();
+    void relayChanged();
+
 private:
     void initControl(QWidget* w, int id, const QString& text, const QRect& rect,
                      const QString& accessibleName);
@@ -187,7 +191,6 @@ private:
     int templateId_;
     QWidget* client_;
     bool wired_ = false;
-    QSet<QPair<QObject*, int>> wiredPairs_;
     QHash<int, QTimer*> timers_;
 };
 

@@ -1,0 +1,185 @@
+#include "corvane/skin/CSkinButton.h"
+
+#include "corvane/skin/CGlobal.h"
+#include "corvane/skin/CMemDC.h"
+#include "corvane/skin/CSkinDialog.h"
+
+#include <QBitmap>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvane {
+
+namespace {
+
+// Pages in the order the menu buttons look for the one in front.
+constexpr SkinWindow kPageOrder[] = {
+    SkinWindow::ConnectPage,
+    SkinWindow::AuthenticationPage,
+    SkinWindow::SystemPage,
+    SkinWindow::FirmwarePage,
+    SkinWindow::BssInformationPage,
+    SkinWindow::NetworkPage,
+    SkinWindow::UploadCertificatePage,
+    SkinWindow::DownloadCertificatePage,
+    SkinWindow::ProtocolPage,
+    SkinWindow::InformationPage,
+};
+
+QPixmap masked(const QPixmap& bitmap, const QColor& transparent) {
+    QPixmap out = bitmap;
+    if (transparent.isValid())
+        out.setMask(bitmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    return out;
+}
+
+} // namespace
+
+CSkinButton::CSkinButton(QWidget* parent) : CSkinButton(QString(), parent) {}
+
+CSkinButton::CSkinButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setDefaultColours();
+}
+
+void CSkinButton::setDefaultColours() {
+    const QColor white = CGlobal::instance().SkinColour(1) == QColor(0, 0, 0)
+                             ? QColor(255, 255, 255) // skin colours not set up yet
+                             : CGlobal::instance().SkinColour(1);
+    const QColor text = palette().color(QPalette::ButtonText);
+    for (int s = 0; s < 3; ++s) {
+        backgrounds_[s] = white;
+        texts_[s] = text;
+    }
+    update();
+}
+
+void CSkinButton::setColours(State state, const QColor& background, const QColor& text) {
+    backgrounds_[state] = background;
+    texts_[state] = text;
+    update();
+}
+
+int CSkinButton::setFaceBitmaps(const QPixmap& pressed, const QColor& pressedTransparent,
+                                const QPixmap& normal, const QColor& normalTransparent) {
+    if (pressed.isNull())
+        return 1;
+    if (pressed.cacheKey() == bitmapPressed_.cacheKey() &&
+        normal.cacheKey() == bitmapNormal_.cacheKey() &&
+        pressedTransparent == transparentPressed_ && normalTransparent == transparentNormal_)
+        return 0;
+    const QPixmap p = masked(pressed, pressedTransparent);
+    const QPixmap n = normal.isNull() ? QPixmap() : masked(normal, normalTransparent);
+    if ((pressedTransparent.isValid() && p.mask().isNull()) ||
+        (!normal.isNull() && normalTransparent.isValid() && n.mask().isNull()))
+        return 2;
+    bitmapPressed_ = p;
+    bitmapNormal_ = n;
+    transparentPressed_ = pressedTransparent;
+    transparentNormal_ = normalTransparent;
+    updateGeometry();
+    update();
+    return 0;
+}
+
+int CSkinButton::setFaceIcon(const QPixmap& pressed, const QPixmap& normal, int marginX,
+                             int marginY) {
+    if (pressed.isNull())
+        return 1;
+    iconPressed_ = pressed;
+    iconNormal_ = normal;
+    iconMarginX_ = marginX;
+    iconMarginY_ = marginY;
+    update();
+    return 0;
+}
+
+QSize CSkinButton::sizeHint() const {
+    if (!bitmapPressed_.isNull())
+        return bitmapPressed_.size();
+    return QPushButton::sizeHint();
+}
+
+void CSkinButton::paintEvent(QPaintEvent*) {
+    QPainter target(this);
+    CMemDC dc(target, rect());
+    QPainter& p = dc.painter();
+    p.setFont(font());
+
+    const bool pressed = isDown();
+    const bool focused = hasFocus();
+    const bool disabled = !isEnabled();
+    const State state = pressed ? Pressed : (focused ? Focused : Normal);
+    p.fillRect(rect(), backgrounds_[state]);
+
+    if (!bitmapPressed_.isNull()) {
+        const QPixmap& face =
+            (!bitmapNormal_.isNull() && !pressed) ? bitmapNormal_ : bitmapPressed_;
+        p.drawPixmap(0, (height() - face.height()) / 2, face);
+    }
+
+    QRect captionArea = rect();
+    if (!iconPressed_.isNull()) {
+        const QPixmap& icon = (!iconNormal_.isNull() && !pressed) ? iconNormal_ : iconPressed_;
+        if (text().isEmpty()) {
+            p.drawPixmap((width() - icon.width()) / 2, (height() - icon.height()) / 2, icon);
+        } else {
+            p.drawPixmap(iconMarginX_, (height() - icon.height()) / 2 + iconMarginY_, icon);
+            captionArea.setLeft(icon.width() + iconMarginX_);
+        }
+    }
+
+    if (text().isEmpty())
+        return;
+    if (pressed)
+        captionArea.translate(pressOffset_);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect block = p.fontMetrics().boundingRect(captionArea, flags, text());
+    QRect place = block;
+    place.moveCenter(captionArea.center());
+    if (disabled) {
+        // Embossed: a highlight one pixel down and right, the shadow in place.
+        p.setPen(palette().color(QPalette::Light));
+        p.drawText(place.translated(1, 1), flags, text());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawText(place, flags, text());
+    } else {
+        p.setPen(texts_[pressed ? Pressed : Normal]);
+        p.drawText(place, flags, text());
+    }
+}
+
+QWidget* CSkinButton::raiseVisiblePage() {
+    for (SkinWindow role : kPageOrder) {
+        QWidget* page = CSkinDialog::registeredWindow(role);
+        if (page && page->isVisible()) {
+            page->raise();
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void CSkinButton::mousePressEvent(QMouseEvent* event) {
+    raiseVisiblePage();
+    QPushButton::mousePressEvent(event);
+}
+
+void CSkinButton::mouseReleaseEvent(QMouseEvent* event) {
+    raiseVisiblePage();
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void CSkinButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double-click is a click of its own.
+    mousePressEvent(event);
+}
+
+void CSkinButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        setDefaultColours();
+    QPushButton::changeEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,314 @@
+#include "corvane/skin/DialogLayer.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace corvane {
+
+void setControlId(QWidget* widget, int id) {
+    widget->setProperty(kControlIdProperty, id);
+    widget->setObjectName(QStringLiteral("ctl%1").arg(id));
+}
+
+int controlId(const QObject* object) {
+    if (!object)
+        return -1;
+    const QVariant v = object->property(kControlIdProperty);
+    bool ok = false;
+    const int id = v.toInt(&ok);
+    return v.isValid() && ok ? id : -1;
+}
+
+QWidget* findControl(const QWidget* root, int id) {
+    if (!root)
+        return nullptr;
+    const auto name = QStringLiteral("ctl%1").arg(id);
+    for (QWidget* w : root->findChildren<QWidget*>(name)) {
+        if (controlId(w) == id)
+            return w;
+    }
+    return nullptr;
+}
+
+QSize dialogUnitsToPixels(int widthUnits, int heightUnits) {
+    // Base units of the 8-point dialog font: 6 x 13 pixels per average character.
+    return {widthUnits * 6 / 4, heightUnits * 13 / 8};
+}
+
+namespace {
+
+void setText(QWidget* w, const QString& text) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setPlainText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text));
+    } else
+        w->setWindowTitle(text);
+}
+
+QString getText(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return w->windowTitle();
+}
+
+} // namespace
+
+CDialog::CDialog(int templateId, QWidget* parent)
+    : QDialog(parent), templateId_(templateId), client_(new QWidget(this)) {
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(rect());
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::setClientSize(int width, int height) {
+    const QRect inner = clientRectInWindow();
+    resize(width + (this->width() - inner.width()), height + (this->height() - inner.height()));
+    updateClientGeometry();
+}
+
+void CDialog::initControl(QWidget* w, int id, const QString& text, const QRect& rect,
+                          const QString& accessibleName) {
+    setControlId(w, id);
+    if (!text.isEmpty())
+        setText(w, text);
+    if (rect.isValid())
+        w->setGeometry(rect);
+    w->setAccessibleName(accessibleName.isEmpty() ? text : accessibleName);
+    if (wired_)
+        wireMessageTable();
+}
+
+void CDialog::setControlText(int id, const QString& text) {
+    if (QWidget* w = control(id))
+        setText(w, text);
+}
+
+QString CDialog::controlText(int id) const {
+    const QWidget* w = control(id);
+    return w ? getText(w) : QString();
+}
+
+void CDialog::enableControl(int id, bool enable) {
+    if (QWidget* w = control(id))
+        w->setEnabled(enable);
+}
+
+void CDialog::showControl(int id, bool show) {
+    if (QWidget* w = control(id))
+        w->setVisible(show);
+}
+
+bool CDialog::isChecked(int id) const {
+    auto* b = control<QAbstractButton>(id);
+    return b && b->isChecked();
+}
+
+void CDialog::setChecked(int id, bool checked) {
+    if (auto* b = control<QAbstractButton>(id)) {
+        b->setCheckable(true);
+        b->setChecked(checked);
+    }
+}
+
+void CDialog::wireMessageTable() {
+    wired_ = true;
+    for (const MessageEntry& e : messageTable()) {
+        if (e.code == Notify::Timer || e.code == Notify::Message)
+            continue;
+        if (QWidget* w = control(e.id))
+            wireControl(w, e.id, e.code);
+    }
+}
+
+void CDialog::wireControl(QWidget* w, int id, Notify code) {
+    // The control remembers which notifications are wired, so wiring twice connects once.
+    const int bit = 1 << static_cast<int>(code);
+    const int wiredBits = w->property("wiredNotify").toInt();
+    if (wiredBits & bit)
+        return;
+    w->setProperty("wiredNotify", wiredBits | bit);
+
+    auto fire = [this, id, code] { dispatch(id, code); };
+    bool connected = false;
+    switch (code) {
+    case Notify::Clicked:
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            connect(b, &QAbstractButton::clicked, this, fire);
+            connected = true;
+        }
+        break;
+    case Notify::DoubleClicked:
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            connect(v, &QAbstractItemView::doubleClicked, this, fire);
+            connected = true;
+        }
+        break;
+    case Notify::Changed:
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            connect(e, &QLineEdit::textChanged, this, fire);
+            connected = true;
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            connect(t, &QTextEdit::textChanged, this, fire);
+            connected = true;
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            connect(p, &QPlainTextEdit::textChanged, this, fire);
+            connected = true;
+        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            connect(s, &QSpinBox::valueChanged, this, fire);
+            connected = true;
+        } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+            connect(d, &QDoubleSpinBox::valueChanged, this, fire);
+            connected = true;
+        } else if (auto* sl = qobject_cast<QAbstractSlider*>(w)) {
+            connect(sl, &QAbstractSlider::valueChanged, this, fire);
+            connected = true;
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            connect(c, &QComboBox::editTextChanged, this, fire);
+            connected = true;
+        }
+        break;
+    case Notify::SelChange:
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            connect(c, &QComboBox::activated, this, fire);
+            connected = true;
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            connect(l, &QListWidget::currentRowChanged, this, fire);
+            connected = true;
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            connect(t, &QTabBar::currentChanged, this, fire);
+            connected = true;
+        }
+        break;
+    case Notify::Timer:
+    case Notify::Message:
+        break;
+    }
+    if (connected)
+        return;
+
+    // Controls of our own (such as the address control) announce a change with "changed()";
+    // a control that has nothing matching is reported, since a silent table entry is a bug.
+    const char* wanted = code == Notify::Clicked ? "clicked()" : "changed()";
+    const int index = w->metaObject()->indexOfSignal(wanted);
+    if (index >= 0) {
+        const char* relay = code == Notify::Clicked ? "relayClicked()" : "relayChanged()";
+        connect(w, w->metaObject()->method(index), this,
+                metaObject()->method(metaObject()->indexOfSlot(relay)));
+        return;
+    }
+    qWarning("Control %d (%s) has no notification for message table entry %d", id,
+             w->metaObject()->className(), static_cast<int>(code));
+}
+
+void CDialog::relayClicked() {
+    dispatch(controlId(sender()), Notify::Clicked);
+}
+
+void CDialog::relayChanged() {
+    dispatch(controlId(sender()), Notify::Changed);
+}
+
+void CDialog::dispatch(int id, Notify code) {
+    for (const MessageEntry& e : messageTable()) {
+        if (e.id == id && e.code == code && e.command) {
+            (this->*e.command)();
+            return;
+        }
+    }
+}
+
+void CDialog::dispatchMessage(int message, qintptr wParam, qintptr lParam) {
+    for (const MessageEntry& e : messageTable()) {
+        if (e.id == message && e.code == Notify::Message && e.message) {
+            (this->*e.message)(wParam, lParam);
+            return;
+        }
+    }
+}
+
+void CDialog::startWindowTimer(int id, int milliseconds) {
+    QTimer*& timer = timers_[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { dispatch(id, Notify::Timer); });
+    }
+    timer->start(milliseconds);
+}
+
+void CDialog::stopWindowTimer(int id) {
+    if (QTimer* t = timers_.value(id))
+        t->stop();
+}
+
+bool CDialog::isWindowTimerActive(int id) const {
+    const QTimer* t = timers_.value(id);
+    return t && t->isActive();
+}
+
+void CDialog::postMessage(int message, qintptr wParam, qintptr lParam) {
+    QMetaObject::invokeMethod(
+        this, [this, message, wParam, lParam] { dispatchMessage(message, wParam, lParam); },
+        Qt::QueuedConnection);
+}
+
+void CDialog::sendMessage(int message, qintptr wParam, qintptr lParam) {
+    dispatchMessage(message, wParam, lParam);
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    if (!wired_)
+        wireMessageTable();
+    QDialog::showEvent(event);
+}
+
+void CDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    updateClientGeometry();
+}
+
+void CDialog::updateClientGeometry() {
+    client_->setGeometry(clientRectInWindow());
+}
+
+} // namespace corvane
