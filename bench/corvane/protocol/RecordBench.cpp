@@ -78,8 +78,11 @@ void BM_ReferenceRecordMemcpy(benchmark::State& state) {
     const auto& bytes = sampleRecord();
     ModuleConfigBytes out{};
     for (auto _ : state) {
-        std::memcpy(out.data(), bytes.data(), bytes.size());
-        benchmark::ClobberMemory();
+        // Both ends escape, so the copy cannot be folded away.
+        const std::uint8_t* source = bytes.data();
+        benchmark::DoNotOptimize(source);
+        std::memcpy(out.data(), source, kModuleConfigSize);
+        benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kModuleConfigSize));
 }
