@@ -338,6 +338,16 @@ std::vector<Bytes> ModuleSimulator::datagramsIn() const {
     return datagrams_;
 }
 
+bool ModuleSimulator::waitUntilIdle(int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (openClients_.load() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 bool ModuleSimulator::sleepInterruptible(int ms) {
     if (ms <= 0)
         return !stopping_;
@@ -695,6 +705,7 @@ void ModuleSimulator::run() {
                 const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
                     clients_.push_back(Client{fd, {}});
+                    openClients_ = static_cast<int>(clients_.size());
                     ++accepted_;
                 }
             } else if (fds[i].fd == udpFd_) {
@@ -711,6 +722,7 @@ void ModuleSimulator::run() {
                     serveClient(c);
         }
         std::erase_if(clients_, [](const Client& c) { return c.fd < 0; });
+        openClients_ = static_cast<int>(clients_.size());
     }
 }
 

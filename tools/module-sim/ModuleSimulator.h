@@ -120,6 +120,11 @@ public:
     // Every datagram sent to the discovery port, damaged ones included.
     std::vector<Bytes> datagramsIn() const;
     int connectionsAccepted() const { return accepted_.load(); }
+    // TCP connections the simulator still holds.
+    int openConnections() const { return openClients_.load(); }
+    // Waits (at most `timeoutMs`) until the simulator has closed every TCP connection, so a
+    // caller counting its own descriptors sees only its own.
+    bool waitUntilIdle(int timeoutMs = 2000) const;
 
 private:
     struct Client {
@@ -162,6 +167,7 @@ private:
     std::vector<Client> clients_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> accepted_{0};
+    std::atomic<int> openClients_{0};
     std::thread thread_;
 };
 
