@@ -1,6 +1,8 @@
 // Corvane's persisted connection settings: QSettings "Vantori" / "WLAN Printer", one section.
 #pragma once
 
+#include "corvane/pages/SettingNames.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -9,19 +11,6 @@
 class QSettings;
 
 namespace corvane {
-
-inline constexpr char kConnectSection[] = "Connect_Info";
-
-// Value names under the section.
-namespace SettingNames {
-inline constexpr char Ip[] = "IP";
-inline constexpr char TcpPort[] = "TCP_PORT";
-inline constexpr char ConnectMode[] = "CONNECT_MODE";
-inline constexpr char UserId[] = "USER ID";
-inline constexpr char UserPassword[] = "USER PASSWORD";
-inline constexpr char SaveIdPassword[] = "SAVE ID_PASSWORD";
-inline constexpr char ServiceCode[] = "SERVICE_CODE";
-} // namespace SettingNames
 
 // Plain values are cut to this many characters when read back.
 inline constexpr int kSettingValueChars = 32;

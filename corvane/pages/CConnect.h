@@ -1,0 +1,100 @@
+// The Connect page: how Corvane reaches the module (serial cable or WLAN), the login, and the
+// "Connect" that reads the module's configuration.
+#pragma once
+
+#include "corvane/skin/CSkinDialog.h"
+
+#include <QString>
+
+namespace corvane {
+
+class HubServices;
+
+class CConnect : public CSkinDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 129;
+    enum Id : int {
+        IdSerialRadio = 1043,
+        IdWlanRadio = 1044,
+        IdSerialPort = 1123,
+        IdAddress = 1005,
+        IdTcpPort = 1157,
+        IdUserId = 1222,
+        IdUserIdLabel = 1224,
+        IdPassword = 1223,
+        IdSave = 1221,
+        IdPrinterSearch = 1126,
+        IdConnect = 1047,
+        IdNext = 1039,
+        IdUnused1 = 1046,
+        IdUnused2 = 1183,
+    };
+    static constexpr int kLoginChars = 32;
+    static constexpr int kSystemNextId = 1050;
+
+    // Texts of the page's notices.
+    static constexpr char kSucceeded[] = "Succeeded to a printer connection.";
+    static constexpr char kWrongUserId[] = "Incorrect User ID. \nPlease insert user ID !";
+    static constexpr char kWrongPassword[] =
+        "Incorrect User password. \nPlease insert user password !";
+    static constexpr char kNotConnectedWithPrinter[] = "Is not connected with the printer.";
+    static constexpr char kPortOpenFailed[] = "Failed a port open!";
+    static constexpr char kIsNotConnected[] = "Is Not Connected";
+
+    // The aging test's access code when nothing else is stored under "SERVICE_CODE".
+    static constexpr char kDefaultServiceCode[] = "Wexor";
+
+    CConnect(HubServices& hub, QWidget* parent = nullptr);
+
+    int connectionMode() const { return connectionMode_; }
+    const QString& serialPort() const { return serialPort_; }
+    const QString& userId() const { return userId_; }
+    const QString& userPassword() const { return userPassword_; }
+    bool saveFlag() const { return saveFlag_; }
+    int tcpPort() const { return tcpPort_; }
+
+    // Used by the hub's start-up to put the stored values into the controls.
+    void setAddress(std::uint32_t address);
+    void setTcpPortField(int port);
+    void setLogin(const QString& userId, const QString& password);
+    void setSaveFlag(bool save);
+    // Refills the serial port box from the hub's port table; the first entry becomes current.
+    void fillSerialPorts();
+
+    QString serviceCode() const;
+
+protected:
+    MessageTable messageTable() const override;
+
+private:
+    void createControls();
+    void applyMode(int mode);
+
+    void onSerialMode();
+    void onWlanMode();
+    void onPortChanged();
+    void onAddressChanged();
+    void onTcpPortChanged();
+    void onUserIdChanged();
+    void onPasswordChanged();
+    void onSaveClicked();
+    void onConnect();
+    void onNext();
+    void onPrinterSearch();
+
+    // Disables the main window and this page before a failure notice.
+    void failWith(const char* notice);
+    void actOnReadResult(int result);
+
+    HubServices& hub_;
+    int connectionMode_ = 0;
+    QString serialPort_;
+    QString userId_;
+    QString userPassword_;
+    bool saveFlag_ = false;
+    int tcpPort_ = 0;
+};
+
+} // namespace corvane

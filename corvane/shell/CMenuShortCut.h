@@ -1,0 +1,78 @@
+// The main window: the column of menu buttons and the page area in which one page of the hub is
+// shown at a time. Pages switch only once a module is connected and the page being left passes
+// the settings check.
+#pragma once
+
+#include "corvane/skin/CSkinDialog.h"
+
+#include <QPointer>
+
+namespace corvane {
+
+class CCorvaneDlg;
+class CSkinButton;
+
+class CMenuShortCut : public CSkinDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 140;
+    static constexpr int kDockTimer = 10;
+    static constexpr int kDockDelayMs = 30;
+    static constexpr char kCaption[] = "Corvane";
+    // A page's top-left corner relative to the window's top-left corner.
+    static constexpr QPoint kPageOffset{160, 45};
+    // Pop-ups that are centred on the window sit this far below its top.
+    static constexpr int kPopupTop = 75;
+    static constexpr int kButtonX = 23;
+
+    explicit CMenuShortCut(CCorvaneDlg& hub);
+
+    // Places the page of `code` in the page area (pop-ups centred), shows it, repaints it and
+    // gives it the focus. The page shown before stays as it is. Unknown codes do nothing.
+    void showPage(int code);
+    // The ten menu buttons (WLAN Test excluded).
+    void setMenuEnabled(bool enabled);
+    // Marks `code`'s button as the current page: it is disabled, the other eight enabled.
+    void markMenuPage(int code);
+    void onWlanTest();
+
+    // The page in the page area (or centred pop-up) currently shown, or nullptr.
+    QWidget* currentPage() const;
+    QWidget* rememberedPage() const { return remembered_; }
+    // Where a page's client-area top-left corner goes, in this window's client coordinates.
+    QPoint pageAreaOrigin() const;
+
+    static QWidget* pageForCode(int code);
+
+protected:
+    MessageTable messageTable() const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createButtons();
+    void skinButtons();
+    void layoutButtons();
+    void onDockTimer();
+    void dock(QWidget* page, int code);
+    // Steps shared by the nine visible menu buttons.
+    void menuSwitch(int buttonId, int code);
+    void hideCurrentPageExcept(const QWidget* target);
+
+    void onConnect() { menuSwitch(1094, 1); }
+    void onSystem() { menuSwitch(1095, 2); }
+    void onProtocol() { menuSwitch(1100, 3); }
+    void onBssInfo() { menuSwitch(1116, 10); }
+    void onNetwork() { menuSwitch(1097, 4); }
+    void onAuthentication() { menuSwitch(1096, 5); }
+    void onCertificate() { menuSwitch(1117, 11); }
+    void onFirmware() { menuSwitch(1098, 6); }
+    void onInformation() { menuSwitch(1220, 13); }
+    void onDownload();
+
+    CCorvaneDlg& hub_;
+    QPointer<QWidget> remembered_;
+    bool skinned_ = false;
+};
+
+} // namespace corvane
