@@ -1,0 +1,168 @@
+// Discovery and quick configuration over UDP. Every test here binds local port 9000, so CTest
+// runs them one at a time (resource lock udp9000). Requests go to 127.255.255.255 only.
+#include "corvane/protocol/Discovery.h"
+
+#include "tests/corvane/protocol/SimTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace corvane;
+using modulesim::Bytes;
+
+namespace {
+
+DiscoverySettings loopbackSettings() {
+    DiscoverySettings s;
+    s.broadcastAddress = "127.255.255.255";
+    s.receiveTimeoutMs = 100;
+    s.searchWindowMs = 300;
+    return s;
+}
+
+class Discovery : public ::testing::Test {
+protected:
+    void startSim(std::size_t printers, const modulesim::Faults& faults = {}) {
+        modulesim::Settings settings;
+        settings.enableTcp = false;
+        settings.enableDiscovery = true;
+        settings.printers = modulesim::makePrinters(printers, 0x7F000001, 1, 5);
+        settings.faults = faults;
+        sim_ = std::make_unique<modulesim::ModuleSimulator>(settings);
+        std::string error;
+        ASSERT_TRUE(sim_->start(&error)) << error;
+    }
+
+    std::unique_ptr<modulesim::ModuleSimulator> sim_;
+    DiscoveryTable table_;
+};
+
+} // namespace
+
+TEST(DiscoverySettingsDefaults, BroadcastDestinationIsASettingWithTheUsualDefault) {
+    const DiscoverySettings defaults;
+    EXPECT_EQ(defaults.broadcastAddress, "255.255.255.255");
+    EXPECT_EQ(defaults.requestPort, 3337);
+    EXPECT_EQ(defaults.replyPort, 9000);
+}
+
+TEST_F(Discovery, FindsEveryPrinterOnceAndSendsFiveRequests) {
+    startSim(3);
+    std::vector<int> progress;
+    const int before = simtest::openDescriptors();
+    EXPECT_EQ(searchPrinters(table_, loopbackSettings(), [&](int p) { progress.push_back(p); }), 1);
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    const std::vector<PrinterRow> rows = printerRows(table_);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].macAddress, "001B2C000000");
+    EXPECT_EQ(rows[2].ipAddress, "127.0.0.3");
+    EXPECT_EQ(rows[0].version, "Ver 1.5");
+
+    const std::vector<Bytes> sent = sim_->datagramsIn();
+    ASSERT_EQ(sent.size(), 5u);
+    for (const Bytes& d : sent)
+        EXPECT_EQ(d, modulesim::sealMessage(IfTags::PrtReg));
+    // Progress is the elapsed time, within the window's range, never going back.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress.back(), 300);
+}
+
+TEST_F(Discovery, HundredsOfPrintersFillTheTableAndListAHundredAndOne) {
+    startSim(300);
+    std::vector<int> progress;
+    EXPECT_NE(searchPrinters(table_, loopbackSettings(), [&](int p) { progress.push_back(p); }), 0);
+    EXPECT_EQ(printerRows(table_).size(), kMaxPrinterRows);
+    EXPECT_FALSE(table_.slots[kDiscoverySlots - 1].isEmpty());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 300); // the full table ends the search at the window's end
+}
+
+TEST_F(Discovery, NoPrinterDamagedDatagramAndTimeoutReply) {
+    startSim(0);
+    EXPECT_EQ(searchPrinters(table_, loopbackSettings()), 0);
+    EXPECT_TRUE(printerRows(table_).empty());
+    sim_->stop();
+
+    modulesim::Faults damaged;
+    damaged.discoveryDamagedAfter = 2;
+    startSim(4, damaged);
+    const int before = simtest::openDescriptors();
+    EXPECT_EQ(searchPrinters(table_, loopbackSettings()), 0);
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    EXPECT_EQ(printerRows(table_).size(), 2u); // taken before the damage, still listed
+    sim_->stop();
+
+    modulesim::Faults timeoutFirst;
+    timeoutFirst.discoveryTimeoutFirst = true;
+    startSim(2, timeoutFirst);
+    EXPECT_NE(searchPrinters(table_, loopbackSettings()), 0);
+    EXPECT_TRUE(printerRows(table_).empty()); // the empty first slot ends the list
+    EXPECT_FALSE(table_.slots[1].isEmpty());
+}
+
+TEST_F(Discovery, SetPrinterChangesTheChosenPrinter) {
+    startSim(3);
+    PrinterRecord wanted = modulesim::makePrinters(3, 0x7F000001, 1, 5)[1];
+    wanted.ipAddress = 0x7F000063; // 127.0.0.99
+    wanted.portNumber = 9101;
+    wanted.dhcpDisabled = 0;
+    wanted.inactivityTime = 600;
+    const auto request = buildPrtSetRequest(wanted);
+    const int before = simtest::openDescriptors();
+    EXPECT_EQ(setPrinter(request, loopbackSettings()), 1);
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    const auto printers = sim_->printers();
+    EXPECT_EQ(printers[1].ipAddress, 0x7F000063u);
+    EXPECT_EQ(printers[1].portNumber, 9101);
+    EXPECT_EQ(printers[1].inactivityTime, 600);
+    EXPECT_EQ(printers[0].ipAddress, 0x7F000001u);
+    const std::vector<Bytes> sent = sim_->datagramsIn();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 50u);
+    EXPECT_TRUE(std::equal(request.begin(), request.end(), sent[0].begin()));
+}
+
+TEST_F(Discovery, SetPrinterTriesSixTimes) {
+    const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
+    struct Case {
+        int ignored;
+        int result;
+        std::size_t datagrams;
+    };
+    for (const Case& c : {Case{5, 1, 6}, Case{6, 0, 6}}) {
+        modulesim::Faults faults;
+        faults.ignoreSetRequests = c.ignored;
+        startSim(1, faults);
+        EXPECT_EQ(setPrinter(buildPrtSetRequest(target), loopbackSettings()), c.result);
+        EXPECT_EQ(sim_->datagramsIn().size(), c.datagrams);
+        sim_->stop();
+    }
+    // A printer that is not there never answers; a request of the wrong size is not sent.
+    startSim(1);
+    PrinterRecord stranger = target;
+    stranger.macAddress[0] = 0x42;
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), loopbackSettings()), 0);
+    const Bytes tooShort(46, 0);
+    EXPECT_EQ(setPrinter(tooShort, loopbackSettings()), 0);
+    EXPECT_EQ(sim_->datagramsIn().size(), 6u);
+}
+
+TEST_F(Discovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
+    const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(9000);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const int before = simtest::openDescriptors();
+    EXPECT_EQ(searchPrinters(table_, loopbackSettings()), 0);
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(PrinterRecord{}), loopbackSettings()), 0);
+    DiscoverySettings badAddress = loopbackSettings();
+    badAddress.broadcastAddress = "not an address";
+    ::close(blocker);
+    EXPECT_EQ(searchPrinters(table_, badAddress), 0);
+    EXPECT_EQ(simtest::openDescriptors(), before - 1);
+}
