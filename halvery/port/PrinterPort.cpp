@@ -297,6 +297,7 @@ int PrinterPort::open() {
         break;
     }
     }
+    terminal_ = handle_ >= 0 && ::isatty(handle_);
     isOpen_ = true;
     return 1;
 }
@@ -378,7 +379,7 @@ int PrinterPort::readDevice(std::uint8_t* buffer, int capacity) {
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n == 0 || errno != EAGAIN)
+        if ((n == 0 && !terminal_) || (n < 0 && errno != EAGAIN))
             break; // end of file or a device gone (EIO on a pseudo-terminal): what we have
         auto until = bounded ? deadline : Clock::time_point::max();
         until = std::min(until, intervalDeadline);
@@ -389,8 +390,8 @@ int PrinterPort::readDevice(std::uint8_t* buffer, int capacity) {
         const int rc = ::poll(&p, 1, wait);
         if (rc == 0)
             break;
-        if (rc > 0 && (p.revents & (POLLERR | POLLNVAL)))
-            break;
+        if (rc > 0 && !(p.revents & POLLIN))
+            break; // hung up or failed
     }
     return got;
 }

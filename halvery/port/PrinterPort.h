@@ -129,6 +129,7 @@ private:
     int socket_ = -1;
     int handle_ = -1;
     bool peerClosed_ = false;
+    bool terminal_ = false; // a terminal's read returns 0, not EAGAIN, when nothing is there
     SerialTimeouts timeouts_{};
 };
 

@@ -42,6 +42,9 @@ public:
     // The terminal a client opens (the link when configured, else the device path).
     std::string ptyPath() const;
 
+    // TCP clients currently connected (the pseudo-terminal is not counted).
+    int connectionCount() const { return tcpConnections_; }
+
     DeviceState state() const;
     void setState(const DeviceState& state);
     void setFaults(const Faults& faults);
@@ -71,6 +74,7 @@ private:
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> tcpConnections_{0};
     std::thread thread_;
 };
 
