@@ -313,7 +313,10 @@ void PrinterPort::close() {
     case PortKind::Lpt:
         if (handle_ >= 0) {
             if (::isatty(handle_)) {
-                ::tcflush(handle_, TCIOFLUSH);
+                // Bytes already written still go out (the end of a firmware image must not be
+                // lost); only unread input is dropped.
+                drainOutput();
+                ::tcflush(handle_, TCIFLUSH);
                 ::ioctl(handle_, TIOCNXCL);
             }
             std::this_thread::sleep_for(scaled(kSerialClosePause));
@@ -326,6 +329,13 @@ void PrinterPort::close() {
     }
     handle_ = -1;
     socket_ = -1;
+}
+
+void PrinterPort::drainOutput() {
+    const auto deadline = Clock::now() + scaled(kSerialDrainLimit);
+    int queued = 0;
+    while (::ioctl(handle_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(2));
 }
 
 int PrinterPort::writeDevice(const std::uint8_t* bytes, int length) {

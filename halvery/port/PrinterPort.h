@@ -54,6 +54,8 @@ inline constexpr int kSerialOpenAttempts = 3;
 inline constexpr std::chrono::milliseconds kSerialOpenRetryPause{400};
 // Pause before a serial or parallel device is released.
 inline constexpr std::chrono::milliseconds kSerialClosePause{200};
+// The longest a close waits for written bytes to leave a serial device.
+inline constexpr std::chrono::milliseconds kSerialDrainLimit{2000};
 
 // The kind a port name stands for: "LPT..." parallel, "NET..." TCP, up to 10 characters a
 // serial port, anything longer a USB device path. (A longer path that turns out to be a
@@ -122,6 +124,7 @@ private:
     int readDevice(std::uint8_t* buffer, int capacity);
     int writeDevice(const std::uint8_t* bytes, int length);
     int readTcp(std::uint8_t* buffer, int capacity);
+    void drainOutput();
     std::chrono::milliseconds scaled(std::chrono::milliseconds duration) const;
 
     bool isOpen_ = false;
