@@ -1,0 +1,104 @@
+// corvane-cli discover and set-printer against module-sim. These bind UDP port 9000, so CTest
+// runs them one at a time (resource lock udp9000); requests go to 127.255.255.255 only.
+#include "tests/tools/ProcessSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kCli = CORVANE_CLI_PATH;
+const std::string kSim = MODULE_SIM_PATH;
+
+std::vector<std::string> discover(std::vector<std::string> extra = {}) {
+    std::vector<std::string> argv{
+        kCli, "--json", "discover", "--broadcast", "127.255.255.255", "--window", "300"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+}
+
+QJsonArray printers(const e2e::Run& r) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array();
+}
+
+} // namespace
+
+TEST(CliDiscovery, ListsEveryDistinctPrinter) {
+    e2e::Simulator sim(
+        {kSim, "--no-tcp", "--discovery", "--printers", "150", "--printer-version", "2.7"});
+    ASSERT_TRUE(sim.ready());
+    const e2e::Run r = e2e::run(discover());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray rows = printers(r);
+    ASSERT_EQ(rows.size(), 101);
+    EXPECT_EQ(rows[0].toObject().value("macAddress").toString(), "001B2C000000");
+    EXPECT_EQ(rows[0].toObject().value("versionMajor").toInt(), 2);
+    EXPECT_NE(r.err.find("Succeeded to a printer search !"), std::string::npos);
+
+    const e2e::Run text =
+        e2e::run({kCli, "discover", "--broadcast", "127.255.255.255", "--window", "300"});
+    EXPECT_NE(text.out.find("IP Adddress"), std::string::npos);
+    EXPECT_NE(text.out.find("Ver 2.7"), std::string::npos);
+}
+
+TEST(CliDiscovery, NoPrinterOrDamagedReplyFails) {
+    {
+        e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "0"});
+        ASSERT_TRUE(sim.ready());
+        const e2e::Run r = e2e::run(discover());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Failed to a printer search !"), std::string::npos);
+    }
+    e2e::Simulator sim(
+        {kSim, "--no-tcp", "--discovery", "--printers", "3", "--fault", "discovery-damaged=1"});
+    ASSERT_TRUE(sim.ready());
+    const e2e::Run r = e2e::run(discover());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(printers(r).size(), 1); // what came before the damage is still shown
+}
+
+TEST(CliDiscovery, SetPrinterChangesOnlyWhatWasGiven) {
+    e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "3"});
+    ASSERT_TRUE(sim.ready());
+    const e2e::Run set =
+        e2e::run({kCli, "set-printer", "--mac", "001b2c000001", "--ip", "127.0.0.77", "--dhcp",
+                  "on", "--broadcast", "127.255.255.255", "--window", "300"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_NE(set.err.find("Succeeded to a printer configuration !"), std::string::npos);
+    const QJsonArray rows = printers(e2e::run(discover()));
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonObject changed = rows[1].toObject();
+    EXPECT_EQ(changed.value("ipAddress").toString(), "127.0.0.77");
+    EXPECT_EQ(changed.value("dhcpDisabled").toInt(), 0);
+    EXPECT_EQ(changed.value("portNumber").toInt(), 9100);    // kept
+    EXPECT_EQ(changed.value("inactivityTime").toInt(), 300); // kept
+    EXPECT_EQ(rows[0].toObject().value("dhcpDisabled").toInt(), 1);
+
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{kCli, "set-printer", "--mac", "0A0B0C0D0E0F", "--broadcast", "127.255.255.255",
+          "--window", "300"},
+         1,
+         "Failed to a printer configuration !"},
+        {{kCli, "set-printer", "--mac", "001B2C000001", "--port", "65536"},
+         2,
+         "Maximum m_Tcp_port_num Time : 65535"},
+        {{kCli, "set-printer", "--mac", "001B2C000001", "--inactivity", "3601"},
+         2,
+         "Maximum Inactivity Time : 3600"},
+        {{kCli, "set-printer", "--mac", "001B2C0000"}, 2, "bad value"},
+        {{kCli, "set-printer", "--ip", "127.0.0.5"}, 2, "--mac HEX12 is required"},
+        {{kCli, "discover", "--broadcast", "nowhere"}, 2, "bad --broadcast"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << c.argv[2];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}

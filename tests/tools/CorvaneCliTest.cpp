@@ -1,0 +1,256 @@
+// corvane-cli against module-sim, both run as programs, over TCP and a pseudo-terminal.
+#include "corvane/protocol/ConfigFields.h"
+#include "corvane/protocol/ConfigText.h"
+#include "corvane/protocol/ModuleConfig.h"
+#include "tests/corvane/protocol/SimTestSupport.h"
+#include "tests/tools/ProcessSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace corvane;
+
+namespace {
+
+const std::string kCli = CORVANE_CLI_PATH;
+const std::string kSim = MODULE_SIM_PATH;
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        address_ = simtest::dotted(simtest::uniqueLoopback());
+        passwordFile_ = e2e::tempPath("password");
+        std::ofstream(passwordFile_) << "s3cret pass\n";
+    }
+    void TearDown() override { ::unlink(passwordFile_.c_str()); }
+
+    void startSim(std::vector<std::string> extra = {}) {
+        std::vector<std::string> argv{kSim,     "--listen", address_,          "--serial",
+                                      "--user", "admin",    "--password-file", passwordFile_};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        sim_ = std::make_unique<e2e::Simulator>(argv);
+        ASSERT_TRUE(sim_->ready());
+    }
+    // The module options for TCP or serial, with the right login.
+    std::vector<std::string> cli(bool serial, std::vector<std::string> rest) {
+        std::vector<std::string> argv{kCli};
+        if (serial)
+            argv.insert(argv.end(), {"--serial", sim_->serialPath()});
+        else
+            argv.insert(argv.end(), {"--host", address_});
+        argv.insert(argv.end(), {"--user", "admin", "--password-file", passwordFile_});
+        argv.insert(argv.end(), rest.begin(), rest.end());
+        return argv;
+    }
+
+    std::string address_;
+    std::string passwordFile_;
+    std::unique_ptr<e2e::Simulator> sim_;
+};
+
+ModuleConfig expectedConfig() {
+    ModuleConfig c = modulesim::demoConfig();
+    c.userId = "admin";
+    c.userPassword = "s3cret pass";
+    return c;
+}
+
+} // namespace
+
+TEST_F(Cli, ReadsOverBothLinksWithSecretsMasked) {
+    startSim();
+    for (bool serial : {false, true}) {
+        const e2e::Run r = e2e::run(cli(serial, {"read"}));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("printerName: Corvane Demo Printer\n"), std::string::npos);
+        EXPECT_NE(r.out.find("macAddress: 00-1B-2C-3D-4E-5F\n"), std::string::npos);
+        EXPECT_NE(r.out.find("userPassword: ***********\n"), std::string::npos);
+        EXPECT_NE(r.out.find("pskKey: ***************\n"), std::string::npos);
+        EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
+        EXPECT_EQ(r.out.find("demo-passphrase"), std::string::npos);
+        EXPECT_NE(r.err.find("Succeeded to a printer connection."), std::string::npos);
+    }
+    const e2e::Run shown = e2e::run(cli(false, {"read", "--show-secrets"}));
+    EXPECT_NE(shown.out.find("userPassword: s3cret pass\n"), std::string::npos);
+}
+
+TEST_F(Cli, JsonUsesTheRecordFieldNames) {
+    startSim();
+    const e2e::Run r = e2e::run(cli(false, {"--json", "read"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    const QJsonObject info = root.value("info").toObject();
+    const QJsonObject config = root.value("config").toObject();
+    EXPECT_EQ(info.value("macAddress").toString(), "00-1B-2C-3D-4E-5F");
+    EXPECT_EQ(config.value("ipAddress").toString(), "127.0.0.1");
+    EXPECT_EQ(config.value("portNumber").toInt(), 9100);
+    EXPECT_EQ(config.value("authentication").toInt(), 3);
+    EXPECT_EQ(config.value("eapPassword").toString(), "");
+    EXPECT_EQ(config.value("userPassword").toString(), "***********");
+    // Every field of the editable record, by its own name.
+    EXPECT_EQ(config.size(), static_cast<qsizetype>(configFields().size()));
+    for (const ConfigField& field : configFields())
+        EXPECT_TRUE(config.contains(
+            QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size()))))
+            << field.name;
+}
+
+TEST_F(Cli, TextFileIsTheSaveButtonsBytesAndOwnerOnly) {
+    startSim();
+    const std::string path = e2e::tempPath("config.txt");
+    const e2e::Run r = e2e::run(cli(true, {"read", "--text", path}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(e2e::slurp(path), renderConfigText(expectedConfig()));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::unlink(path.c_str());
+}
+
+TEST_F(Cli, ExitStatusesAndTheSystemsMessages) {
+    startSim();
+    const std::string wrongPassword = e2e::tempPath("wrong");
+    std::ofstream(wrongPassword) << "nope\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        std::string input;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wrong user",
+         {kCli, "--host", address_, "--user", "root", "--password-file", passwordFile_, "read"},
+         "",
+         3,
+         "Incorrect User ID. \nPlease insert user ID !"},
+        {"wrong password",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", wrongPassword, "read"},
+         "",
+         4,
+         "Incorrect User password. \nPlease insert user password !"},
+        {"password on stdin",
+         {kCli, "--host", address_, "--user", "admin", "--password-stdin", "read"},
+         "s3cret pass\n",
+         0,
+         "Succeeded to a printer connection."},
+        {"both links",
+         {kCli, "--host", "127.0.0.1", "--serial", "x", "read"},
+         "",
+         2,
+         "exclude each other"},
+        {"no such port",
+         {kCli, "--serial", "/nonexistent/tty", "read"},
+         "",
+         1,
+         "Failed a port open!"},
+        {"not a terminal",
+         {kCli, "--serial", "/dev/null", "read"},
+         "",
+         1,
+         "Connect Failed. DCB Setting Error"},
+        {"password on the command line",
+         {kCli, "--host", address_, "--password", "x", "read"},
+         "",
+         2,
+         "never given on the command line"},
+        {"no link", {kCli, "read"}, "", 2, "needs --host"},
+        {"bad address", {kCli, "--host", "300.1.1.1", "read"}, "", 2, "IPv4"},
+        {"no command", {kCli, "--host", address_}, "", 2, "no command"},
+        {"unknown field",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", passwordFile_, "write",
+          "--set", "colour=red"},
+         "",
+         2,
+         ""},
+        {"above the limit",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", passwordFile_, "write",
+          "--set", "inactivityTime=3601"},
+         "",
+         2,
+         "Maximum Inactivity Time : 3600"},
+        {"WEP length rule",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", passwordFile_, "write",
+          "--set", "authentication=0", "--set", "cryptograph=1", "--set", "wepKey=abcdef"},
+         "",
+         2,
+         "WEP Key is incorrect!"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv, c.input);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
+    }
+    ::unlink(wrongPassword.c_str());
+}
+
+TEST_F(Cli, NothingListeningIsAFailure) {
+    // No simulator on this process's address at all.
+    const e2e::Run r = e2e::run({kCli, "--host", address_, "read"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Is not connected with the printer."), std::string::npos);
+}
+
+TEST_F(Cli, WriteChangesTheModuleAndAReadShowsIt) {
+    startSim();
+    for (bool serial : {false, true}) {
+        const std::string name = serial ? "Over serial" : "Over tcp";
+        const e2e::Run w = e2e::run(
+            cli(serial, {"write", "--set", "printerName=" + name, "--set", "inactivityTime=3600"}));
+        ASSERT_EQ(w.status, 0) << w.err;
+        EXPECT_NE(w.err.find("Completed a configuration. \nReset the printer."), std::string::npos);
+        EXPECT_NE(w.out.find("Printer Name: " + name + "\n"), std::string::npos);
+        EXPECT_NE(w.out.find("User Password: ***********\n"), std::string::npos);
+        const e2e::Run r = e2e::run(cli(!serial, {"read"}));
+        EXPECT_NE(r.out.find("printerName: " + name + "\n"), std::string::npos);
+        EXPECT_NE(r.out.find("inactivityTime: 3600\n"), std::string::npos);
+    }
+}
+
+TEST_F(Cli, WriteFromJsonKeepsMaskedSecrets) {
+    startSim();
+    const e2e::Run r = e2e::run(cli(false, {"--json", "read"}));
+    ASSERT_EQ(r.status, 0);
+    const std::string path = e2e::tempPath("config.json");
+    std::string json = r.out;
+    const std::string from = "\"Corvane Demo Printer\"";
+    json.replace(json.find(from), from.size(), "\"From JSON\"");
+    std::ofstream(path) << json;
+    const e2e::Run w = e2e::run(cli(false, {"write", "--from", path}));
+    EXPECT_EQ(w.status, 0) << w.err;
+    // The password was masked in the file and is still the module's: the login still works.
+    const e2e::Run again = e2e::run(cli(false, {"read"}));
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("printerName: From JSON\n"), std::string::npos);
+    EXPECT_NE(again.out.find("pskKey: ***************\n"), std::string::npos);
+    ::unlink(path.c_str());
+}
+
+TEST_F(Cli, RefusedOrUnansweredWriteFails) {
+    for (const char* fault : {"refuse", "silence"}) {
+        startSim({"--fault", fault, "--fault-on", "IF__SET"});
+        const e2e::Run w = e2e::run(cli(false, {"write", "--set", "printerName=Refused"}));
+        EXPECT_EQ(w.status, 1) << fault;
+        EXPECT_NE(w.err.find("Failed a configuration."), std::string::npos) << fault;
+        sim_.reset();
+    }
+}
+
+TEST_F(Cli, ScanListsTheModulesView) {
+    startSim({"--bss-count", "4"});
+    for (bool serial : {false, true}) {
+        const e2e::Run r = e2e::run(cli(serial, {"scan"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("DemoNet"), std::string::npos);
+        EXPECT_NE(r.out.find("02-1B-2C-00-00-04"), std::string::npos);
+        EXPECT_NE(r.err.find("scan 100%"), std::string::npos);
+    }
+    const e2e::Run json = e2e::run(cli(false, {"--json", "scan"}));
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].toObject().value("Security").toString(), "WPA/WPA2");
+    EXPECT_EQ(rows[0].toObject().value("RSSI").toInt(), -40);
+}

@@ -1,0 +1,131 @@
+// Runs corvane-cli and module-sim as the user would, for the end-to-end tests.
+#pragma once
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string tempPath(const std::string& name) {
+    return "/tmp/corvane-e2e-" + std::to_string(::getpid()) + "-" + name;
+}
+
+// Runs a program to its end; `input` goes to its standard input.
+inline Run run(const std::vector<std::string>& argv, const std::string& input = {}) {
+    const std::string outPath = tempPath("out"), errPath = tempPath("err"), inPath = tempPath("in");
+    {
+        std::ofstream in(inPath, std::ios::binary);
+        in << input;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    Run result;
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = slurp(outPath);
+    result.err = slurp(errPath);
+    ::unlink(outPath.c_str());
+    ::unlink(errPath.c_str());
+    ::unlink(inPath.c_str());
+    return result;
+}
+
+// module-sim in the background until destroyed; waits for its "ready" line.
+class Simulator {
+public:
+    explicit Simulator(const std::vector<std::string>& argv) {
+        int pipeFds[2];
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        char chunk[256];
+        while (pid_ > 0 && banner_.find("ready\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            pollfd p{pipeFds[0], POLLIN, 0};
+            if (::poll(&p, 1, 200) <= 0)
+                continue;
+            const ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            banner_.append(chunk, static_cast<std::size_t>(n));
+        }
+        ::close(pipeFds[0]);
+    }
+    ~Simulator() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    bool ready() const { return banner_.find("ready\n") != std::string::npos; }
+    // The pseudo-terminal path from the "serial PATH" line.
+    std::string serialPath() const {
+        std::istringstream lines(banner_);
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("serial ", 0) == 0)
+                return line.substr(7);
+        return {};
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string banner_;
+};
+
+} // namespace e2e
