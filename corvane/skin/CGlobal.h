@@ -67,7 +67,7 @@ public:
     int loadSkinBitmaps();
     int loadSkinBitmaps(const QString& skinFolder);
     // Releases the old icons and loads each icon file at 16, 24 and 32 pixels. Returns how many
-    // files were loaded.
+    // slots were filled (14 with the whole skin: slots 0 and 1 share a file, 14 stays empty).
     int loadSkinIcons();
     int loadSkinIcons(const QString& skinFolder);
 

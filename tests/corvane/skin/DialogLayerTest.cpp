@@ -1,0 +1,156 @@
+// The dialog layer: controls by id, the message table, window timers and posted messages.
+#include "corvane/skin/DialogLayer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kPing = 0x8001;
+constexpr int kOther = 0x8002;
+
+// A small dialog in the shape every Corvane page has.
+class PingDialog : public CDialog {
+public:
+    explicit PingDialog(QWidget* parent = nullptr) : CDialog(129, parent) {
+        setClientSize(300, 200);
+        addControl<QPushButton>(1047, QStringLiteral("Connect"), {200, 160, 90, 26});
+        addControl<QRadioButton>(1044, QStringLiteral("Connect Wlan"), {10, 10, 120, 20});
+        addControl<QLineEdit>(1222, {}, {10, 40, 150, 22}, QStringLiteral("User ID"));
+        auto* ports =
+            addControl<QComboBox>(1123, {}, {10, 70, 150, 22}, QStringLiteral("Serial Port"));
+        ports->addItems({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")});
+        addControl<QPushButton>(1039, QStringLiteral("Next"), {100, 160, 90, 26});
+        wireMessageTable();
+    }
+
+    std::vector<QString> log;
+
+protected:
+    MessageTable messageTable() const override {
+        static const MessageEntry table[] = {
+            onControl(1047, Notify::Clicked, &PingDialog::onConnect),
+            onControl(1044, Notify::Clicked, &PingDialog::onWlan),
+            onControl(1222, Notify::Changed, &PingDialog::onUserId),
+            onControl(1123, Notify::SelChange, &PingDialog::onPort),
+            onTimer(1, &PingDialog::onTimer1),
+            onMessage(kPing, &PingDialog::onPing),
+        };
+        return table;
+    }
+
+private:
+    void onConnect() { log.push_back(QStringLiteral("connect")); }
+    void onWlan() { log.push_back(QStringLiteral("wlan")); }
+    void onUserId() { log.push_back(QStringLiteral("user:") + controlText(1222)); }
+    void onPort() { log.push_back(QStringLiteral("port:") + controlText(1123)); }
+    void onTimer1() {
+        stopWindowTimer(1);
+        log.push_back(QStringLiteral("timer"));
+    }
+    void onPing(qintptr w, qintptr l) { log.push_back(QStringLiteral("ping %1 %2").arg(w).arg(l)); }
+};
+
+TEST(DialogLayerTest, ControlsCarryTheirIdNameAndAccessibleName) {
+    PingDialog d;
+    struct Case {
+        int id;
+        const char* text;
+        const char* accessible;
+    };
+    for (const Case& c : {Case{1047, "Connect", "Connect"}, Case{1222, "", "User ID"},
+                          Case{1123, "ttyS0", "Serial Port"}}) {
+        QWidget* w = d.control(c.id);
+        ASSERT_NE(w, nullptr) << c.id;
+        EXPECT_EQ(controlId(w), c.id);
+        EXPECT_EQ(w->objectName(), QStringLiteral("ctl%1").arg(c.id));
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
+        EXPECT_EQ(d.controlText(c.id), QString::fromUtf8(c.text));
+        EXPECT_EQ(findControl(&d, c.id), w);
+    }
+    EXPECT_EQ(d.control(9999), nullptr);
+    EXPECT_EQ(d.control<QLineEdit>(1047), nullptr) << "wrong type is not a match";
+    // Unknown ids are harmless.
+    d.setControlText(9999, QStringLiteral("x"));
+    d.enableControl(9999, false);
+    EXPECT_TRUE(d.controlText(9999).isEmpty());
+}
+
+TEST(DialogLayerTest, MessageTableDispatchesEachNotificationToItsHandlerOnce) {
+    PingDialog d;
+    d.wireMessageTable(); // a second call must not double the connections
+    d.show();
+
+    QTest::mouseClick(d.control(1047), Qt::LeftButton);
+    QTest::mouseClick(d.control(1044), Qt::LeftButton);
+    QTest::keyClicks(d.control(1222), QStringLiteral("ab"));
+    auto* ports = d.control<QComboBox>(1123);
+    ports->setFocus();
+    QTest::keyClick(ports, Qt::Key_Down);
+    // A programmatic selection is not the user's choice and is not reported.
+    ports->setCurrentIndex(0);
+    QTest::mouseClick(d.control(1039), Qt::LeftButton); // no entry: nothing happens
+
+    const std::vector<QString> expected = {QStringLiteral("connect"), QStringLiteral("wlan"),
+                                           QStringLiteral("user:a"), QStringLiteral("user:ab"),
+                                           QStringLiteral("port:ttyS1")};
+    EXPECT_EQ(d.log, expected);
+}
+
+TEST(DialogLayerTest, ControlsAddedAfterWiringAreWiredToo) {
+    PingDialog d;
+    delete d.control(1047);
+    EXPECT_EQ(d.control(1047), nullptr);
+    d.addControl<QPushButton>(1047, QStringLiteral("Connect"), {0, 0, 80, 24});
+    d.show();
+    QTest::mouseClick(d.control(1047), Qt::LeftButton);
+    EXPECT_EQ(d.log, std::vector<QString>{QStringLiteral("connect")});
+}
+
+TEST(DialogLayerTest, PostedMessagesRunAfterTheCurrentEventAndSentOnesAtOnce) {
+    PingDialog d;
+    d.postMessage(kPing, 1, 2);
+    d.postMessage(kOther, 3, 4); // not in the table: ignored
+    EXPECT_TRUE(d.log.empty()) << "posted means later";
+    d.sendMessage(kPing, 5, 6);
+    EXPECT_EQ(d.log, std::vector<QString>{QStringLiteral("ping 5 6")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.log,
+              (std::vector<QString>{QStringLiteral("ping 5 6"), QStringLiteral("ping 1 2")}));
+}
+
+TEST(DialogLayerTest, MessagePostedToADestroyedDialogIsDropped) {
+    auto* d = new PingDialog;
+    QPointer<PingDialog> watch(d);
+    d->postMessage(kPing, 1, 2);
+    delete d;
+    QCoreApplication::processEvents(); // must not touch the dead dialog
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST(DialogLayerTest, WindowTimerFiresThroughTheTable) {
+    PingDialog d;
+    d.startWindowTimer(1, 5);
+    EXPECT_TRUE(d.isWindowTimerActive(1));
+    EXPECT_FALSE(d.isWindowTimerActive(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.log.empty(); }, 5000));
+    EXPECT_EQ(d.log, std::vector<QString>{QStringLiteral("timer")});
+    EXPECT_FALSE(d.isWindowTimerActive(1)) << "the handler stopped it";
+}
+
+TEST(DialogLayerTest, ClientSizeAndDialogUnits) {
+    PingDialog d;
+    EXPECT_EQ(d.clientSize(), QSize(300, 200));
+    // The main window's template size.
+    EXPECT_EQ(dialogUnitsToPixels(492, 305), QSize(738, 495));
+}
+
+} // namespace

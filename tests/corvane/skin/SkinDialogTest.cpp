@@ -1,0 +1,383 @@
+// The skinned frame: caption buttons, the close action, minimise, dragging, the key filter and a
+// skin folder with missing or broken pictures.
+#include "corvane/skin/CGlobal.h"
+#include "corvane/skin/CSkinDialog.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+struct NoticeCall {
+    QString text;
+    QPoint topLeft;
+};
+
+class FakeNoticeHost : public NoticeHost {
+public:
+    void setNoticeQuestionForm(bool question) override { forms.push_back(question); }
+    void showNoticeAt(const QString& text, const QPoint& topLeft) override {
+        shown.push_back({text, topLeft});
+    }
+    std::vector<bool> forms;
+    std::vector<NoticeCall> shown;
+};
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButtons buttons,
+               QPoint global) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void click(CSkinDialog& d, QPoint pressAt, QPoint releaseAt) {
+    sendMouse(&d, QEvent::MouseButtonPress, pressAt, Qt::LeftButton, d.mapToGlobal(pressAt));
+    sendMouse(&d, QEvent::MouseButtonRelease, releaseAt, Qt::NoButton, d.mapToGlobal(releaseAt));
+}
+
+class SkinDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& g = CGlobal::instance();
+        ASSERT_EQ(g.loadSkinBitmaps(), CGlobal::kBitmapCount) << "skin pictures not built";
+        g.loadSkinIcons();
+        g.setStandardColours();
+        g.createStandardFonts();
+        CSkinDialog::setNoticeHost(&host);
+        dialog = std::make_unique<CSkinDialog>(140);
+        dialog->setWindowTitle(QStringLiteral("Corvane"));
+        dialog->setClientSize(400, 240);
+        dialog->move(100, 80);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    void TearDown() override {
+        CSkinDialog::setNoticeHost(nullptr);
+        for (int r = 0; r < static_cast<int>(SkinWindow::Count); ++r)
+            CSkinDialog::registerWindow(static_cast<SkinWindow>(r), nullptr);
+    }
+
+    // A stand-in window for a role, shown or hidden, enabled.
+    QWidget* window(SkinWindow role, bool visible) {
+        auto& w = windows[static_cast<int>(role)];
+        if (!w) {
+            w = std::make_unique<QWidget>();
+            w->resize(50, 50);
+            CSkinDialog::registerWindow(role, w.get());
+        }
+        w->setVisible(visible);
+        return w.get();
+    }
+
+    FakeNoticeHost host;
+    std::unique_ptr<CSkinDialog> dialog;
+    std::array<std::unique_ptr<QWidget>, static_cast<int>(SkinWindow::Count)> windows;
+};
+
+TEST(CloseRowTest, FirstMatchingRowWins) {
+    struct Case {
+        CloseSituation situation;
+        CloseRow row;
+    };
+    const Case cases[] = {
+        {{false, false, false, false}, CloseRow::AskToClose},
+        {{true, false, false, false}, CloseRow::NoticeAlone},
+        {{true, true, false, false}, CloseRow::NoticeOverPrinterSearch},
+        {{true, true, true, true}, CloseRow::NoticeOverPrinterSearch},
+        {{true, false, true, false}, CloseRow::NoticeOverQuickConfig},
+        {{true, false, true, true}, CloseRow::NoticeOverQuickConfig},
+        {{true, false, false, true}, CloseRow::NoticeOverResultList},
+        {{false, true, true, false}, CloseRow::QuickConfig},
+        {{false, false, true, true}, CloseRow::QuickConfig},
+        {{false, true, false, false}, CloseRow::SearchOrResultList},
+        {{false, false, false, true}, CloseRow::SearchOrResultList},
+    };
+    for (const Case& c : cases) {
+        const auto& s = c.situation;
+        EXPECT_EQ(chooseCloseRow(s), c.row) << s.noticeVisible << s.printerSearchVisible
+                                            << s.quickConfigVisible << s.resultListVisible;
+    }
+}
+
+TEST_F(SkinDialogTest, CloseWithNothingOpenAsksInTheNoticeBox) {
+    click(*dialog, dialog->closeButtonRect().center(), dialog->closeButtonRect().center());
+
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(host.forms, std::vector<bool>{true});
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, QStringLiteral("Closes Corvane?"));
+    EXPECT_EQ(host.shown[0].topLeft, dialog->frameGeometry().topLeft() + QPoint(220, 160));
+}
+
+TEST_F(SkinDialogTest, CloseActionRowsEnableTheRightWindowsAndCancelTheDialog) {
+    using R = SkinWindow;
+    struct Case {
+        const char* name;
+        std::vector<R> visible;
+        std::vector<R> enabledAfter;  // were disabled before
+        std::vector<R> disabledAfter; // were enabled before
+    };
+    const std::vector<R> allPages = {
+        R::MainWindow,     R::ConnectPage,        R::SystemPage,
+        R::ProtocolPage,   R::AuthenticationPage, R::NetworkPage,
+        R::FirmwarePage,   R::BssInformationPage, R::UploadCertificatePage,
+        R::InformationPage};
+    const Case cases[] = {
+        {"notice over search",
+         {R::NoticeBox, R::PrinterSearch},
+         {R::PrinterSearch},
+         {R::ConnectPage}},
+        {"notice over quick configuration",
+         {R::NoticeBox, R::QuickConfiguration},
+         {R::QuickConfiguration},
+         {R::PrinterSearch}},
+        {"notice over result list",
+         {R::NoticeBox, R::ResultList},
+         {R::ResultList},
+         {R::ConnectPage}},
+        {"notice alone", {R::NoticeBox}, allPages, {}},
+        {"quick configuration", {R::QuickConfiguration}, {R::PrinterSearch}, {}},
+        {"printer search", {R::PrinterSearch}, allPages, {}},
+        {"result list", {R::ResultList}, allPages, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.forms.clear();
+        host.shown.clear();
+        auto shown = [&](R r) {
+            return std::find(c.visible.begin(), c.visible.end(), r) != c.visible.end();
+        };
+        for (int i = 0; i < static_cast<int>(R::Count); ++i) {
+            const R r = static_cast<R>(i);
+            window(r, shown(r))->setEnabled(true);
+        }
+        for (R r : c.enabledAfter)
+            CSkinDialog::registeredWindow(r)->setEnabled(false);
+        dialog->show();
+
+        click(*dialog, dialog->closeButtonRect().center(), dialog->closeButtonRect().center());
+
+        EXPECT_FALSE(dialog->isVisible()) << "the dialog is cancelled";
+        EXPECT_EQ(host.forms, std::vector<bool>{false}) << "notice back to one button";
+        EXPECT_TRUE(host.shown.empty());
+        for (R r : c.enabledAfter)
+            EXPECT_TRUE(CSkinDialog::registeredWindow(r)->isEnabled()) << static_cast<int>(r);
+        for (R r : c.disabledAfter)
+            EXPECT_FALSE(CSkinDialog::registeredWindow(r)->isEnabled()) << static_cast<int>(r);
+    }
+}
+
+TEST_F(SkinDialogTest, PressInCloseReleasedOutsideDoesNothingAndResetsTheButton) {
+    const QPoint inClose = dialog->closeButtonRect().center();
+    sendMouse(dialog.get(), QEvent::MouseButtonPress, inClose, Qt::LeftButton,
+              dialog->mapToGlobal(inClose));
+    EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::Close);
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::CloseSlot), CGlobal::BoxExitOver);
+
+    const QPoint outside(60, 100);
+    sendMouse(dialog.get(), QEvent::MouseButtonRelease, outside, Qt::NoButton,
+              dialog->mapToGlobal(outside));
+    EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::None);
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::CloseSlot), CGlobal::BoxExit);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(SkinDialogTest, HoverShowsTheOverPictureAndLeavingRestoresIt) {
+    const QPoint overClose = dialog->closeButtonRect().center();
+    sendMouse(dialog.get(), QEvent::MouseMove, overClose, Qt::NoButton,
+              dialog->mapToGlobal(overClose));
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::CloseSlot), CGlobal::BoxExitOver);
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::MinimizeSlot), CGlobal::BoxMinimize);
+
+    const QPoint overMinimize = dialog->minimizeButtonRect().center();
+    sendMouse(dialog.get(), QEvent::MouseMove, overMinimize, Qt::NoButton,
+              dialog->mapToGlobal(overMinimize));
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::CloseSlot), CGlobal::BoxExit);
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::MinimizeSlot), CGlobal::BoxMinimizeOver);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(dialog.get(), &leave);
+    EXPECT_EQ(dialog->slotBitmap(CSkinDialog::MinimizeSlot), CGlobal::BoxMinimize);
+
+    // The over picture is really what gets drawn at the button's place.
+    sendMouse(dialog.get(), QEvent::MouseMove, overClose, Qt::NoButton,
+              dialog->mapToGlobal(overClose));
+    const QImage shot = dialog->grab().toImage();
+    const QImage over = CGlobal::instance().SkinBitmap(CGlobal::BoxExitOver).toImage();
+    const QPoint at(dialog->width() - CSkinDialog::kButtonRightMargin - over.width(), 0);
+    const QPoint probe(over.width() / 2, over.height() / 2 + 2);
+    EXPECT_EQ(shot.pixelColor(at + probe), over.pixelColor(probe));
+}
+
+TEST_F(SkinDialogTest, MinimiseButtonMinimisesOnlyWhileNoPopUpIsVisible) {
+    window(SkinWindow::NoticeBox, true);
+    const QPoint m = dialog->minimizeButtonRect().center();
+    click(*dialog, m, m);
+    EXPECT_FALSE(dialog->isMinimized()) << "a message is up: no minimise";
+    EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::None);
+
+    window(SkinWindow::NoticeBox, false);
+    click(*dialog, m, m);
+    EXPECT_TRUE(dialog->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(host.shown.empty()) << "minimise never asks anything";
+}
+
+TEST_F(SkinDialogTest, TitleBarDragsTheWindowUnlessDraggingIsOff) {
+    for (bool draggable : {true, false}) {
+        SCOPED_TRACE(draggable);
+        dialog->setDraggable(draggable);
+        dialog->move(100, 80);
+        const QPoint start = dialog->pos();
+        const QPoint grab(150, 12);
+        const QPoint globalStart = dialog->mapToGlobal(grab);
+        sendMouse(dialog.get(), QEvent::MouseButtonPress, grab, Qt::LeftButton, globalStart);
+        sendMouse(dialog.get(), QEvent::MouseMove, grab + QPoint(40, 25), Qt::LeftButton,
+                  globalStart + QPoint(40, 25));
+        sendMouse(dialog.get(), QEvent::MouseMove, grab + QPoint(70, 30), Qt::LeftButton,
+                  globalStart + QPoint(70, 30));
+        sendMouse(dialog.get(), QEvent::MouseButtonRelease, grab + QPoint(70, 30), Qt::NoButton,
+                  globalStart + QPoint(70, 30));
+        EXPECT_EQ(dialog->pos(), draggable ? start + QPoint(70, 30) : start);
+    }
+
+    // A press in the client area never moves the window.
+    dialog->setDraggable(true);
+    const QPoint start = dialog->pos();
+    const QPoint inside = dialog->client()->geometry().center();
+    sendMouse(dialog.get(), QEvent::MouseButtonPress, inside, Qt::LeftButton,
+              dialog->mapToGlobal(inside));
+    sendMouse(dialog.get(), QEvent::MouseMove, inside + QPoint(30, 30), Qt::LeftButton,
+              dialog->mapToGlobal(inside) + QPoint(30, 30));
+    EXPECT_EQ(dialog->pos(), start);
+}
+
+TEST_F(SkinDialogTest, EscapeEnterAndAltF4NeverCloseNorReachControls) {
+    auto* edit = dialog->addControl<QLineEdit>(1222, {}, {10, 10, 120, 22});
+    auto* button =
+        dialog->addControl<QPushButton>(1047, QStringLiteral("Connect"), {10, 50, 90, 26});
+    button->setDefault(true);
+    QSignalSpy returns(edit, &QLineEdit::returnPressed);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QSignalSpy rejected(dialog.get(), &QDialog::rejected);
+    edit->setFocus();
+
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key& k : {Key{Qt::Key_Escape, {}}, Key{Qt::Key_Return, {}}, Key{Qt::Key_Enter, {}},
+                         Key{Qt::Key_F4, Qt::AltModifier}}) {
+        SCOPED_TRACE(k.key);
+        QTest::keyClick(edit, k.key, k.modifiers);
+        QTest::keyClick(dialog.get(), k.key, k.modifiers);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_EQ(returns.count(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(rejected.count(), 0);
+
+    // Other keys still reach the controls.
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+
+    // A window that is not ours keeps the usual behaviour.
+    QDialog plain;
+    plain.show();
+    QTest::keyClick(&plain, Qt::Key_Escape);
+    EXPECT_FALSE(plain.isVisible());
+}
+
+TEST_F(SkinDialogTest, PagesHaveNoFrameAndNoCaptionButtons) {
+    QWidget area;
+    CSkinDialog page(129, &area, CSkinDialog::Frame::None);
+    page.setClientSize(200, 100);
+    EXPECT_EQ(page.frameMargins(), QMargins());
+    EXPECT_TRUE(page.closeButtonRect().isNull());
+    EXPECT_EQ(page.client()->geometry(), page.rect());
+    EXPECT_FALSE(page.isWindow());
+
+    const QImage shot = page.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(255, 255, 255));
+    EXPECT_EQ(shot.pixelColor(195, 95), QColor(255, 255, 255));
+}
+
+TEST_F(SkinDialogTest, FrameEdgesComeFromTheSkinPictures) {
+    const auto& g = CGlobal::instance();
+    const QMargins m = dialog->frameMargins();
+    EXPECT_EQ(m.top(), g.SkinBitmapSize(CGlobal::CaptionCenter).height());
+    EXPECT_EQ(m.left(), g.SkinBitmapSize(CGlobal::FrameLeft).width());
+    EXPECT_EQ(m.right(), g.SkinBitmapSize(CGlobal::FrameRight).width());
+    EXPECT_EQ(m.bottom(), g.SkinBitmapSize(CGlobal::FrameBottom).height());
+    EXPECT_EQ(dialog->client()->size(), QSize(400, 240));
+    EXPECT_GE(dialog->minimumWidth(), CSkinDialog::kMinimumWidth);
+    EXPECT_GE(dialog->minimumHeight(), CSkinDialog::kMinimumHeight);
+
+    // The close button's hit rectangle: right - 10 - w to right - 10, from 4 pixels down.
+    const QSize b = g.SkinBitmapSize(CGlobal::BoxExit);
+    EXPECT_EQ(dialog->closeButtonRect(),
+              QRect(dialog->width() - 10 - b.width(), 4, b.width(), b.height()));
+    EXPECT_EQ(dialog->minimizeButtonRect(), dialog->closeButtonRect().translated(-b.width(), 0));
+
+    // Client background white; the caption's first column is the left caption picture's.
+    const QImage shot = dialog->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(m.left() + 5, m.top() + 5), QColor(255, 255, 255));
+    EXPECT_EQ(shot.pixelColor(0, 20),
+              g.SkinBitmap(CGlobal::CaptionLeft).toImage().pixelColor(0, 20));
+}
+
+TEST_F(SkinDialogTest, MissingOrBrokenSkinFilesLeaveEmptyEntriesAndAWorkingWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Only two pictures, one of them not a picture at all.
+    ASSERT_TRUE(QFile::copy(CGlobal::defaultSkinFolder() + "/caption_left.bmp",
+                            dir.filePath("caption_left.bmp")));
+    QFile broken(dir.filePath("box_exit.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM this is not a bitmap");
+    broken.close();
+
+    auto& g = CGlobal::instance();
+    EXPECT_EQ(g.loadSkinBitmaps(dir.path()), 1);
+    EXPECT_EQ(g.loadSkinIcons(dir.path()), 0);
+    EXPECT_EQ(g.SkinBitmapSize(CGlobal::BoxExit), QSize(0, 0));
+    EXPECT_EQ(g.SkinBitmapSize(CGlobal::CaptionCenter), QSize(0, 0));
+    EXPECT_FALSE(g.SkinBitmapSize(CGlobal::CaptionLeft).isEmpty());
+    EXPECT_TRUE(g.SkinIcon(0, CGlobal::Icon24).isNull());
+
+    CSkinDialog bare(102);
+    bare.setWindowTitle(QStringLiteral("Notice"));
+    bare.setClientSize(300, 120);
+    bare.show();
+    const QImage shot = bare.grab().toImage();
+    EXPECT_EQ(shot.size(), bare.size());
+    EXPECT_GT(bare.frameMargins().top(), 0) << "standard edges stand in";
+
+    // The close button still answers, so the window can always be closed.
+    ASSERT_FALSE(bare.closeButtonRect().isEmpty());
+    click(bare, bare.closeButtonRect().center(), bare.closeButtonRect().center());
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, QStringLiteral("Closes Corvane?"));
+
+    // Nothing at all in the folder.
+    QTemporaryDir empty;
+    EXPECT_EQ(g.loadSkinBitmaps(empty.path()), 0);
+    CSkinDialog none(102);
+    none.show();
+    EXPECT_FALSE(none.grab().isNull());
+}
+
+} // namespace
