@@ -45,6 +45,21 @@ std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::strin
     return "";
 }
 
+// Closes the client's port and waits, bounded, until the simulator has taken every byte.
+DeviceState settled(SimHarness& sim, PrinterContext& context) {
+    context.port.close();
+    testsupport::waitForSimulatorIdle(sim.simulator());
+    std::size_t last = 0;
+    for (int quiet = 0, i = 0; quiet < 3 && i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::size_t now = sim.simulator().state().received.size();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    sim.simulator().stop();
+    return sim.simulator().state();
+}
+
 DeviceState device(ModelClass modelClass, const std::string& version) {
     DeviceState state = makeDevice(modelClass);
     state.versionText = version;
@@ -175,8 +190,7 @@ TEST_P(SwitchOperations, writeJobChangesThePrinterStandardExtended) {
     set.btName = "Renamed";
     set.btMode = 0;
     ASSERT_EQ(runJob(SwitchMode::WriteSwitches, set), "");
-    sim.simulator().stop();
-    const DeviceState after = sim.simulator().state();
+    const DeviceState after = settled(sim, context);
     EXPECT_EQ(after.switches.at(1), "00000010");
     EXPECT_EQ(after.switches.at(2), "01000100"); // c7, c8 kept
     EXPECT_EQ(after.switches.at(3), "00000010");
@@ -212,8 +226,7 @@ TEST_P(SwitchOperations, writeJobShortFamilyAndSkippedBluetooth) {
     set.btName = "Not sent";
     set.skipBluetooth = 1;
     ASSERT_EQ(runJob(SwitchMode::WriteSwitches, set), "");
-    sim.simulator().stop();
-    const DeviceState after = sim.simulator().state();
+    const DeviceState after = settled(sim, context);
     EXPECT_EQ(after.switches.at(3), "00000000");
     EXPECT_EQ(after.switches.at(7), "00110011"); // high half: trigger + 1 in c1..c4
     EXPECT_EQ(after.switches.at(8), "00011101"); // font in c8 only, c7 kept
@@ -253,16 +266,15 @@ TEST_P(SwitchOperations, factoryDefaultsPerClass) {
         const std::string what = std::string(modelClassName(c.modelClass)) + " " + c.version;
         EXPECT_EQ(set.writeFactoryDefault(), c.result) << what;
         EXPECT_EQ(context.port.isOpen(), c.result == 0) << what;
-        context.port.close();
-        testsupport::waitForSimulatorIdle(sim.simulator());
-        sim.simulator().stop();
-        const DeviceState after = sim.simulator().state();
+        const DeviceState after = settled(sim, context);
         const Bytes expected = factoryDefaultBytes(factoryFormFor(c.modelClass, context.version),
                                                    factoryDeviceName(c.modelClass));
         ASSERT_EQ(expected.size(), c.length) << what;
-        // After the 6 identification bytes, exactly the one factory write.
-        ASSERT_EQ(after.received.size(), 6 + c.length) << what;
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), after.received.begin() + 6))
+        // After the identification (and the serial probe byte), exactly the one factory write.
+        const std::size_t probe = GetParam() == Link::Pty ? 1 : 0;
+        ASSERT_EQ(after.received.size(), probe + 6 + c.length) << what;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(),
+                               after.received.end() - static_cast<long>(c.length)))
             << what;
         if (c.result == 0) {
             EXPECT_EQ(after.switches.at(1), "00001100") << what;
@@ -315,6 +327,7 @@ TEST_P(SwitchOperations, faultsCloseThePortWithTheirCodes) {
         EXPECT_EQ(set.readSwitch(c.n), c.result) << c.what;
         EXPECT_EQ(context.port.isOpen(), c.open) << c.what;
         context.port.close();
+        testsupport::waitForSimulatorIdle(sim.simulator());
         EXPECT_EQ(testsupport::openDescriptors(), before) << c.what;
     }
 }
@@ -353,7 +366,8 @@ TEST_P(SwitchOperations, repliesThatAreNotUnderstood) {
 
 TEST_P(SwitchOperations, refusedWriteFailsAndClosesThePort) {
     Faults refuse;
-    refuse.refuseAfter = 0;
+    // The serial open sends one probe byte: the terminal hangs up on the next command.
+    refuse.refuseAfter = GetParam() == Link::Pty ? 1 : 0;
     SimHarness sim = make(device(ModelClass::K600, "V01.05"), refuse);
     ASSERT_TRUE(sim.started()) << sim.error();
     PrinterContext context;
@@ -369,6 +383,7 @@ TEST_P(SwitchOperations, refusedWriteFailsAndClosesThePort) {
         result = i == 0 ? set.beginSetting() : set.writeBluetooth();
     EXPECT_TRUE(result == Result::WriteFailed || result == Result::ReplyTimeout) << result;
     EXPECT_FALSE(context.port.isOpen());
+    testsupport::waitForSimulatorIdle(sim.simulator());
     EXPECT_EQ(testsupport::openDescriptors(), before);
 }
 
