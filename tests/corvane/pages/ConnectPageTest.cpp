@@ -1,0 +1,284 @@
+#include "ModuleSimProcess.h"
+#include "corvane/pages/CSystem.h"
+#include "corvane/pages/HubServices.h"
+#include "tests/corvane/shell/HubFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+constexpr quint32 loopback(int last) {
+    return 0x7F000000u | static_cast<quint32>(last);
+}
+
+class ConnectPageTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        // Short waits: a silent module or an empty address fails quickly.
+        hub->moduleLink().tcp().setTimings({400, 300, 50});
+    }
+    void pressConnect() { click(connectPage(), CConnect::IdConnect); }
+    static ModuleSimProcess::Options at(const char* address, bool silent = false,
+                                        bool serial = false) {
+        ModuleSimProcess::Options o;
+        o.address = QString::fromLatin1(address);
+        o.serial = serial;
+        if (silent)
+            o.faults << "silence";
+        return o;
+    }
+    void chooseSerial(const QString& port) {
+        click(connectPage(), CConnect::IdSerialRadio);
+        connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(port);
+    }
+    // Presses Connect and checks the notice, the flag, the held windows and their release.
+    void connectExpecting(const char* notice, bool connected) {
+        const int descriptors = openDescriptors();
+        pressConnect();
+        EXPECT_EQ(openDescriptors(), descriptors);
+        ASSERT_TRUE(this->notice().isVisible());
+        EXPECT_EQ(this->notice().text(), QString::fromUtf8(notice));
+        EXPECT_EQ(hub->connected(), connected);
+        // A notice holds the main window and the pages until it is dismissed.
+        EXPECT_FALSE(main().isEnabled());
+        EXPECT_FALSE(connectPage().isEnabled());
+        dismissNotice();
+        EXPECT_FALSE(this->notice().isVisible());
+        EXPECT_TRUE(main().isEnabled());
+        EXPECT_TRUE(connectPage().isEnabled());
+    }
+};
+
+struct TcpCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    bool silent;
+    const char* notice;
+    bool connected;
+};
+
+const TcpCase kTcpCases[] = {
+    {"login matches", "admin", "secret", false, CConnect::kSucceeded, true},
+    {"wrong user id", "Admin", "secret", false, CConnect::kWrongUserId, false},
+    {"user id checked first", "root", "wrong", false, CConnect::kWrongUserId, false},
+    {"wrong password", "admin", "Secret", false, CConnect::kWrongPassword, false},
+    {"module silent", "admin", "secret", true, CConnect::kNotConnectedWithPrinter, false},
+};
+
+} // namespace
+
+TEST_F(ConnectPageTest, WlanConnectShowsTheNoticeOfEachResult) {
+    ModuleSimProcess module(at("127.0.0.21"));
+    ModuleSimProcess silent(at("127.0.0.28", true));
+    ASSERT_TRUE(module.ready()) << module.errors().toStdString();
+    ASSERT_TRUE(silent.ready()) << silent.errors().toStdString();
+    for (const TcpCase& c : kTcpCases) {
+        SCOPED_TRACE(c.name);
+        chooseWlan(loopback(c.silent ? 28 : 21));
+        typeLogin(c.user, c.password);
+        connectExpecting(c.notice, c.connected);
+    }
+}
+
+TEST_F(ConnectPageTest, SerialConnectShowsTheNoticeOfEachResult) {
+    hub->moduleLink().serial().setTimings({600, 100});
+    ModuleSimProcess module(at("127.0.0.29", false, true));
+    ModuleSimProcess silent(at("127.0.0.30", true, true));
+    ASSERT_TRUE(module.ready()) << module.errors().toStdString();
+    ASSERT_TRUE(silent.ready()) << silent.errors().toStdString();
+    ASSERT_FALSE(module.serialPath().isEmpty());
+    for (const TcpCase& c : kTcpCases) {
+        SCOPED_TRACE(c.name);
+        chooseSerial(c.silent ? silent.serialPath() : module.serialPath());
+        typeLogin(c.user, c.password);
+        connectExpecting(c.notice, c.connected);
+    }
+}
+
+TEST_F(ConnectPageTest, SuccessfulReadFillsThePagesFieldsAndTheRecord) {
+    auto options = at("127.0.0.22");
+    options.printerName = "Label Printer 7";
+    ModuleSimProcess module(options);
+    ASSERT_TRUE(module.ready());
+    chooseWlan(loopback(22));
+    typeLogin("admin", "secret");
+    pressConnect();
+    ASSERT_TRUE(hub->connected());
+    EXPECT_EQ(hub->moduleConfig().printerName, "Label Printer 7");
+    EXPECT_EQ(hub->systemPage()->printerName, "Label Printer 7");
+    EXPECT_EQ(hub->systemPage()->m_Tcp_port_num, 9100);
+    EXPECT_EQ(hub->systemPage()->confirmPassword, "secret");
+    EXPECT_EQ(hub->moduleInfo().firmwareVersion, "V2.0.7");
+}
+
+TEST_F(ConnectPageTest, NobodyListeningIsNotConnectedAndLeavesNoDescriptor) {
+    chooseWlan(loopback(23)); // nothing listens there
+    typeLogin("admin", "secret");
+    const int descriptors = openDescriptors();
+    pressConnect();
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kNotConnectedWithPrinter));
+    EXPECT_FALSE(hub->connected());
+}
+
+TEST_F(ConnectPageTest, SecondConnectClearsTheFlagAndAFailureKeepsNextClosed) {
+    ModuleSimProcess module(at("127.0.0.24"));
+    ASSERT_TRUE(module.ready());
+    chooseWlan(loopback(24));
+    typeLogin("admin", "secret");
+    pressConnect();
+    ASSERT_TRUE(hub->connected());
+    dismissNotice();
+
+    typeLogin("admin", "nope");
+    pressConnect();
+    EXPECT_FALSE(hub->connected());
+    dismissNotice();
+    click(connectPage(), CConnect::IdNext);
+    EXPECT_EQ(notice().text(), QStringLiteral("Is Not Connected"));
+    EXPECT_TRUE(connectPage().isVisible());
+}
+
+TEST_F(ConnectPageTest, SerialPortThatCannotOpenFails) {
+    click(connectPage(), CConnect::IdSerialRadio);
+    hub->setSerialPortTable({}); // a machine without serial ports
+    EXPECT_EQ(connectPage().control<QComboBox>(CConnect::IdSerialPort)->count(), 0);
+    for (const QString& port : {QString(), QStringLiteral("/nonexistent/ttyCorvane"),
+                                QStringLiteral("ttyCorvaneMissing")}) {
+        SCOPED_TRACE(port.toStdString());
+        chooseSerial(port);
+        typeLogin("admin", "secret");
+        connectExpecting(CConnect::kPortOpenFailed, false);
+    }
+}
+
+TEST_F(ConnectPageTest, SerialListHoldsTheTableInOrderUpToTwenty) {
+    QStringList ports;
+    for (int i = 0; i < 25; ++i)
+        ports << QStringLiteral("ttyS%1").arg(i);
+    hub->setSerialPortTable(ports);
+    auto* box = connectPage().control<QComboBox>(CConnect::IdSerialPort);
+    ASSERT_EQ(box->count(), 20);
+    EXPECT_EQ(box->itemText(0), "ttyS0");
+    EXPECT_EQ(box->itemText(19), "ttyS19");
+    EXPECT_EQ(connectPage().serialPort(), "ttyS0");
+
+    hub->setSerialPortTable({"ttyUSB0", "", "ttyUSB2"}); // the list stops at an empty entry
+    EXPECT_EQ(box->count(), 1);
+}
+
+TEST_F(ConnectPageTest, ModeSwitchSetsControlsAndHub) {
+    click(connectPage(), CConnect::IdWlanRadio);
+    EXPECT_EQ(hub->connectionMode(), ConnectionMode::Wlan);
+    EXPECT_TRUE(connectPage().control(CConnect::IdAddress)->isEnabled());
+    EXPECT_FALSE(connectPage().control(CConnect::IdSerialPort)->isEnabled());
+    EXPECT_TRUE(connectPage().control(CConnect::IdPrinterSearch)->isVisible());
+
+    click(connectPage(), CConnect::IdSerialRadio);
+    EXPECT_EQ(hub->connectionMode(), ConnectionMode::Serial);
+    EXPECT_FALSE(connectPage().control(CConnect::IdAddress)->isEnabled());
+    EXPECT_TRUE(connectPage().control(CConnect::IdSerialPort)->isEnabled());
+    EXPECT_FALSE(connectPage().control(CConnect::IdPrinterSearch)->isVisible());
+}
+
+TEST_F(ConnectPageTest, StoredModeStartsThePage) {
+    struct Case {
+        const char* stored;
+        int mode;
+    };
+    for (const Case& c : {Case{"1", ConnectionMode::Wlan}, Case{"0", ConnectionMode::Serial},
+                          Case{"-3", ConnectionMode::Serial}, Case{"x", ConnectionMode::Serial}}) {
+        SCOPED_TRACE(c.stored);
+        hub.reset(); // saves the mode it had, so the case is written after it
+        {
+            QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Vantori", "WLAN Printer");
+            raw.setValue("Connect_Info/CONNECT_MODE", c.stored);
+        }
+        startHub();
+        EXPECT_EQ(connectPage().connectionMode(), c.mode);
+        EXPECT_EQ(hub->connectionMode(), c.mode);
+        EXPECT_EQ(connectPage().isChecked(CConnect::IdWlanRadio), c.mode == 1);
+        EXPECT_EQ(connectPage().control(CConnect::IdPrinterSearch)->isVisible(), c.mode == 1);
+    }
+}
+
+TEST_F(ConnectPageTest, ServiceCodeAsLoginOpensTheAgingTestInsteadOfConnecting) {
+    ModuleSimProcess module(at("127.0.0.25"));
+    ASSERT_TRUE(module.ready());
+    chooseWlan(loopback(25));
+    typeLogin(CConnect::kDefaultServiceCode, CConnect::kDefaultServiceCode);
+    pressConnect();
+    EXPECT_TRUE(hub->moduleInfo().firmwareVersion.empty()); // the module was not asked
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_FALSE(mainControl(MenuId::System)->isEnabled()); // the menu is held
+
+    // The code as user ID alone connects normally (and fails the login here).
+    typeLogin(CConnect::kDefaultServiceCode, "secret");
+    pressConnect();
+    EXPECT_EQ(hub->moduleInfo().firmwareVersion, "V2.0.7");
+    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kWrongUserId));
+}
+
+TEST_F(ConnectPageTest, ServiceCodeIsASetting) {
+    hub->writeSetting(kConnectSection, SettingNames::ServiceCode, "Qz7k9");
+    EXPECT_EQ(connectPage().serviceCode(), "Qz7k9");
+    ModuleSimProcess module(at("127.0.0.26"));
+    ASSERT_TRUE(module.ready());
+    chooseWlan(loopback(26));
+    typeLogin("Qz7k9", "Qz7k9");
+    pressConnect();
+    EXPECT_TRUE(hub->moduleInfo().firmwareVersion.empty());
+    EXPECT_FALSE(notice().isVisible());
+    typeLogin(CConnect::kDefaultServiceCode, CConnect::kDefaultServiceCode);
+    pressConnect();
+    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kWrongUserId));
+}
+
+TEST_F(ConnectPageTest, LoginFieldsTakeAtMost32Characters) {
+    typeLogin(QString(40, 'u'), QString(40, 'p'));
+    EXPECT_EQ(connectPage().userId().size(), 32);
+    EXPECT_EQ(connectPage().userPassword().size(), 32);
+    EXPECT_EQ(connectPage().control<QLineEdit>(CConnect::IdPassword)->echoMode(),
+              QLineEdit::Password);
+}
+
+TEST_F(ConnectPageTest, NextAfterConnectingShowsTheSystemPage) {
+    click(connectPage(), CConnect::IdNext);
+    EXPECT_EQ(notice().text(), QStringLiteral("Is Not Connected"));
+    dismissNotice();
+
+    ModuleSimProcess module(at("127.0.0.27"));
+    ASSERT_TRUE(module.ready());
+    chooseWlan(loopback(27));
+    typeLogin("admin", "secret");
+    pressConnect();
+    dismissNotice();
+    click(connectPage(), CConnect::IdNext);
+    EXPECT_FALSE(connectPage().isVisible());
+    EXPECT_TRUE(hub->systemPage()->isVisible());
+    EXPECT_EQ(main().currentPage(), hub->systemPage());
+    EXPECT_FALSE(mainControl(MenuId::System)->isEnabled());
+    EXPECT_TRUE(mainControl(MenuId::Connect)->isEnabled());
+}
+
+TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
+    click(connectPage(), CConnect::IdWlanRadio);
+    click(connectPage(), CConnect::IdPrinterSearch);
+    QWidget* search = CSkinDialog::registeredWindow(SkinWindow::PrinterSearch);
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(main().isEnabled());
+    // Centred on the main window, 75 pixels below its top.
+    const QRect frame = main().frameGeometry();
+    EXPECT_NEAR(search->frameGeometry().center().x(), frame.center().x(), 1);
+    EXPECT_EQ(search->frameGeometry().top(), frame.top() + 75);
+    static_cast<CSkinDialog*>(search)->closeAction();
+    EXPECT_FALSE(search->isVisible());
+    EXPECT_TRUE(main().isEnabled());
+}

@@ -1,0 +1,132 @@
+#include "corvane/pages/CAuth_Security.h"
+#include "corvane/pages/HubServices.h"
+#include "tests/corvane/shell/HubFixture.h"
+
+#include <QSignalSpy>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+class NoticeBoxTest : public HubFixture {
+protected:
+    // Pop-ups that come with later versions, stood in for by empty windows in their roles.
+    CSkinDialog* popup(SkinWindow role, int templateId) {
+        auto* w = new CSkinDialog(templateId, nullptr, CSkinDialog::Frame::Caption);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        popups_.emplace_back(w);
+        CSkinDialog::registerWindow(role, w);
+        return w;
+    }
+    void TearDown() override {
+        popups_.clear();
+        HubFixture::TearDown();
+    }
+    std::vector<std::unique_ptr<CSkinDialog>> popups_;
+};
+
+} // namespace
+
+TEST_F(NoticeBoxTest, ShowsAtItsPlaceAboveEverythingAndHoldsTheWindows) {
+    hub->showNotice("First");
+    hub->showNotice("Second\nline");
+    ASSERT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().text(), "Second\nline");
+    EXPECT_EQ(notice().pos(), main().frameGeometry().topLeft() + QPoint(220, 180));
+    EXPECT_TRUE(notice().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(notice().windowTitle(), "Notice");
+    EXPECT_FALSE(main().isEnabled());
+    EXPECT_FALSE(connectPage().isEnabled());
+
+    dismissNotice(); // one dismissal for both
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_TRUE(connectPage().isEnabled());
+}
+
+TEST_F(NoticeBoxTest, DismissalEnablesByTheFirstMatchingRow) {
+    struct Case {
+        const char* name;
+        std::vector<SkinWindow> open;
+        std::vector<SkinWindow> enabledAfter;
+        std::vector<SkinWindow> disabledAfter;
+    };
+    const Case cases[] = {
+        {"printer search",
+         {SkinWindow::PrinterSearch, SkinWindow::ResultList},
+         {SkinWindow::PrinterSearch},
+         {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::ResultList}},
+        {"quick configuration",
+         {SkinWindow::QuickConfiguration, SkinWindow::ResultList},
+         {SkinWindow::QuickConfiguration},
+         {SkinWindow::MainWindow, SkinWindow::ResultList}},
+        {"result list",
+         {SkinWindow::ResultList},
+         {SkinWindow::ResultList},
+         {SkinWindow::MainWindow, SkinWindow::ConnectPage}},
+        {"nothing open", {}, {SkinWindow::MainWindow, SkinWindow::ConnectPage}, {}},
+    };
+    popup(SkinWindow::QuickConfiguration, 153);
+    popup(SkinWindow::ResultList, 142);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (SkinWindow role :
+             {SkinWindow::PrinterSearch, SkinWindow::QuickConfiguration, SkinWindow::ResultList})
+            CSkinDialog::registeredWindow(role)->setVisible(false);
+        for (SkinWindow role : c.open)
+            CSkinDialog::registeredWindow(role)->show();
+        hub->showNotice("Rule");
+        for (SkinWindow role :
+             {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::PrinterSearch,
+              SkinWindow::QuickConfiguration, SkinWindow::ResultList})
+            EXPECT_FALSE(CSkinDialog::registeredWindow(role)->isEnabled());
+        dismissNotice();
+        for (SkinWindow role : c.enabledAfter)
+            EXPECT_TRUE(CSkinDialog::registeredWindow(role)->isEnabled()) << int(role);
+        for (SkinWindow role : c.disabledAfter)
+            EXPECT_FALSE(CSkinDialog::registeredWindow(role)->isEnabled()) << int(role);
+        // Back to a clean state for the next row.
+        for (SkinWindow role :
+             {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::PrinterSearch,
+              SkinWindow::QuickConfiguration, SkinWindow::ResultList})
+            CSkinDialog::registeredWindow(role)->setEnabled(true);
+    }
+}
+
+TEST_F(NoticeBoxTest, AuthenticationPageVisibleLeavesItsButtonOnlyDisabled) {
+    for (int id : MenuId::kSwitching)
+        main().enableControl(id, false);
+    main().showPage(PageCode::Authentication);
+    ASSERT_TRUE(hub->authenticationPage()->isVisible());
+    hub->showNotice("Auth");
+    dismissNotice();
+    for (int id : MenuId::kSwitching)
+        EXPECT_EQ(mainControl(id)->isEnabled(), id != MenuId::Authentication) << id;
+}
+
+TEST_F(NoticeBoxTest, QuestionFormOkEndsAndCancelReturnsToOneButton) {
+    main().closeAction(); // the close button with nothing else open asks first
+    ASSERT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().text(), "Closes Corvane?");
+    EXPECT_TRUE(notice().isQuestionForm());
+    EXPECT_FALSE(notice().control(CMsgBox::kConfirmId)->isVisible());
+    EXPECT_TRUE(notice().control(CMsgBox::kOkId)->isVisible());
+    EXPECT_EQ(notice().pos(), main().frameGeometry().topLeft() + QPoint(220, 160));
+
+    click(notice(), CMsgBox::kCancelId);
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_FALSE(notice().isQuestionForm());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(main().isEnabled());
+
+    main().closeAction();
+    click(notice(), CMsgBox::kOkId);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(NoticeBoxTest, ButtonTextsAreTheBoxOwn) {
+    EXPECT_EQ(notice().controlText(CMsgBox::kConfirmId), QStringLiteral("확인"));
+    EXPECT_EQ(notice().controlText(CMsgBox::kOkId), "OK");
+    EXPECT_EQ(notice().controlText(CMsgBox::kCancelId), "Cancel");
+}

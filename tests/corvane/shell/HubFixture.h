@@ -1,0 +1,103 @@
+// A hub with its main window up, in a settings folder of its own, ready for window tests.
+#pragma once
+
+#include "corvane/pages/CConnect.h"
+#include "corvane/pages/CMsgBox.h"
+#include "corvane/shell/CCorvaneDlg.h"
+#include "corvane/shell/CMenuShortCut.h"
+#include "corvane/skin/CGlobal.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace corvane::test {
+
+// Runs the event loop until `done` holds; false when it still does not after a generous bound.
+inline bool waitFor(const std::function<bool()>& done, int boundMs = 5000) {
+    for (int waited = 0; waited < boundMs; waited += 5) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (done())
+            return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+inline int openDescriptors() {
+    return static_cast<int>(QDir("/proc/self/fd").count()) - 2;
+}
+
+inline void useSettingsFolder(const QString& path) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+}
+
+inline void loadSkin() {
+    CGlobal& skin = CGlobal::instance();
+    skin.loadSkinBitmaps();
+    skin.loadSkinIcons();
+    skin.setStandardColours();
+    skin.createStandardFonts();
+}
+
+class HubFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(settingsDir_.isValid());
+        useSettingsFolder(settingsDir_.path());
+        loadSkin();
+        startHub();
+    }
+    void TearDown() override { hub.reset(); }
+
+    void startHub() {
+        hub = std::make_unique<CCorvaneDlg>();
+        hub->programEnding = [this] { ++programEnds; };
+        hub->show();
+        ASSERT_TRUE(waitFor([this] {
+            return hub->mainWindow() && hub->connectPage()->isVisible() && !hub->isVisible();
+        }));
+    }
+    void restartHub() {
+        hub.reset();
+        startHub();
+    }
+
+    CMenuShortCut& main() { return *hub->mainWindow(); }
+    CConnect& connectPage() { return *hub->connectPage(); }
+    CMsgBox& notice() { return *hub->noticeBox(); }
+
+    template <class W = QAbstractButton>
+    W* mainControl(int id) {
+        return main().control<W>(id);
+    }
+    void click(CDialog& dialog, int id) {
+        auto* button = dialog.control<QAbstractButton>(id);
+        ASSERT_NE(button, nullptr) << id;
+        button->click();
+    }
+    void dismissNotice() {
+        ASSERT_TRUE(notice().isVisible());
+        click(notice(), CMsgBox::kConfirmId);
+    }
+    void typeLogin(const QString& user, const QString& password) {
+        connectPage().setControlText(CConnect::IdUserId, user);
+        connectPage().setControlText(CConnect::IdPassword, password);
+    }
+    void chooseWlan(quint32 address) {
+        click(connectPage(), CConnect::IdWlanRadio);
+        connectPage().setAddress(address);
+    }
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<CCorvaneDlg> hub;
+    int programEnds = 0;
+};
+
+} // namespace corvane::test
