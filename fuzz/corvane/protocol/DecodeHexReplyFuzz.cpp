@@ -1,0 +1,26 @@
+#include "corvane/protocol/BssScan.h"
+#include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/SerialLink.h"
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A serial reply as read into the hex buffer, decoded into a message buffer, then handed to
+    // the exchanges' checks as the serial link does.
+    const corvane::ByteSpan reply(data, std::min(size, corvane::kHexBufferSize));
+    std::array<std::uint8_t, corvane::kIfBufferSize> message{};
+    const std::size_t count = corvane::decodeHexReply(reply, message);
+    if (count > message.size() ||
+        (reply.size() >= 3 && count != std::min(message.size(), (reply.size() - 3) / 2)))
+        std::abort();
+    const corvane::ByteSpan decoded(message.data(), count);
+    corvane::isControlAnswer(reply, corvane::kAttentionCode);
+    const int login = corvane::loginMatches(decoded, "admin", "");
+    if (login != 1 && login != 3 && login != 4)
+        std::abort();
+    std::vector<corvane::BssEntry> table;
+    corvane::decodeBssResponse(decoded, table);
+    return 0;
+}
