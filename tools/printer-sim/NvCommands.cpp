@@ -51,11 +51,15 @@ void sendKeyBlock(SimSession& session, std::vector<std::string> codes, std::size
     session.reply(keyBlock(codes, from, more));
     session.continuation = [codes = std::move(codes), from,
                             more](SimSession& s, ByteView input) -> std::ptrdiff_t {
+        // Clearing the continuation destroys this closure: keep what it holds first.
         const std::uint8_t answer = input[0];
+        std::vector<std::string> rest = codes;
+        const std::size_t next = from + kCodesPerBlock;
+        const bool again = more;
         s.continuation = nullptr;
         if (answer == kAck) {
-            if (more)
-                sendKeyBlock(s, codes, from + kCodesPerBlock);
+            if (again)
+                sendKeyBlock(s, std::move(rest), next);
             return 1;
         }
         if (answer == kCancel)
