@@ -1,4 +1,5 @@
 // printer-sim: a simulated Halvery printer on TCP (loopback) and a pseudo-terminal.
+#include "NvImagePng.h"
 #include "PrinterSimulator.h"
 
 #include <csignal>
@@ -31,6 +32,7 @@ void usage(std::FILE* out) {
         "  --pty [LINK]           serve a pseudo-terminal; LINK: a symbolic link to it\n"
         "  --capture FILE         append every received byte to FILE\n"
         "  --raw-out FILE         at exit, write the bytes no command claimed (firmware)\n"
+        "  --nv-png DIR           keep DIR/nv-<key>.png current with the stored NV images\n"
         "  --silent               never answer\n"
         "  --malformed            alter the first byte of every answer\n"
         "  --pieces N             answer in pieces of N bytes\n"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
                 config.ptyLink = argv[++i];
         } else if (arg == "--capture") {
             config.captureFile = value();
+        } else if (arg == "--nv-png") {
+            setNvPngFolder(value());
         } else if (arg == "--raw-out") {
             rawOut = value();
         } else if (arg == "--silent") {
