@@ -292,9 +292,16 @@ void ModuleSimulator::stop() {
     serialPath_.clear();
 }
 
-void ModuleSimulator::addHandler(const std::string& tagName, Handler handler) {
+void ModuleSimulator::addHandler(const std::string& tagName, Handler handler, LengthRule length) {
     std::lock_guard lock(mutex_);
     handlers_[tagName] = std::move(handler);
+    if (length)
+        lengthRules_[tagName] = std::move(length);
+}
+
+void ModuleSimulator::addControlHandler(std::uint8_t code, ControlHandler handler) {
+    std::lock_guard lock(mutex_);
+    controlHandlers_[code] = std::move(handler);
 }
 
 void ModuleSimulator::setFaults(const Faults& faults) {
@@ -427,7 +434,27 @@ std::optional<Request> ModuleSimulator::takeMessage(Bytes& buffer) {
             return std::nullopt;
         const std::string tagName(buffer.begin() + 10, buffer.begin() + 17);
         std::size_t length = 0;
-        if (const auto payload = knownPayloadLength(tagName)) {
+        LengthRule rule;
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto it = lengthRules_.find(tagName); it != lengthRules_.end())
+                rule = it->second;
+        }
+        if (rule) {
+            const auto total = rule(ByteSpan(buffer));
+            if (!total) {
+                if (buffer.size() > kMaxPending)
+                    buffer.clear();
+                return std::nullopt;
+            }
+            length = std::max(*total, IfTag::kSize + 2);
+            if (length > kMaxPending) {
+                buffer.clear();
+                return std::nullopt;
+            }
+            if (buffer.size() < length)
+                return std::nullopt;
+        } else if (const auto payload = knownPayloadLength(tagName)) {
             length = ifMessageLength(*payload);
             if (buffer.size() < length)
                 return std::nullopt;
@@ -552,8 +579,20 @@ void ModuleSimulator::serveSerial() {
                 return;
             const std::uint8_t code = serialBuffer_[3];
             serialBuffer_.erase(serialBuffer_.begin(), serialBuffer_.begin() + 7);
-            if (code != kAttentionCode)
+            if (code != kAttentionCode) {
+                ControlHandler handler;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (const auto it = controlHandlers_.find(code); it != controlHandlers_.end())
+                        handler = it->second;
+                }
+                if (handler) {
+                    const Bytes raw = handler(code);
+                    if (!raw.empty())
+                        writeAll(masterFd_, raw.data(), raw.size());
+                }
                 continue;
+            }
             const bool applies = faultApplies("ATTENTION", faults);
             if (applies && faults.silence)
                 continue;

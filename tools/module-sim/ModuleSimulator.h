@@ -78,6 +78,11 @@ struct Reply {
 };
 
 using Handler = std::function<Reply(const Request&)>;
+// For a request whose length its tag does not fix (a firmware block, say): the whole message's
+// length once the pending bytes tell it, or nothing while more are needed.
+using LengthRule = std::function<std::optional<std::size_t>(corvane::ByteSpan pending)>;
+// Answers a serial control command (1F 57 43 code 1D 1F 03) with raw bytes; empty: silence.
+using ControlHandler = std::function<Bytes(std::uint8_t code)>;
 
 // A demo record, system information and scan list, so the simulator answers sensibly with no
 // options at all.
@@ -106,8 +111,11 @@ public:
     // Path of the pseudo-terminal's device (empty without serial).
     std::string serialPath() const { return serialPath_; }
 
-    // Replaces or adds the handler of a request tag (seven-character name).
-    void addHandler(const std::string& tagName, Handler handler);
+    // Replaces or adds the handler of a request tag (seven-character name). Without a length
+    // rule, a request of an unknown tag ends at the shortest prefix that checks.
+    void addHandler(const std::string& tagName, Handler handler, LengthRule length = {});
+    // Replaces or adds the answer to a serial control command (attention is built in).
+    void addControlHandler(std::uint8_t code, ControlHandler handler);
     void setFaults(const Faults& faults);
 
     corvane::ModuleConfigBytes record() const;
@@ -152,6 +160,8 @@ private:
     Settings settings_;
     mutable std::mutex mutex_;
     std::map<std::string, Handler> handlers_;
+    std::map<std::string, LengthRule> lengthRules_;
+    std::map<std::uint8_t, ControlHandler> controlHandlers_;
     std::vector<Bytes> requests_;
     Bytes serialIn_;
     std::vector<Bytes> datagrams_;

@@ -273,3 +273,58 @@ TEST(TcpLinkTest, SplitReplyIsJoinedAndAnOversizedOneStopsAtTheBuffer) {
     link.closeModule();
     ::close(peer);
 }
+
+TEST(SimulatorExtension, LaterExchangesPlugInByTagAndControlCode) {
+    modulesim::ModuleSimulator sim(simtest::simSettings(modulesim::demoConfig(), true));
+    // A block whose length sits in its payload (32-bit little-endian at payload bytes 4-7),
+    // larger than the configuration messages.
+    int blocks = 0;
+    sim.addHandler(
+        "FW_DATA",
+        [&](const modulesim::Request& request) {
+            ++blocks;
+            return modulesim::Reply{request.payload().size() >= 5008
+                                        ? modulesim::sealMessage(IfTags::IfSuc)
+                                        : modulesim::sealMessage(IfTags::Fail)};
+        },
+        [](ByteSpan pending) -> std::optional<std::size_t> {
+            if (pending.size() < IfTag::kSize + 8)
+                return std::nullopt;
+            const std::size_t n = pending[22] | (pending[23] << 8) | (pending[24] << 16) |
+                                  (std::size_t{pending[25]} << 24);
+            return ifMessageLength(8 + n);
+        });
+    sim.addControlHandler(0x80, [](std::uint8_t code) {
+        return modulesim::Bytes{0x1F, 0x57, 0x4D, code};
+    });
+    ASSERT_TRUE(sim.start());
+
+    std::vector<std::uint8_t> payload(8 + 5000, 0x5A);
+    payload[0] = payload[1] = payload[2] = payload[3] = 0;
+    payload[4] = 0x88;
+    payload[5] = 0x13; // 5000
+    payload[6] = payload[7] = 0;
+    std::vector<std::uint8_t> message(ifMessageLength(payload.size()) + 1);
+    const int length = buildIfMessage(message, IfTag("FW_DATA"), payload);
+    ASSERT_GT(length, 0);
+    TcpLink tcp;
+    tcp.setModuleAddress(simtest::uniqueLoopback());
+    ASSERT_TRUE(tcp.connectModule());
+    ASSERT_EQ(tcp.sendModule(ByteSpan(message.data(), static_cast<std::size_t>(length))), length);
+    std::array<std::uint8_t, kIfBufferSize> reply{};
+    const int n = tcp.receiveModule(reply);
+    ASSERT_GT(n, 0);
+    EXPECT_TRUE(checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::IfSuc));
+    tcp.closeModule();
+    EXPECT_EQ(blocks, 1);
+
+    SerialLink serial;
+    serial.setPortName(sim.serialPath());
+    serial.setTimings({500, 50});
+    ASSERT_TRUE(serial.openSerial());
+    ASSERT_EQ(serial.serialWrite(controlCommand(0x80)), 7u);
+    std::array<std::uint8_t, kSerialReadSize> answer{};
+    const SerialReadResult read = serial.serialRead(answer);
+    EXPECT_TRUE(isControlAnswer(ByteSpan(answer.data(), read.count), 0x80));
+    serial.closeSerial();
+}
