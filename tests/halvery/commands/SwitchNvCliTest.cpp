@@ -1,0 +1,257 @@
+// halvery-cli's switches and nv commands as a user runs them, against printer-sim.
+#include "BmpWriter.h"
+#include "SimHarness.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace halvery;
+using printersim::DeviceState;
+using printersim::Faults;
+using printersim::makeDevice;
+using testsupport::Link;
+using testsupport::SimHarness;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class SwitchNvCli : public ::testing::TestWithParam<Link> {
+protected:
+    void SetUp() override { ASSERT_TRUE(home_.isValid()); }
+
+    // Settings and the communication log go to a temporary folder.
+    CliRun run(const SimHarness* sim, const QStringList& args) {
+        QStringList all;
+        if (sim)
+            all << QStringLiteral("--port") << QString::fromStdString(sim->portName())
+                << QStringLiteral("--speed") << QString::number(sim->speed());
+        all << args;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath("data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath("config"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(HALVERY_CLI_PATH), all);
+        CliRun result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput().toStdString();
+        result.err = process.readAllStandardError().toStdString();
+        return result;
+    }
+
+    SimHarness make(DeviceState state, Faults faults = {}) {
+        return SimHarness(std::move(state), faults, GetParam(), "127.0.0.54");
+    }
+
+    std::string picture(const QString& name, int width, int height) {
+        test::BmpSpec spec{
+            width, height, 8, true, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, [](int x, int y) {
+                return (x + y) % 3 == 0 ? 1u : 0u;
+            }};
+        const QString path = home_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(test::writeBmp(spec));
+        return path.toStdString();
+    }
+
+    QString configFile() const { return home_.filePath("config/Vantori/Halvery.conf"); }
+
+    QTemporaryDir home_;
+};
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Waits, bounded, until the simulator has taken every byte, then stops it.
+DeviceState finalState(SimHarness& sim) {
+    testsupport::waitForSimulatorIdle(sim.simulator());
+    std::size_t last = 0;
+    for (int quiet = 0, i = 0; quiet < 3 && i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::size_t now = sim.simulator().state().received.size();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    sim.simulator().stop();
+    return sim.simulator().state();
+}
+
+TEST_P(SwitchNvCli, switchesReadWriteAndSettingsCopy) {
+    SimHarness sim = make(makeDevice(ModelClass::K600));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun read = run(&sim, {"switches", "read"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    for (const char* line :
+         {"density: 4\n", "doubleByte: 1\n", "powerOffTime: 15\n", "msrTrigger: 6\n",
+          "rfInterface: 1\n", "btName: TQX-K500\n", "blackMark: 00\n", "serialBaud: 115200\n"})
+        EXPECT_TRUE(has(read.out, line)) << line << "\n" << read.out;
+    EXPECT_TRUE(has(read.err, "get status: 100%")) << read.err;
+
+    const CliRun write =
+        run(&sim, {"switches", "write", "--set", "density=6", "--set", "codePage=33", "--set",
+                   "btName=Front desk", "--set", "trackStart1=%B", "--set", "blackMark=10"});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_TRUE(has(write.out, "density: 6\n")) << write.out;
+    const DeviceState after = finalState(sim);
+    EXPECT_EQ(after.switches.at(1), "00001110");
+    EXPECT_EQ(after.switches.at(2), "00001100");
+    EXPECT_EQ(after.switches.at(81), "00000010");
+    EXPECT_EQ(after.bluetooth.at('d'), "Front desk");
+    EXPECT_EQ(after.trackStart[0], "%B");
+    const QSettings saved(configFile(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value("Density").toInt(), 6);
+    EXPECT_EQ(saved.value("CodePage").toInt(), 33);
+    EXPECT_EQ(saved.value("Fwver").toString(), QStringLiteral("V01.05"));
+}
+
+TEST_P(SwitchNvCli, badAssignmentsSendNothing) {
+    SimHarness sim = make(makeDevice(ModelClass::K600));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const std::vector<QStringList> cases{
+        {"switches", "write", "--set", "density=8"},
+        {"switches", "write", "--set", "serialBaud=2400"},
+        {"switches", "write", "--set", "btPin=1234567890123"},
+        {"switches", "write", "--set", "colour=red"},
+        {"switches", "write"},
+        {"switches", "sideways"},
+        {"nv", "download", "--brightness", "101", "a.bmp"},
+        {"nv", "save", "out.prn", "--model", "K500", "a.bmp"},
+        {"nv", "print"},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun result = run(&sim, args);
+        EXPECT_EQ(result.exitCode, 2) << args.join(' ').toStdString() << ": " << result.err;
+    }
+    EXPECT_TRUE(finalState(sim).received.empty());
+}
+
+TEST_P(SwitchNvCli, failuresNameTheResultCode) {
+    Faults silent;
+    silent.silent = true;
+    {
+        SimHarness sim = make(makeDevice(ModelClass::K600), silent);
+        ASSERT_TRUE(sim.started()) << sim.error();
+        const CliRun result = run(&sim, {"switches", "read"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(has(result.err, "result 301")) << result.err;
+    }
+    {
+        SimHarness sim = make(makeDevice(ModelClass::K700));
+        ASSERT_TRUE(sim.started()) << sim.error();
+        const CliRun result = run(&sim, {"switches", "default"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(has(result.err, "Failed to set factory default!")) << result.err;
+        EXPECT_TRUE(has(result.err, "result 301")) << result.err;
+    }
+    {
+        SimHarness sim = make(makeDevice(ModelClass::HB880));
+        ASSERT_TRUE(sim.started()) << sim.error();
+        const CliRun result = run(&sim, {"nv", "delete", "00"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(has(result.err, " Not supported operation!")) << result.err;
+    }
+    {
+        SimHarness sim = make(makeDevice(ModelClass::K600));
+        ASSERT_TRUE(sim.started()) << sim.error();
+        const CliRun result = run(&sim, {"nv", "print-all"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(has(result.err, "result 400")) << result.err;
+    }
+}
+
+TEST_P(SwitchNvCli, factoryDefaultsOverTheCommandLine) {
+    DeviceState state = makeDevice(ModelClass::HB880);
+    state.switches[1] = "11111111";
+    SimHarness sim = make(state);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun result = run(&sim, {"switches", "default"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(finalState(sim).switches.at(1), "00001100");
+}
+
+TEST_P(SwitchNvCli, nvDownloadListPrintDeleteAndSave) {
+    const std::string a = picture("a.bmp", 500, 60);
+    const std::string b = picture("b.bmp", 33, 20);
+    DeviceState state = makeDevice(ModelClass::K500);
+    state.nvImages["10"] = printersim::NvImage{8, 1, {0x80}};
+    SimHarness sim = make(state);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const std::size_t before = sim.simulator().state().received.size();
+    const CliRun download =
+        run(&sim, {"nv", "download", "--auto", "--brightness", "30", QString::fromStdString(a),
+                   "--key", "ZZ", QString::fromStdString(b)});
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    EXPECT_TRUE(has(download.out, "key-codes: 10 11 ZZ\n")) << download.out;
+    EXPECT_TRUE(has(download.err, "a.bmp Downloading...")) << download.err;
+
+    const CliRun list = run(&sim, {"--json", "nv", "list"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_TRUE(has(list.out, "\"count\": 3")) << list.out;
+    EXPECT_EQ(run(&sim, {"nv", "print", "ZZ"}).exitCode, 0);
+    EXPECT_EQ(run(&sim, {"nv", "delete", "10"}).exitCode, 0);
+    EXPECT_EQ(run(&sim, {"nv", "print-all"}).exitCode, 0);
+
+    // The print file of the same pictures is the byte stream of the download.
+    const QString file = home_.filePath("out.prn");
+    const CliRun save =
+        run(nullptr, {"nv", "save", file, "--model", "K500", "--version", "1040", "--key", "11",
+                      "--brightness", "30", QString::fromStdString(a), "--key", "ZZ",
+                      QString::fromStdString(b)});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const DeviceState after = finalState(sim);
+    EXPECT_EQ(after.printed, (std::vector<std::string>{"ZZ", "11", "ZZ"}));
+    ASSERT_EQ(after.nvImages.size(), 2u);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const std::string stream(after.received.begin() + static_cast<long>(before),
+                             after.received.end());
+    EXPECT_TRUE(has(stream, bytes.toStdString())) << bytes.size();
+    EXPECT_EQ(bytes.left(3), QByteArray("\x1D\x28\x4C"));
+}
+
+TEST_P(SwitchNvCli, nvShortFamilyKeepsTheCount) {
+    const std::string a = picture("a.bmp", 40, 8);
+    SimHarness sim = make(makeDevice(ModelClass::HB880));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun download =
+        run(&sim, {"nv", "download", QString::fromStdString(a), QString::fromStdString(a)});
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    EXPECT_TRUE(has(download.out, "key-codes: 00 01\n")) << download.out;
+    EXPECT_EQ(run(&sim, {"nv", "print", "1"}).exitCode, 0);
+    EXPECT_EQ(run(&sim, {"nv", "delete-all"}).exitCode, 0);
+    const CliRun list = run(&sim, {"nv", "list"});
+    EXPECT_TRUE(has(list.out, "count: 0\n")) << list.out;
+    const DeviceState after = finalState(sim);
+    EXPECT_TRUE(after.shortNvImages.empty());
+    EXPECT_EQ(after.printed, (std::vector<std::string>{"#1"}));
+    const QString file = home_.filePath("short.prn");
+    ASSERT_EQ(run(nullptr, {"nv", "save", file, "--model", "HB880", "--version", "21021",
+                            QString::fromStdString(a)})
+                  .exitCode,
+              0);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().left(3), QByteArray("\x08\x5E\x37"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SwitchNvCli, ::testing::Values(Link::Tcp, Link::Pty),
+                         [](const auto& param) { return testsupport::linkName(param.param); });
+
+} // namespace
