@@ -329,9 +329,8 @@ void PrinterSimulator::run() {
                                      connection.pending.begin() + static_cast<long>(used));
         }
         std::erase_if(connections, [](const auto& c) { return c->fd < 0; });
-        tcpConnections_ = static_cast<int>(
-            std::count_if(connections.begin(), connections.end(),
-                          [](const auto& c) { return !c->isPty; }));
+        tcpConnections_ = static_cast<int>(std::count_if(connections.begin(), connections.end(),
+                                                         [](const auto& c) { return !c->isPty; }));
     }
     for (const auto& connection : connections)
         if (!connection->isPty && connection->fd >= 0)
