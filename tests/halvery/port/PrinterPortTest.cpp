@@ -402,6 +402,38 @@ TEST(TcpPort, ARefusedConnectionFailsAndLeavesNothingOpen) {
     EXPECT_EQ(openDescriptors(), before);
 }
 
+TEST(TcpPort, AConnectThatIsNeverAnsweredGivesUp) {
+    // A listener that accepts nothing and whose queue is full drops further connection
+    // requests, so the next connect hangs until our own time-out.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.23", &a.sin_addr);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        queued.push_back(fd);
+    }
+    std::this_thread::sleep_for(100ms);
+
+    const std::size_t before = openDescriptors();
+    PrinterPort port;
+    port.timeScale = 0.05; // 250 ms instead of 5 s
+    port.name = "NET127.0.0.23";
+    port.speed = ntohs(a.sin_port);
+    EXPECT_EQ(port.open(), 0);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(openDescriptors(), before);
+    for (int fd : queued)
+        ::close(fd);
+    ::close(listener);
+}
+
 TEST(PrinterPort, ReadAndWriteOnAClosedPortDoNothing) {
     PrinterPort port;
     std::uint8_t buffer[4] = {};
