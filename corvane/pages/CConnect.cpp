@@ -35,7 +35,7 @@ CConnect::CConnect(HubServices& hub, QWidget* parent)
 }
 
 void CConnect::createControls() {
-    addControl<QGroupBox>(kStatic, QStringLiteral("Connect"), {20, 12, 520, 190});
+    addControl<QGroupBox>(kStatic, QStringLiteral("Connect"), {20, 12, 520, 172});
     addControl<QRadioButton>(IdSerialRadio, QStringLiteral("Connect Serial Cable"),
                              {44, 42, 220, 24});
     addControl<QRadioButton>(IdWlanRadio, QStringLiteral("Connect Wlan"), {290, 42, 200, 24});
@@ -58,22 +58,22 @@ void CConnect::createControls() {
         addControl<QLineEdit>(IdTcpPort, {}, {180, 166, 80, 24}, QStringLiteral("Tcp Port"));
     tcpPort->hide();
 
-    addControl<QGroupBox>(kStatic, {}, {20, 214, 520, 138});
-    addControl<QLabel>(IdUserIdLabel, QStringLiteral("User ID"), {44, 232, 130, 24});
+    addControl<QGroupBox>(kStatic, {}, {20, 198, 520, 140});
+    addControl<QLabel>(IdUserIdLabel, QStringLiteral("User ID"), {44, 216, 130, 24});
     auto* user =
-        addControl<QLineEdit>(IdUserId, {}, {180, 232, 200, 26}, QStringLiteral("User ID"));
+        addControl<QLineEdit>(IdUserId, {}, {180, 216, 200, 26}, QStringLiteral("User ID"));
     user->setMaxLength(kLoginChars);
-    addControl<QLabel>(kStatic, QStringLiteral("User Password"), {44, 272, 130, 24});
+    addControl<QLabel>(kStatic, QStringLiteral("User Password"), {44, 256, 130, 24});
     auto* password =
-        addControl<QLineEdit>(IdPassword, {}, {180, 272, 200, 26}, QStringLiteral("User Password"));
+        addControl<QLineEdit>(IdPassword, {}, {180, 256, 200, 26}, QStringLiteral("User Password"));
     password->setMaxLength(kLoginChars);
     password->setEchoMode(QLineEdit::Password);
-    addControl<QCheckBox>(IdSave, QStringLiteral("  Save ID/Password"), {180, 312, 220, 24});
+    addControl<QCheckBox>(IdSave, QStringLiteral("  Save ID/Password"), {180, 296, 220, 24});
 
     auto* connectButton =
-        addControl<QPushButton>(IdConnect, QStringLiteral("Connect"), {290, 370, 120, 32});
+        addControl<QPushButton>(IdConnect, QStringLiteral("Connect"), {290, 356, 120, 32});
     connectButton->setDefault(true);
-    addControl<QPushButton>(IdNext, QStringLiteral("Next"), {420, 370, 120, 32});
+    addControl<QPushButton>(IdNext, QStringLiteral("Next"), {420, 356, 120, 32});
 
     // Kept from the original dialog; nothing reads them.
     addControl<QLineEdit>(IdUnused1, {}, {44, 380, 40, 22})->hide();

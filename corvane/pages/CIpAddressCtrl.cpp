@@ -55,6 +55,14 @@ void CIpAddressCtrl::setAddress(std::uint32_t address) {
     emit changed();
 }
 
+void CIpAddressCtrl::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The edit-box border around all four fields.
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Mid : QPalette::Midlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void CIpAddressCtrl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutFields();
@@ -88,7 +96,7 @@ void CIpAddressCtrl::layoutFields() {
     int x = 0;
     const auto dots = findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i]->setGeometry(x, 1, fieldWidth, height() - 2);
+        fields_[i]->setGeometry(x + (i == 0 ? 1 : 0), 1, fieldWidth - 1, height() - 2);
         x += fieldWidth;
         if (i < 3 && static_cast<qsizetype>(i) < dots.size()) {
             dots[static_cast<qsizetype>(i)]->setGeometry(x, 0, kDotWidth, height());

@@ -25,6 +25,8 @@ bool CCorvaneApp::InitInstance() {
     skin.loadSkinBitmaps();
     skin.loadSkinIcons();
     skin.setStandardColours();
+    // Every window's text in the skin's dialog font (Arial 9 points).
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
     hub_ = std::make_unique<CCorvaneDlg>();
     skin.createStandardFonts();
     return true;

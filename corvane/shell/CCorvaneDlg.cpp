@@ -9,7 +9,7 @@
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "corvane/shell/CMenuShortCut.h"
-#include "corvane/shell/PasswordProtection.h"
+#include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
 
 #include <QCoreApplication>
@@ -97,7 +97,7 @@ void CCorvaneDlg::restoreSettings() {
     const auto userId = readSetting(section(), name(SettingNames::UserId));
     const auto stored =
         settings_.readSetting(section(), name(SettingNames::UserPassword), kProtectedValueChars);
-    const QString password = stored ? readablePassword(*stored) : QString();
+    const QString password = stored ? unprotectSecret(*stored) : QString();
     connect_->setLogin(userId.value_or(QString()), password);
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
@@ -114,7 +114,7 @@ void CCorvaneDlg::saveSettings() {
     if (connect_->saveFlag()) {
         writeSetting(section(), name(SettingNames::UserId), connect_->userId());
         writeSetting(section(), name(SettingNames::UserPassword),
-                     protectedPassword(connect_->userPassword()));
+                     protectSecret(connect_->userPassword()));
         writeSetting(section(), name(SettingNames::SaveIdPassword), QStringLiteral("1"));
     } else {
         writeSetting(section(), name(SettingNames::UserId), QString());

@@ -5,6 +5,7 @@
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/shell/CMenuShortCut.h"
+#include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(settingsDir_.isValid());
         useSettingsFolder(settingsDir_.path());
+        // The password's key stays in the test's folder; no Secret Service is asked.
+        SecretStore::Options secrets;
+        secrets.keyFilePath = QDir(settingsDir_.path()).filePath("secret.key");
+        secrets.useSecretService = false;
+        SecretStore::instance().configure(secrets);
         loadSkin();
         startHub();
     }
