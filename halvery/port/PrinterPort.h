@@ -86,7 +86,8 @@ public:
 
     // 1 on success, 0 on failure (the port is then closed). Only called while closed.
     int open();
-    // Always succeeds; the port is closed afterwards.
+    // Always succeeds; the port is closed afterwards. A serial port first lets the bytes
+    // already written leave (bounded by kSerialDrainLimit), then drops unread input.
     void close();
     // Logs the bytes, then writes them in one call. Returns the count the link accepted
     // (negative on a TCP error); anything other than `length` is a failure for the caller.
