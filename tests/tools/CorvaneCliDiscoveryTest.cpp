@@ -25,7 +25,7 @@ QJsonArray printers(const e2e::Run& r) {
 
 } // namespace
 
-TEST(CliDiscovery, ListsEveryDistinctPrinter) {
+TEST(CorvaneCliDiscovery, ListsEveryDistinctPrinter) {
     e2e::Simulator sim(
         {kSim, "--no-tcp", "--discovery", "--printers", "150", "--printer-version", "2.7"});
     ASSERT_TRUE(sim.ready());
@@ -43,7 +43,7 @@ TEST(CliDiscovery, ListsEveryDistinctPrinter) {
     EXPECT_NE(text.out.find("Ver 2.7"), std::string::npos);
 }
 
-TEST(CliDiscovery, NoPrinterOrDamagedReplyFails) {
+TEST(CorvaneCliDiscovery, NoPrinterOrDamagedReplyFails) {
     {
         e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "0"});
         ASSERT_TRUE(sim.ready());
@@ -59,7 +59,7 @@ TEST(CliDiscovery, NoPrinterOrDamagedReplyFails) {
     EXPECT_EQ(printers(r).size(), 1); // what came before the damage is still shown
 }
 
-TEST(CliDiscovery, SetPrinterChangesOnlyWhatWasGiven) {
+TEST(CorvaneCliDiscovery, SetPrinterChangesOnlyWhatWasGiven) {
     e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "3"});
     ASSERT_TRUE(sim.ready());
     const e2e::Run set =

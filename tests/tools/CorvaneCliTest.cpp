@@ -18,7 +18,7 @@ namespace {
 const std::string kCli = CORVANE_CLI_PATH;
 const std::string kSim = MODULE_SIM_PATH;
 
-class Cli : public ::testing::Test {
+class CorvaneCli : public ::testing::Test {
 protected:
     void SetUp() override {
         address_ = simtest::dotted(simtest::uniqueLoopback());
@@ -60,7 +60,7 @@ ModuleConfig expectedConfig() {
 
 } // namespace
 
-TEST_F(Cli, ReadsOverBothLinksWithSecretsMasked) {
+TEST_F(CorvaneCli, ReadsOverBothLinksWithSecretsMasked) {
     startSim();
     for (bool serial : {false, true}) {
         const e2e::Run r = e2e::run(cli(serial, {"read"}));
@@ -77,7 +77,7 @@ TEST_F(Cli, ReadsOverBothLinksWithSecretsMasked) {
     EXPECT_NE(shown.out.find("userPassword: s3cret pass\n"), std::string::npos);
 }
 
-TEST_F(Cli, JsonUsesTheRecordFieldNames) {
+TEST_F(CorvaneCli, JsonUsesTheRecordFieldNames) {
     startSim();
     const e2e::Run r = e2e::run(cli(false, {"--json", "read"}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -98,7 +98,7 @@ TEST_F(Cli, JsonUsesTheRecordFieldNames) {
             << field.name;
 }
 
-TEST_F(Cli, TextFileIsTheSaveButtonsBytesAndOwnerOnly) {
+TEST_F(CorvaneCli, TextFileIsTheSaveButtonsBytesAndOwnerOnly) {
     startSim();
     const std::string path = e2e::tempPath("config.txt");
     const e2e::Run r = e2e::run(cli(true, {"read", "--text", path}));
@@ -110,7 +110,7 @@ TEST_F(Cli, TextFileIsTheSaveButtonsBytesAndOwnerOnly) {
     ::unlink(path.c_str());
 }
 
-TEST_F(Cli, ExitStatusesAndTheSystemsMessages) {
+TEST_F(CorvaneCli, ExitStatusesAndTheSystemsMessages) {
     startSim();
     const std::string wrongPassword = e2e::tempPath("wrong");
     std::ofstream(wrongPassword) << "nope\n";
@@ -187,14 +187,14 @@ TEST_F(Cli, ExitStatusesAndTheSystemsMessages) {
     ::unlink(wrongPassword.c_str());
 }
 
-TEST_F(Cli, NothingListeningIsAFailure) {
+TEST_F(CorvaneCli, NothingListeningIsAFailure) {
     // No simulator on this process's address at all.
     const e2e::Run r = e2e::run({kCli, "--host", address_, "read"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Is not connected with the printer."), std::string::npos);
 }
 
-TEST_F(Cli, WriteChangesTheModuleAndAReadShowsIt) {
+TEST_F(CorvaneCli, WriteChangesTheModuleAndAReadShowsIt) {
     startSim();
     for (bool serial : {false, true}) {
         const std::string name = serial ? "Over serial" : "Over tcp";
@@ -210,7 +210,7 @@ TEST_F(Cli, WriteChangesTheModuleAndAReadShowsIt) {
     }
 }
 
-TEST_F(Cli, WriteFromJsonKeepsMaskedSecrets) {
+TEST_F(CorvaneCli, WriteFromJsonKeepsMaskedSecrets) {
     startSim();
     const e2e::Run r = e2e::run(cli(false, {"--json", "read"}));
     ASSERT_EQ(r.status, 0);
@@ -229,7 +229,7 @@ TEST_F(Cli, WriteFromJsonKeepsMaskedSecrets) {
     ::unlink(path.c_str());
 }
 
-TEST_F(Cli, RefusedOrUnansweredWriteFails) {
+TEST_F(CorvaneCli, RefusedOrUnansweredWriteFails) {
     for (const char* fault : {"refuse", "silence"}) {
         startSim({"--fault", fault, "--fault-on", "IF__SET"});
         const e2e::Run w = e2e::run(cli(false, {"write", "--set", "printerName=Refused"}));
@@ -239,7 +239,7 @@ TEST_F(Cli, RefusedOrUnansweredWriteFails) {
     }
 }
 
-TEST_F(Cli, ScanListsTheModulesView) {
+TEST_F(CorvaneCli, ScanListsTheModulesView) {
     startSim({"--bss-count", "4"});
     for (bool serial : {false, true}) {
         const e2e::Run r = e2e::run(cli(serial, {"scan"}));

@@ -138,7 +138,7 @@ TEST(BssDecode, ThirtyCharacterSsidRoundTrips) {
 
 namespace {
 
-class Scan : public ::testing::TestWithParam<LinkMode> {
+class BssScanExchange : public ::testing::TestWithParam<LinkMode> {
 protected:
     void startSim(const Bytes& payload, int delayMs, const modulesim::Faults& faults = {}) {
         modulesim::Settings settings =
@@ -170,7 +170,7 @@ protected:
 
 } // namespace
 
-TEST_P(Scan, ListsWhatTheModuleHearsAndReportsProgress) {
+TEST_P(BssScanExchange, ListsWhatTheModuleHearsAndReportsProgress) {
     startSim(modulesim::demoBssPayload(5), 0);
     std::vector<int> progress;
     const int before = simtest::openDescriptors();
@@ -187,7 +187,7 @@ TEST_P(Scan, ListsWhatTheModuleHearsAndReportsProgress) {
     EXPECT_EQ(sim_->requests()[0], modulesim::sealMessage(IfTags::BssReq));
 }
 
-TEST_P(Scan, ALateReplyIsStillTaken) {
+TEST_P(BssScanExchange, ALateReplyIsStillTaken) {
     // Later than the first wait of either link, well before the last.
     startSim(modulesim::demoBssPayload(2), 220);
     std::vector<int> progress;
@@ -203,7 +203,7 @@ TEST_P(Scan, ALateReplyIsStillTaken) {
     }
 }
 
-TEST_P(Scan, NoReplyRunsEveryAttemptAndFails) {
+TEST_P(BssScanExchange, NoReplyRunsEveryAttemptAndFails) {
     modulesim::Faults silence;
     silence.silence = true;
     silence.onlyFor = "BSS_REQ"; // the serial attention is still answered
@@ -219,7 +219,7 @@ TEST_P(Scan, NoReplyRunsEveryAttemptAndFails) {
     EXPECT_EQ(progress, expected);
 }
 
-TEST_P(Scan, DamagedOrForeignRepliesFail) {
+TEST_P(BssScanExchange, DamagedOrForeignRepliesFail) {
     modulesim::Faults badSum, wrongTag;
     badSum.badChecksum = true;
     badSum.onlyFor = "BSS_REQ";
@@ -234,12 +234,12 @@ TEST_P(Scan, DamagedOrForeignRepliesFail) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, Scan, ::testing::Values(LinkMode::Tcp, LinkMode::Serial),
+INSTANTIATE_TEST_SUITE_P(Links, BssScanExchange, ::testing::Values(LinkMode::Tcp, LinkMode::Serial),
                          [](const auto& param) {
                              return param.param == LinkMode::Tcp ? "Tcp" : "Serial";
                          });
 
-TEST(ScanTcp, NothingListeningFailsWithoutProgress) {
+TEST(BssScanTcp, NothingListeningFailsWithoutProgress) {
     ModuleLink link;
     link.setMode(LinkMode::Tcp);
     link.setModuleAddress(simtest::uniqueLoopback());

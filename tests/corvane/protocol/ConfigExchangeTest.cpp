@@ -22,7 +22,7 @@ Bytes curReply(const ModuleConfig& config) {
 
 // Runs the exchanges against an in-process simulator over TCP or a pseudo-terminal, with
 // short time-outs so faults cost little.
-class Exchange : public ::testing::TestWithParam<LinkMode> {
+class ConfigExchange : public ::testing::TestWithParam<LinkMode> {
 protected:
     void startSim(const ModuleConfig& config, const modulesim::Faults& faults = {}) {
         modulesim::Settings settings = simtest::simSettings(config, serial());
@@ -97,7 +97,7 @@ TEST(LoginMatches, RepliesThatAreNoRecordAreLeftToTheDecode) {
         EXPECT_EQ(loginMatches(*reply, "someone", "else"), 1);
 }
 
-TEST_P(Exchange, ReadTakesInfoAndRecordAndPutsTwoRequestsOnTheWire) {
+TEST_P(ConfigExchange, ReadTakesInfoAndRecordAndPutsTwoRequestsOnTheWire) {
     const ModuleConfig module = simtest::loginConfig("admin", "pw");
     startSim(module);
     const int before = simtest::openDescriptors();
@@ -128,7 +128,7 @@ TEST_P(Exchange, ReadTakesInfoAndRecordAndPutsTwoRequestsOnTheWire) {
     }
 }
 
-TEST_P(Exchange, LoginMismatchesKeepTheRecordButTakeTheInfo) {
+TEST_P(ConfigExchange, LoginMismatchesKeepTheRecordButTakeTheInfo) {
     startSim(simtest::loginConfig("admin", "pw"));
     const ModuleConfig untouched = config_;
     struct Case {
@@ -144,13 +144,13 @@ TEST_P(Exchange, LoginMismatchesKeepTheRecordButTakeTheInfo) {
     }
 }
 
-TEST_P(Exchange, EmptyLoginMatchesAModuleWithoutOne) {
+TEST_P(ConfigExchange, EmptyLoginMatchesAModuleWithoutOne) {
     startSim(simtest::loginConfig("", ""));
     EXPECT_EQ(read("", ""), 1);
     EXPECT_EQ(read("admin", ""), 3);
 }
 
-TEST_P(Exchange, FaultsFailTheReadAndLeaveNothingOpen) {
+TEST_P(ConfigExchange, FaultsFailTheReadAndLeaveNothingOpen) {
     struct Case {
         const char* name;
         modulesim::Faults faults;
@@ -194,7 +194,7 @@ TEST_P(Exchange, FaultsFailTheReadAndLeaveNothingOpen) {
     }
 }
 
-TEST_P(Exchange, SplitRepliesAreJoined) {
+TEST_P(ConfigExchange, SplitRepliesAreJoined) {
     modulesim::Faults split;
     split.splitChunk = 50;
     split.splitGapMs = 20;
@@ -203,7 +203,7 @@ TEST_P(Exchange, SplitRepliesAreJoined) {
     EXPECT_EQ(config_, simtest::loginConfig("admin", "pw"));
 }
 
-TEST_P(Exchange, WriteSendsTheWholeRecordAndNeedsIfSuc) {
+TEST_P(ConfigExchange, WriteSendsTheWholeRecordAndNeedsIfSuc) {
     startSim(simtest::loginConfig("admin", "pw"));
     ModuleConfig changed = simtest::loginConfig("admin", "pw");
     changed.printerName = "Shelf 4";
@@ -240,9 +240,9 @@ TEST_P(Exchange, WriteSendsTheWholeRecordAndNeedsIfSuc) {
     }
 }
 
-class SerialExchange : public Exchange {};
+class SerialConfigExchange : public ConfigExchange {};
 
-TEST_P(SerialExchange, AttentionAndHexFaultsFailTheRead) {
+TEST_P(SerialConfigExchange, AttentionAndHexFaultsFailTheRead) {
     modulesim::Faults badAttention, upper;
     badAttention.badAttention = true;
     upper.uppercaseHex = true;
@@ -258,7 +258,7 @@ TEST_P(SerialExchange, AttentionAndHexFaultsFailTheRead) {
     EXPECT_EQ(readConfiguration(link_, "admin", "pw", info_, config_), 0);
 }
 
-TEST(ExchangeTcp, NothingListeningFailsAndTheCallersCloseLeavesTheLinkClosed) {
+TEST(ConfigExchangeTcp, NothingListeningFailsAndTheCallersCloseLeavesTheLinkClosed) {
     ModuleLink link;
     link.setMode(LinkMode::Tcp);
     link.setModuleAddress(simtest::uniqueLoopback());
@@ -273,9 +273,9 @@ TEST(ExchangeTcp, NothingListeningFailsAndTheCallersCloseLeavesTheLinkClosed) {
     EXPECT_EQ(simtest::openDescriptors(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, SerialExchange, ::testing::Values(LinkMode::Serial),
+INSTANTIATE_TEST_SUITE_P(Links, SerialConfigExchange, ::testing::Values(LinkMode::Serial),
                          [](const auto&) { return "Serial"; });
-INSTANTIATE_TEST_SUITE_P(Links, Exchange, ::testing::Values(LinkMode::Tcp, LinkMode::Serial),
+INSTANTIATE_TEST_SUITE_P(Links, ConfigExchange, ::testing::Values(LinkMode::Tcp, LinkMode::Serial),
                          [](const auto& param) {
                              return param.param == LinkMode::Tcp ? "Tcp" : "Serial";
                          });

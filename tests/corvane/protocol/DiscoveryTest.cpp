@@ -22,7 +22,7 @@ DiscoverySettings loopbackSettings() {
     return s;
 }
 
-class Discovery : public ::testing::Test {
+class PrinterDiscovery : public ::testing::Test {
 protected:
     void startSim(std::size_t printers, const modulesim::Faults& faults = {}) {
         modulesim::Settings settings;
@@ -48,7 +48,7 @@ TEST(DiscoverySettingsDefaults, BroadcastDestinationIsASettingWithTheUsualDefaul
     EXPECT_EQ(defaults.replyPort, 9000);
 }
 
-TEST_F(Discovery, FindsEveryPrinterOnceAndSendsFiveRequests) {
+TEST_F(PrinterDiscovery, FindsEveryPrinterOnceAndSendsFiveRequests) {
     startSim(3);
     std::vector<int> progress;
     const int before = simtest::openDescriptors();
@@ -70,7 +70,7 @@ TEST_F(Discovery, FindsEveryPrinterOnceAndSendsFiveRequests) {
     EXPECT_LE(progress.back(), 300);
 }
 
-TEST_F(Discovery, HundredsOfPrintersFillTheTableAndListAHundredAndOne) {
+TEST_F(PrinterDiscovery, HundredsOfPrintersFillTheTableAndListAHundredAndOne) {
     startSim(300);
     std::vector<int> progress;
     EXPECT_NE(searchPrinters(table_, loopbackSettings(), [&](int p) { progress.push_back(p); }), 0);
@@ -80,7 +80,7 @@ TEST_F(Discovery, HundredsOfPrintersFillTheTableAndListAHundredAndOne) {
     EXPECT_EQ(progress.back(), 300); // the full table ends the search at the window's end
 }
 
-TEST_F(Discovery, NoPrinterDamagedDatagramAndTimeoutReply) {
+TEST_F(PrinterDiscovery, NoPrinterDamagedDatagramAndTimeoutReply) {
     startSim(0);
     EXPECT_EQ(searchPrinters(table_, loopbackSettings()), 0);
     EXPECT_TRUE(printerRows(table_).empty());
@@ -103,7 +103,7 @@ TEST_F(Discovery, NoPrinterDamagedDatagramAndTimeoutReply) {
     EXPECT_FALSE(table_.slots[1].isEmpty());
 }
 
-TEST_F(Discovery, SetPrinterChangesTheChosenPrinter) {
+TEST_F(PrinterDiscovery, SetPrinterChangesTheChosenPrinter) {
     startSim(3);
     PrinterRecord wanted = modulesim::makePrinters(3, 0x7F000001, 1, 5)[1];
     wanted.ipAddress = 0x7F000063; // 127.0.0.99
@@ -125,7 +125,7 @@ TEST_F(Discovery, SetPrinterChangesTheChosenPrinter) {
     EXPECT_TRUE(std::equal(request.begin(), request.end(), sent[0].begin()));
 }
 
-TEST_F(Discovery, SetPrinterTriesSixTimes) {
+TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
     struct Case {
         int ignored;
@@ -150,7 +150,7 @@ TEST_F(Discovery, SetPrinterTriesSixTimes) {
     EXPECT_EQ(sim_->datagramsIn().size(), 6u);
 }
 
-TEST_F(Discovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
+TEST_F(PrinterDiscovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
     const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
