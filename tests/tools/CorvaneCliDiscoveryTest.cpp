@@ -102,3 +102,24 @@ TEST(CorvaneCliDiscovery, SetPrinterChangesOnlyWhatWasGiven) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
+
+TEST(CorvaneCliDiscovery, PrintersFromAFileAnswerAsListed) {
+    const std::string path = e2e::tempPath("printers.json");
+    std::ofstream(path) << R"([
+        {"macAddress": "00AA00BB00CC", "ipAddress": "127.0.0.21", "subnetMask": "255.0.0.0",
+         "gateway": "127.0.0.1", "portNumber": 9101, "versionMajor": 3, "versionMinor": 0,
+         "dhcpDisabled": 1, "httpsState": 1, "baudRateFlag": 1, "inactivityTime": 60},
+        {"macAddress": "00aa00bb00cd", "ipAddress": "127.0.0.22", "subnetMask": "255.0.0.0",
+         "gateway": "127.0.0.1"}])";
+    e2e::Simulator sim({kSim, "--no-tcp", "--printers-file", path});
+    ASSERT_TRUE(sim.ready());
+    const e2e::Run r =
+        e2e::run({kCli, "discover", "--broadcast", "127.255.255.255", "--window", "300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("00AA00BB00CC 127.0.0.21      255.0.0.0       127.0.0.1       9101  -   "
+                         "     Ver 3.0   Disable 60             Enable"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("00AA00BB00CD 127.0.0.22"), std::string::npos);
+    ::unlink(path.c_str());
+}

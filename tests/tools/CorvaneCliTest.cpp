@@ -254,3 +254,43 @@ TEST_F(CorvaneCli, ScanListsTheModulesView) {
     EXPECT_EQ(rows[0].toObject().value("Security").toString(), "WPA/WPA2");
     EXPECT_EQ(rows[0].toObject().value("RSSI").toInt(), -40);
 }
+
+TEST_F(CorvaneCli, SimulatorStartsFromARecordFile) {
+    const std::string json = e2e::tempPath("record.json");
+    std::ofstream(json) << R"({"printerName": "From file", "networkMode": 1, "adhocChannel": 11,
+        "ipAddress": "127.0.0.42", "info": {"firmwareVersion": "V9.9",
+        "macAddress": "0A-0B-0C-0D-0E-0F"}})";
+    startSim({"--record", json});
+    const e2e::Run r = e2e::run(cli(false, {"read"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"printerName: From file\n", "networkMode: 1 (Adhoc)\n", "adhocChannel: 11\n",
+          "ipAddress: 127.0.0.42\n", "firmwareVersion: V9.9\n", "macAddress: 0A-0B-0C-0D-0E-0F\n",
+          "userId: admin\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    sim_.reset();
+
+    // A raw 603-byte record is taken as it is, odd values included.
+    ModuleConfig odd = expectedConfig();
+    odd.printerName = "Raw";
+    ModuleConfigBytes bytes = encodeModuleConfig(odd);
+    bytes[RecordOffset::networkMode] = 2;
+    const std::string raw = e2e::tempPath("record.bin");
+    std::ofstream(raw, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    startSim({"--record", raw});
+    const e2e::Run rawRead = e2e::run(cli(true, {"read"}));
+    EXPECT_EQ(rawRead.status, 0) << rawRead.err;
+    EXPECT_NE(rawRead.out.find("printerName: Raw\n"), std::string::npos);
+    EXPECT_NE(rawRead.out.find("networkMode: 1 (Adhoc)\n"), std::string::npos);
+    sim_.reset();
+
+    // A record the pages would refuse stops the simulator before it listens.
+    std::ofstream(json) << R"({"inactivityTime": 4000})";
+    const e2e::Run refused = e2e::run({kSim, "--listen", address_, "--record", json});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("inactivityTime"), std::string::npos);
+    ::unlink(json.c_str());
+    ::unlink(raw.c_str());
+}

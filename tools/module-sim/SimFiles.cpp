@@ -131,4 +131,50 @@ bool loadBssFile(const std::string& path, std::vector<BssEntry>& entries, std::s
     return true;
 }
 
+bool loadPrintersFile(const std::string& path, std::vector<PrinterRecord>& printers,
+                      std::string& error) {
+    QJsonDocument document;
+    QByteArray raw;
+    if (!readJson(path, document, raw, error))
+        return false;
+    if (!document.isArray()) {
+        error = path + ": expected a JSON array";
+        return false;
+    }
+    std::vector<PrinterRecord> next;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject o = value.toObject();
+        PrinterRecord r;
+        const QString mac = o.value("macAddress").toString();
+        bool macOk = mac.size() == 12;
+        for (int i = 0; macOk && i < 6; ++i) {
+            const uint byte = mac.mid(2 * i, 2).toUInt(&macOk, 16);
+            r.macAddress[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(byte);
+        }
+        const auto address = [&](const char* key, std::uint32_t& out) {
+            const auto parsed = parseIpv4(o.value(key).toString().toStdString());
+            out = parsed.value_or(0);
+            return parsed.has_value();
+        };
+        if (!macOk || !address("ipAddress", r.ipAddress) || !address("subnetMask", r.subnetMask) ||
+            !address("gateway", r.gateway)) {
+            error = path + ": every printer needs macAddress, ipAddress, subnetMask, gateway";
+            return false;
+        }
+        const auto number = [&](const char* key, int fallback) {
+            return o.contains(key) ? o.value(key).toInt() : fallback;
+        };
+        r.portNumber = static_cast<std::uint16_t>(number("portNumber", 9100));
+        r.baudRateFlag = static_cast<std::uint8_t>(number("baudRateFlag", 0));
+        r.versionMajor = static_cast<std::uint8_t>(number("versionMajor", 1));
+        r.versionMinor = static_cast<std::uint8_t>(number("versionMinor", 5));
+        r.dhcpDisabled = static_cast<std::uint8_t>(number("dhcpDisabled", 0));
+        r.inactivityTime = static_cast<std::uint16_t>(number("inactivityTime", 0));
+        r.httpsState = static_cast<std::uint8_t>(number("httpsState", 0));
+        next.push_back(r);
+    }
+    printers = std::move(next);
+    return true;
+}
+
 } // namespace modulesim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane/protocol/BssScan.h"
+#include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/ModuleConfig.h"
 
 #include <string>
@@ -20,5 +21,11 @@ bool loadRecordFile(const std::string& path, corvane::ModuleConfig& config,
 // JSON array of {"ssid", "bssid" ("02-1B-2C-00-00-01"), "mode", "rssi", "security"}.
 bool loadBssFile(const std::string& path, std::vector<corvane::BssEntry>& entries,
                  std::string& error);
+
+// JSON array of printers as `corvane-cli --json discover` prints them: "macAddress" (12 hex
+// digits), "ipAddress", "subnetMask", "gateway" (dotted), "portNumber", "baudRateFlag",
+// "versionMajor", "versionMinor", "dhcpDisabled", "inactivityTime", "httpsState".
+bool loadPrintersFile(const std::string& path, std::vector<corvane::PrinterRecord>& printers,
+                      std::string& error);
 
 } // namespace modulesim

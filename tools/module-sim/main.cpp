@@ -35,6 +35,7 @@ const char* kUsage =
   --discovery-address ADDR bind address for discovery (default 127.255.255.255)
   --printers N             printers answering discovery (default 1)
   --printer-version M.N    their version (default 1.5)
+  --printers-file FILE     the printers instead, as `corvane-cli --json discover` lists them
   --record FILE            initial record: JSON by field name (with "info"), or 603 raw bytes
   --user ID                the module's user ID
   --password-file FILE     the module's password (first line of FILE)
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     std::size_t bssCount = 3;
     std::vector<BssEntry> bssEntries;
     bool bssFromFile = false;
-    std::string userId, passwordFile, recordFile, bssFile;
+    std::string userId, passwordFile, recordFile, bssFile, printersFile;
     bool userGiven = false;
 
     for (int i = 1; i < argc; ++i) {
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
             if (!parseInt(next(), 0, 100000, number))
                 return std::cerr << "module-sim: bad --printers\n", 2;
             printerCount = static_cast<std::size_t>(number);
+        } else if (arg == "--printers-file") {
+            printersFile = next();
+            settings.enableDiscovery = true;
         } else if (arg == "--printer-version") {
             const std::string v = next();
             const auto dot = v.find('.');
@@ -210,6 +214,9 @@ int main(int argc, char** argv) {
     settings.printers =
         makePrinters(printerCount, ntohl(first.s_addr), static_cast<std::uint8_t>(versionMajor),
                      static_cast<std::uint8_t>(versionMinor));
+    if (!printersFile.empty() && !loadPrintersFile(printersFile, settings.printers, error))
+        return std::cerr << "module-sim: " << error << "\n", 2;
+    printerCount = settings.printers.size();
 
     ModuleSimulator simulator(settings);
     if (!simulator.start(&error))
