@@ -150,9 +150,9 @@ protected:
         ASSERT_TRUE(sim_->start());
         link_.setMode(GetParam());
         link_.setModuleAddress(simtest::uniqueLoopback());
-        link_.tcp().setTimings({3000, 60, 50});
+        link_.tcp().setTimings({3000, 100, 50});
         link_.setSerialPort(sim_->serialPath());
-        link_.serial().setTimings({150, 100});
+        link_.serial().setTimings({200, 100});
     }
     int scan(std::vector<int>& progress) {
         if (GetParam() == LinkMode::Serial && !link_.openSerial())
@@ -189,7 +189,7 @@ TEST_P(BssScanExchange, ListsWhatTheModuleHearsAndReportsProgress) {
 
 TEST_P(BssScanExchange, ALateReplyIsStillTaken) {
     // Later than the first wait of either link, well before the last.
-    startSim(modulesim::demoBssPayload(2), 220);
+    startSim(modulesim::demoBssPayload(2), 300);
     std::vector<int> progress;
     ASSERT_EQ(scan(progress), 1);
     EXPECT_EQ(bssRows(table_).size(), 2u);

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(sim_->start());
         link_.setMode(GetParam());
         link_.setModuleAddress(simtest::uniqueLoopback());
-        link_.tcp().setTimings({3000, 300, 100});
+        link_.tcp().setTimings({3000, 300, 200});
         link_.setSerialPort(sim_->serialPath());
         link_.serial().setTimings({300, 100});
     }
@@ -194,13 +194,33 @@ TEST_P(ConfigExchange, FaultsFailTheReadAndLeaveNothingOpen) {
     }
 }
 
-TEST_P(ConfigExchange, SplitRepliesAreJoined) {
-    modulesim::Faults split;
+TEST_P(ConfigExchange, SplitAndSlowRepliesWithinTheLimitsAreTaken) {
+    modulesim::Faults split, slow;
     split.splitChunk = 50;
     split.splitGapMs = 20;
+    slow.delayMs = 100;
+    startSim(simtest::loginConfig("admin", "pw"));
+    // The link's real waits, so a busy machine cannot make the slow reply late.
+    link_.tcp().setTimings({});
+    link_.serial().setTimings({1500, 100});
+    for (const auto& faults : {split, slow}) {
+        sim_->setFaults(faults);
+        config_ = {};
+        EXPECT_EQ(read("admin", "pw"), 1);
+        EXPECT_EQ(config_, simtest::loginConfig("admin", "pw"));
+    }
+}
+
+TEST_P(ConfigExchange, ASplitReplyWithALongPauseFails) {
+    // Longer than the quiet time that ends a reply on either link.
+    modulesim::Faults split;
+    split.splitChunk = 300;
+    split.splitGapMs = 250;
+    split.onlyFor = "IF__GET";
     startSim(simtest::loginConfig("admin", "pw"), split);
-    EXPECT_EQ(read("admin", "pw"), 1);
-    EXPECT_EQ(config_, simtest::loginConfig("admin", "pw"));
+    EXPECT_EQ(read("admin", "pw"), 0);
+    EXPECT_EQ(info_, modulesim::demoInfo());
+    EXPECT_EQ(config_, ModuleConfig{});
 }
 
 TEST_P(ConfigExchange, WriteSendsTheWholeRecordAndNeedsIfSuc) {
