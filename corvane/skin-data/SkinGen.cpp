@@ -25,7 +25,7 @@ constexpr int kFrame = 4;
 constexpr int kCaptionLeftWidth = 56;
 constexpr int kCaptionRightWidth = 96;
 constexpr int kBoxWidth = 26;
-constexpr int kBoxHeight = 22;
+constexpr int kBoxHeight = 26;
 constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 36;
 
@@ -129,7 +129,7 @@ QImage captionBox(Glyph glyph, BoxState state) {
     }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(2.5, 4.5, kBoxWidth - 5, kBoxHeight - 5);
+    const QRectF face(2.5, 6.5, kBoxWidth - 5, kBoxHeight - 8);
     const bool exit = glyph == Glyph::Exit;
     QColor ink = kNavy;
     if (state != BoxState::Normal) {

@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(SecretStoreTest, RoundTripNeverShowsTheClearText) {
+    // At least five characters each, so finding them by chance in random text is out of reach.
     const QString passwords[] = {
-        QStringLiteral("x"),
+        QStringLiteral("tiny1"),
         QStringLiteral("Wexor"),
         QStringLiteral("pass word with spaces 0123456789"), // the longest the page allows
         QStringLiteral("비밀번호-ünïcode"),
