@@ -161,7 +161,7 @@ const QFont* CGlobal::createSkinFont(int index, const QString& faceName, int poi
     int pixels = points;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            pixels = static_cast<int>(points * screen->logicalDotsPerInchY() / 72);
+            pixels = qRound(points * screen->logicalDotsPerInchY() / 72.0);
     }
     auto font = std::make_unique<QFont>(faceName);
     font->setPixelSize(std::max(1, pixels));

@@ -60,6 +60,9 @@ void enableMainAndPages() {
 
 bool insideSkinDialog(QObject* object) {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
+        // A drop-down list is a window of its own: Escape and Enter still close and choose there.
+        if (w->isWindow() && w->windowType() == Qt::Popup)
+            return false;
         if (qobject_cast<CSkinDialog*>(w))
             return true;
     }

@@ -3,6 +3,8 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinDialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -293,6 +295,20 @@ TEST_F(SkinDialogTest, EscapeEnterAndAltF4NeverCloseNorReachControls) {
     // Other keys still reach the controls.
     QTest::keyClicks(edit, QStringLiteral("ab"));
     EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+
+    // An open drop-down list still closes with Escape and chooses with Enter.
+    auto* ports = dialog->addControl<QComboBox>(1123, {}, {10, 90, 120, 22});
+    ports->addItems({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")});
+    ports->showPopup();
+    ASSERT_TRUE(ports->view()->isVisible());
+    QTest::keyClick(ports->view(), Qt::Key_Escape);
+    EXPECT_FALSE(ports->view()->isVisible());
+    ports->showPopup();
+    QTest::keyClick(ports->view(), Qt::Key_Down);
+    QTest::keyClick(ports->view(), Qt::Key_Return);
+    EXPECT_FALSE(ports->view()->isVisible());
+    EXPECT_EQ(ports->currentText(), QStringLiteral("ttyS1"));
+    EXPECT_TRUE(dialog->isVisible());
 
     // A window that is not ours keeps the usual behaviour.
     QDialog plain;
