@@ -26,8 +26,11 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* parent) : QWidget(parent) {
         edit->setText(QStringLiteral("0"));
         edit->setAccessibleName(QStringLiteral("octet %1").arg(i + 1));
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            // A third digit moves on to the next field, as the platform's control does.
+        connect(edit, &QLineEdit::textEdited, this, [this, i, edit](const QString& text) {
+            // An octet above 255 becomes 255, as the platform's control does.
+            if (text.toInt() > 255)
+                edit->setText(QStringLiteral("255"));
+            // A third digit moves on to the next field.
             if (text.size() == 3 && i + 1 < fields_.size())
                 fields_[i + 1]->setFocus();
             emit changed();

@@ -1,10 +1,12 @@
 #include "ModuleSimProcess.h"
+#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/HubServices.h"
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -12,7 +14,7 @@ using namespace corvane::test;
 namespace {
 
 constexpr quint32 loopback(int last) {
-    return 0x7F000000u | static_cast<quint32>(last);
+    return 0x7F000300u | static_cast<quint32>(last);
 }
 
 class ConnectPageTest : public HubFixture {
@@ -74,8 +76,8 @@ const TcpCase kTcpCases[] = {
 } // namespace
 
 TEST_F(ConnectPageTest, WlanConnectShowsTheNoticeOfEachResult) {
-    ModuleSimProcess module(at("127.0.0.21"));
-    ModuleSimProcess silent(at("127.0.0.28", true));
+    ModuleSimProcess module(at("127.0.3.21"));
+    ModuleSimProcess silent(at("127.0.3.28", true));
     ASSERT_TRUE(module.ready()) << module.errors().toStdString();
     ASSERT_TRUE(silent.ready()) << silent.errors().toStdString();
     for (const TcpCase& c : kTcpCases) {
@@ -88,8 +90,8 @@ TEST_F(ConnectPageTest, WlanConnectShowsTheNoticeOfEachResult) {
 
 TEST_F(ConnectPageTest, SerialConnectShowsTheNoticeOfEachResult) {
     hub->moduleLink().serial().setTimings({600, 100});
-    ModuleSimProcess module(at("127.0.0.29", false, true));
-    ModuleSimProcess silent(at("127.0.0.30", true, true));
+    ModuleSimProcess module(at("127.0.3.29", false, true));
+    ModuleSimProcess silent(at("127.0.3.30", true, true));
     ASSERT_TRUE(module.ready()) << module.errors().toStdString();
     ASSERT_TRUE(silent.ready()) << silent.errors().toStdString();
     ASSERT_FALSE(module.serialPath().isEmpty());
@@ -102,7 +104,7 @@ TEST_F(ConnectPageTest, SerialConnectShowsTheNoticeOfEachResult) {
 }
 
 TEST_F(ConnectPageTest, SuccessfulReadFillsThePagesFieldsAndTheRecord) {
-    auto options = at("127.0.0.22");
+    auto options = at("127.0.3.22");
     options.printerName = "Label Printer 7";
     ModuleSimProcess module(options);
     ASSERT_TRUE(module.ready());
@@ -128,7 +130,7 @@ TEST_F(ConnectPageTest, NobodyListeningIsNotConnectedAndLeavesNoDescriptor) {
 }
 
 TEST_F(ConnectPageTest, SecondConnectClearsTheFlagAndAFailureKeepsNextClosed) {
-    ModuleSimProcess module(at("127.0.0.24"));
+    ModuleSimProcess module(at("127.0.3.24"));
     ASSERT_TRUE(module.ready());
     chooseWlan(loopback(24));
     typeLogin("admin", "secret");
@@ -209,7 +211,7 @@ TEST_F(ConnectPageTest, StoredModeStartsThePage) {
 }
 
 TEST_F(ConnectPageTest, ServiceCodeAsLoginOpensTheAgingTestInsteadOfConnecting) {
-    ModuleSimProcess module(at("127.0.0.25"));
+    ModuleSimProcess module(at("127.0.3.25"));
     ASSERT_TRUE(module.ready());
     chooseWlan(loopback(25));
     typeLogin(CConnect::kDefaultServiceCode, CConnect::kDefaultServiceCode);
@@ -228,7 +230,7 @@ TEST_F(ConnectPageTest, ServiceCodeAsLoginOpensTheAgingTestInsteadOfConnecting) 
 TEST_F(ConnectPageTest, ServiceCodeIsASetting) {
     hub->writeSetting(kConnectSection, SettingNames::ServiceCode, "Qz7k9");
     EXPECT_EQ(connectPage().serviceCode(), "Qz7k9");
-    ModuleSimProcess module(at("127.0.0.26"));
+    ModuleSimProcess module(at("127.0.3.26"));
     ASSERT_TRUE(module.ready());
     chooseWlan(loopback(26));
     typeLogin("Qz7k9", "Qz7k9");
@@ -253,7 +255,7 @@ TEST_F(ConnectPageTest, NextAfterConnectingShowsTheSystemPage) {
     EXPECT_EQ(notice().text(), QStringLiteral("Is Not Connected"));
     dismissNotice();
 
-    ModuleSimProcess module(at("127.0.0.27"));
+    ModuleSimProcess module(at("127.0.3.27"));
     ASSERT_TRUE(module.ready());
     chooseWlan(loopback(27));
     typeLogin("admin", "secret");
@@ -281,4 +283,25 @@ TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
     static_cast<CSkinDialog*>(search)->closeAction();
     EXPECT_FALSE(search->isVisible());
     EXPECT_TRUE(main().isEnabled());
+}
+
+TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
+    click(connectPage(), CConnect::IdWlanRadio);
+    auto* address = connectPage().control<CIpAddressCtrl>(CConnect::IdAddress);
+    ASSERT_NE(address, nullptr);
+    for (int i = 0; i < 4; ++i)
+        address->field(i)->clear();
+    address->field(0)->setFocus();
+    // A dot moves on to the next field, as does a third digit.
+    QTest::keyClicks(address->field(0), "10.");
+    QTest::keyClicks(address->field(1), "200");
+    QTest::keyClicks(address->field(2), "3.");
+    QTest::keyClicks(address->field(3), "45");
+    EXPECT_EQ(address->field(1)->text(), "200");
+    EXPECT_EQ(address->field(2)->text(), "3");
+    EXPECT_EQ(address->address(), 0x0AC8032Du);
+    EXPECT_EQ(hub->moduleAddress(), 0x0AC8032Du);
+    QTest::keyClicks(address->field(3), "9"); // 459 is no octet: it becomes the limit
+    EXPECT_EQ(address->field(3)->text(), "255");
+    EXPECT_EQ(hub->moduleAddress(), 0x0AC803FFu);
 }
