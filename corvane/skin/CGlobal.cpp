@@ -78,7 +78,11 @@ CGlobal& CGlobal::instance() {
     return global;
 }
 
-CGlobal::CGlobal() = default;
+// The start-up colours from the outset, so a window made before start-up finished (a test, a
+// tool) is still drawn on white rather than on black.
+CGlobal::CGlobal() {
+    setStandardColours();
+}
 CGlobal::~CGlobal() = default;
 
 QString CGlobal::defaultSkinFolder() {

@@ -44,9 +44,7 @@ CSkinButton::CSkinButton(const QString& text, QWidget* parent) : QPushButton(tex
 }
 
 void CSkinButton::setDefaultColours() {
-    const QColor white = CGlobal::instance().SkinColour(1) == QColor(0, 0, 0)
-                             ? QColor(255, 255, 255) // skin colours not set up yet
-                             : CGlobal::instance().SkinColour(1);
+    const QColor white = CGlobal::instance().SkinColour(1);
     const QColor text = palette().color(QPalette::ButtonText);
     for (int s = 0; s < 3; ++s) {
         backgrounds_[s] = white;

@@ -27,9 +27,7 @@ CTabCtrlEx::CTabCtrlEx(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideRight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QColor white = CGlobal::instance().SkinColour(1) == QColor(0, 0, 0)
-                             ? QColor(255, 255, 255)
-                             : CGlobal::instance().SkinColour(1);
+    const QColor white = CGlobal::instance().SkinColour(1);
     fill_ = white;
     background_ = white;
 }

@@ -201,6 +201,12 @@ TEST_F(SkinFixture, ColoursAndFonts) {
     g.setSkinColour(7, QColor(1, 2, 3)); // ignored
     EXPECT_EQ(g.SkinColour(7), QColor(0, 0, 0));
 
+    // Before start-up has loaded anything: white backgrounds, no pictures, no fonts.
+    const CGlobal fresh;
+    EXPECT_EQ(fresh.SkinColour(1), QColor(255, 255, 255));
+    EXPECT_EQ(fresh.SkinBitmapSize(CGlobal::BoxExit), QSize(0, 0));
+    EXPECT_EQ(fresh.SkinFont(0), nullptr);
+
     ASSERT_NE(g.SkinFont(0), nullptr);
     ASSERT_NE(g.SkinFont(2), nullptr);
     EXPECT_FALSE(g.SkinFont(0)->bold());

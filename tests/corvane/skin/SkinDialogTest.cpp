@@ -254,6 +254,15 @@ TEST_F(SkinDialogTest, TitleBarDragsTheWindowUnlessDraggingIsOff) {
         sendMouse(dialog.get(), QEvent::MouseButtonRelease, grab + QPoint(70, 30), Qt::NoButton,
                   globalStart + QPoint(70, 30));
         EXPECT_EQ(dialog->pos(), draggable ? start + QPoint(70, 30) : start);
+
+        // A double-click on the title bar is a click: there is no maximise.
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(grab),
+                          QPointF(dialog->mapToGlobal(grab)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(dialog.get(), &twice);
+        sendMouse(dialog.get(), QEvent::MouseButtonRelease, grab, Qt::NoButton,
+                  dialog->mapToGlobal(grab));
+        EXPECT_FALSE(dialog->isMaximized());
     }
 
     // A press in the client area never moves the window.
