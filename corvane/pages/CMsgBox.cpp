@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <algorithm>
 #include <initializer_list>
 
 namespace corvane {
@@ -93,6 +95,15 @@ void CMsgBox::showNotice(const QString& text, const QPoint& topLeft) {
         edit->selectAll();
         edit->setAlignment(Qt::AlignHCenter);
         edit->moveCursor(QTextCursor::Start);
+        // Short messages sit in the middle of the box rather than at its top.
+        QTextDocument* document = edit->document();
+        document->setTextWidth(edit->viewport()->width());
+        QTextFrameFormat frame = document->rootFrame()->frameFormat();
+        frame.setTopMargin(0);
+        document->rootFrame()->setFrameFormat(frame);
+        const int spare = edit->viewport()->height() - qRound(document->size().height());
+        frame.setTopMargin(std::max(0, spare / 2));
+        document->rootFrame()->setFrameFormat(frame);
     }
     // Leaving the Authentication page must stay possible once the notice is gone.
     if (CSkinDialog::isWindowVisible(SkinWindow::AuthenticationPage)) {
