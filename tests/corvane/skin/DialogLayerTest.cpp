@@ -17,6 +17,18 @@ namespace {
 constexpr int kPing = 0x8001;
 constexpr int kOther = 0x8002;
 
+// A control of our own that announces a change the way the address control does.
+class OctetControl : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    void edit() { emit changed(); }
+
+signals:
+    void changed();
+};
+
 // A small dialog in the shape every Corvane page has.
 class PingDialog : public CDialog {
 public:
@@ -29,6 +41,7 @@ public:
             addControl<QComboBox>(1123, {}, {10, 70, 150, 22}, QStringLiteral("Serial Port"));
         ports->addItems({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")});
         addControl<QPushButton>(1039, QStringLiteral("Next"), {100, 160, 90, 26});
+        addControl<OctetControl>(1005, {}, {10, 100, 150, 22}, QStringLiteral("Printer Address"));
         wireMessageTable();
     }
 
@@ -41,6 +54,7 @@ protected:
             onControl(1044, Notify::Clicked, &PingDialog::onWlan),
             onControl(1222, Notify::Changed, &PingDialog::onUserId),
             onControl(1123, Notify::SelChange, &PingDialog::onPort),
+            onControl(1005, Notify::Changed, &PingDialog::onAddress),
             onTimer(1, &PingDialog::onTimer1),
             onMessage(kPing, &PingDialog::onPing),
         };
@@ -52,6 +66,7 @@ private:
     void onWlan() { log.push_back(QStringLiteral("wlan")); }
     void onUserId() { log.push_back(QStringLiteral("user:") + controlText(1222)); }
     void onPort() { log.push_back(QStringLiteral("port:") + controlText(1123)); }
+    void onAddress() { log.push_back(QStringLiteral("address")); }
     void onTimer1() {
         stopWindowTimer(1);
         log.push_back(QStringLiteral("timer"));
@@ -98,10 +113,11 @@ TEST(DialogLayerTest, MessageTableDispatchesEachNotificationToItsHandlerOnce) {
     // A programmatic selection is not the user's choice and is not reported.
     ports->setCurrentIndex(0);
     QTest::mouseClick(d.control(1039), Qt::LeftButton); // no entry: nothing happens
+    static_cast<OctetControl*>(d.control(1005))->edit();
 
-    const std::vector<QString> expected = {QStringLiteral("connect"), QStringLiteral("wlan"),
-                                           QStringLiteral("user:a"), QStringLiteral("user:ab"),
-                                           QStringLiteral("port:ttyS1")};
+    const std::vector<QString> expected = {QStringLiteral("connect"),    QStringLiteral("wlan"),
+                                           QStringLiteral("user:a"),     QStringLiteral("user:ab"),
+                                           QStringLiteral("port:ttyS1"), QStringLiteral("address")};
     EXPECT_EQ(d.log, expected);
 }
 
@@ -154,3 +170,5 @@ TEST(DialogLayerTest, ClientSizeAndDialogUnits) {
 }
 
 } // namespace
+
+#include "DialogLayerTest.moc"
