@@ -3,6 +3,7 @@
 #include "corvane/skin/CMemDC.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,9 @@ GradientLayout layoutGradient(const GradientParams& p) {
 
     const double band = static_cast<double>(p.length) / out.steps;
     out.backgroundFrom = p.length;
+    // Bands up to the extent and one more; a negative extent (a range below 0) needs one.
+    const int needed = std::clamp(static_cast<int>(out.extent / band) + 2, 1, out.steps);
+    out.bands.reserve(static_cast<size_t>(needed));
     for (int i = 0; i < out.steps; ++i) {
         const double from = i * band;
         const double to = (i + 1) * band;

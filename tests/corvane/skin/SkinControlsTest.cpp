@@ -82,6 +82,16 @@ TEST(GradientLayoutTest, BandsStepsAndWhereTheBackgroundStarts) {
     }
 }
 
+TEST(GradientLayoutTest, RangeBelowZeroDrawsOneBandAndNoMore) {
+    // The fill is measured against the upper end alone, so a position below 0 has a negative
+    // extent: the first band is drawn and the rest is background.
+    const GradientLayout l = layoutGradient({-10, 100, -5, kPurple, kDarkRed, true, 256});
+    ASSERT_FALSE(l.empty);
+    ASSERT_EQ(l.bands.size(), 1u);
+    EXPECT_EQ(l.backgroundFrom, 2);
+    EXPECT_EQ(l.text, QStringLiteral("  5 %"));
+}
+
 TEST(GradientLayoutTest, BandColoursAreTruncatedSteps) {
     const GradientLayout l = layoutGradient({0, 100, 100, kPurple, kDarkRed, false, 256});
     ASSERT_EQ(l.bands.size(), 128u);
