@@ -155,14 +155,21 @@ TEST_P(NvOperations, keyCodesComeInBlocksOfFortyWithAcks) {
         state.nvImages[code] = NvImage{8, 1, {0x01}};
         expected.push_back(code);
     }
-    SimHarness sim = make(state);
-    PrinterContext context;
-    NvImageStore store;
-    connect(sim, context, store);
-    ASSERT_EQ(store.readKeyCodes(), 0);
-    EXPECT_EQ(store.keyCodes, expected);
-    const DeviceState after = settled(sim, context);
-    EXPECT_EQ(std::count(after.received.begin(), after.received.end(), std::uint8_t{0x06}), 3);
+    Faults pieces;
+    pieces.pieceSize = 7;
+    pieces.pieceDelayMs = 2;
+    Faults slow;
+    slow.replyDelayMs = 40;
+    for (const Faults& faults : {Faults{}, pieces, slow}) {
+        SimHarness sim = make(state, faults);
+        PrinterContext context;
+        NvImageStore store;
+        connect(sim, context, store);
+        ASSERT_EQ(store.readKeyCodes(), 0);
+        EXPECT_EQ(store.keyCodes, expected);
+        const DeviceState after = settled(sim, context);
+        EXPECT_EQ(std::count(after.received.begin(), after.received.end(), std::uint8_t{0x06}), 3);
+    }
 }
 
 TEST_P(NvOperations, noPictureGives400AndPrintAllRefuses) {
