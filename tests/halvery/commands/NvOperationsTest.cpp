@@ -5,6 +5,7 @@
 #include "SettingsSandbox.h"
 #include "SimHarness.h"
 #include "halvery/commands/NvImageStore.h"
+#include "halvery/port/CommunicationLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -320,6 +321,29 @@ TEST_P(NvOperations, refusedDownloadClosesThePort) {
         result = store.sendImage(store.downloads[0]);
     EXPECT_EQ(result, Result::WriteFailed);
     EXPECT_FALSE(context.port.isOpen());
+}
+
+TEST_P(NvOperations, recordsGoOutInBlocksOf4096Bytes) {
+    SimHarness sim = make(makeDevice(ModelClass::K600));
+    PrinterContext context;
+    NvImageStore store;
+    connect(sim, context, store);
+    const QString log = dir.filePath("log.txt");
+    setCommunicationLogPath(log.toStdString());
+    // 4096 + 4096 + 1 bytes, then exactly 4096: four writes in all.
+    ASSERT_EQ(store.sendImage({"a", Bytes(8193, 0x41)}), 0);
+    ASSERT_EQ(store.sendImage({"b", Bytes(4096, 0x42)}), 0);
+    setCommunicationLogPath({});
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const char* tag = GetParam() == Link::Tcp ? "[ETH][==>] " : "[COM][==>] ";
+    EXPECT_EQ(text.count(tag), 4);
+    EXPECT_EQ(text.count(QByteArray(tag) + QByteArray(4096, 'A') + "\r\n"), 2);
+    EXPECT_EQ(text.count(QByteArray(tag) + "A\r\n"), 1);
+    EXPECT_EQ(text.count(QByteArray(tag) + QByteArray(4096, 'B') + "\r\n"), 1);
+    const DeviceState after = settled(sim, context);
+    EXPECT_EQ(std::count(after.raw.begin(), after.raw.end(), std::uint8_t{0x41}), 8193);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NvOperations, ::testing::Values(Link::Tcp, Link::Pty),
