@@ -264,6 +264,12 @@ int NvImageStore::saveAsFile(const std::string& path) const {
     return ok ? 1 : 0;
 }
 
+int downloadAdvance(std::size_t recordLength, std::uint32_t total) {
+    if (total == 0)
+        return 0;
+    return static_cast<int>(static_cast<double>(recordLength) / total * 70);
+}
+
 std::int32_t NvImageStore::readCount() const {
     const QSettings settings(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
     bool ok = false;

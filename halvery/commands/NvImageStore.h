@@ -93,6 +93,19 @@ private:
     bool shortFamily() const { return context && context->shortFamily(); }
 };
 
+// The NV progress dialog's jobs.
+enum class NvOperation {
+    ReadKeyCodes = 1000,
+    DeleteSelected = 1001,
+    DeleteAll = 1002,
+    Download = 1003,
+    PrintAll = 1004,
+    PrintSelected = 1005,
+};
+
+// Progress steps for one sent record of a download: its share of 70 steps, truncated.
+int downloadAdvance(std::size_t recordLength, std::uint32_t total);
+
 // Blocks of a key-code reply the store takes before it gives up on a printer that never ends
 // the list.
 inline constexpr int kMaxKeyCodeBlocks = 256;

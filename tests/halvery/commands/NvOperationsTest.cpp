@@ -402,6 +402,14 @@ TEST(NvImageList, entriesFromFiles) {
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
+TEST(NvImageList, downloadProgressSharesSeventySteps) {
+    EXPECT_EQ(downloadAdvance(1000, 4000), 17);
+    EXPECT_EQ(downloadAdvance(2000, 4000), 35);
+    EXPECT_EQ(downloadAdvance(4000, 4000), 70);
+    EXPECT_EQ(downloadAdvance(1, 4000), 0);
+    EXPECT_EQ(downloadAdvance(10, 0), 0);
+}
+
 TEST(NvImageList, countIsKeptInTheSettings) {
     testsupport::SettingsSandbox sandbox;
     NvImageStore store;
