@@ -199,7 +199,7 @@ QImage buttonBase() {
 // Icons: a rounded badge in the icon's colour with a white pictogram, drawn on a 32-unit grid.
 using Pictogram = std::function<void(QPainter&)>;
 
-struct IconSpec {
+struct IconDesign {
     const char* file;
     QColor top;
     QColor bottom;
@@ -236,7 +236,7 @@ void arcs(QPainter& p, QPointF c, int count, double first, double gap, double wi
     }
 }
 
-std::vector<IconSpec> iconSpecs() {
+std::vector<IconDesign> iconDesigns() {
     return {
         {"skin.ico", QColor(150, 88, 156), QColor(86, 36, 92),
          [](QPainter& p) {
@@ -357,23 +357,23 @@ std::vector<IconSpec> iconSpecs() {
     };
 }
 
-QImage drawIcon(const IconSpec& spec, int pixels) {
+QImage drawIcon(const IconDesign& shape, int pixels) {
     QImage img(pixels, pixels, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(pixels / 32.0, pixels / 32.0);
     QLinearGradient g(0, 1, 0, 31);
-    g.setColorAt(0, spec.top);
-    g.setColorAt(1, spec.bottom);
-    p.setPen(QPen(spec.bottom.darker(120), 1));
+    g.setColorAt(0, shape.top);
+    g.setColorAt(1, shape.bottom);
+    p.setPen(QPen(shape.bottom.darker(120), 1));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 7, 7);
     // A soft sheen on the upper half.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 34));
     p.drawRoundedRect(QRectF(3, 3, 26, 12), 5, 5);
-    spec.draw(p);
+    shape.draw(p);
     return img;
 }
 
@@ -502,11 +502,11 @@ int main(int argc, char** argv) {
     for (const Named& b : bitmaps)
         ok = saveBitmap(dir, b.name, b.image) && ok;
 
-    for (const IconSpec& spec : iconSpecs()) {
+    for (const IconDesign& shape : iconDesigns()) {
         std::vector<QImage> sizes;
         for (int px : {16, 24, 32})
-            sizes.push_back(drawIcon(spec, px));
-        ok = writeFile(dir, QString::fromLatin1(spec.file), iconFile(sizes)) && ok;
+            sizes.push_back(drawIcon(shape, px));
+        ok = writeFile(dir, QString::fromLatin1(shape.file), iconFile(sizes)) && ok;
     }
     return ok ? 0 : 1;
 }

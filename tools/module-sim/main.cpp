@@ -58,10 +58,10 @@ bool parseInt(const char* text, long min, long max, long& out) {
     return true;
 }
 
-bool applyFault(const std::string& spec, Faults& faults) {
-    const auto eq = spec.find('=');
-    const std::string name = spec.substr(0, eq);
-    const std::string value = eq == std::string::npos ? "" : spec.substr(eq + 1);
+bool applyFault(const std::string& faultText, Faults& faults) {
+    const auto eq = faultText.find('=');
+    const std::string name = faultText.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : faultText.substr(eq + 1);
     long number = 0;
     const auto needNumber = [&](long min, long max) {
         return !value.empty() && parseInt(value.c_str(), min, max, number);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace halvery;
-using halvery::test::BmpSpec;
+using halvery::test::BmpLayout;
 using halvery::test::writeBmp;
 
 namespace {
@@ -60,16 +60,16 @@ TEST(BmpRaster, everyBitDepthAndRowOrderGivesTheSamePicture) {
     const std::vector<QRgb> palette16{white, qRgb(226, 226, 226), black, qRgb(226, 226, 225)};
     for (int bits : {1, 4, 8, 24, 32}) {
         for (bool topDown : {false, true}) {
-            BmpSpec spec;
-            spec.width = 13;
-            spec.height = 7;
-            spec.bits = bits;
-            spec.topDown = topDown;
+            BmpLayout shape;
+            shape.width = 13;
+            shape.height = 7;
+            shape.bits = bits;
+            shape.topDown = topDown;
             if (bits == 1)
-                spec.palette = {white, black};
+                shape.palette = {white, black};
             else if (bits <= 8)
-                spec.palette = palette16;
-            spec.pixel = [&](int x, int y) -> std::uint32_t {
+                shape.palette = palette16;
+            shape.pixel = [&](int x, int y) -> std::uint32_t {
                 const bool dark = darkAt(x, y);
                 if (bits == 1)
                     return dark ? 1 : 0;
@@ -78,7 +78,7 @@ TEST(BmpRaster, everyBitDepthAndRowOrderGivesTheSamePicture) {
                 return dark ? ((x + y) % 2 ? qRgb(226, 226, 225) : qRgb(10, 200, 255))
                             : ((x + y) % 2 ? qRgb(226, 226, 226) : white);
             };
-            const Raster raster = convert(writeBmp(spec), 384, 0);
+            const Raster raster = convert(writeBmp(shape), 384, 0);
             EXPECT_EQ(raster.width, 13);
             EXPECT_EQ(raster.height, 7);
             EXPECT_EQ(raster.bytesPerRow, 2);
@@ -94,8 +94,8 @@ TEST(BmpRaster, whiteOnlyWhenAllThreeComponentsAreAbove225) {
         {qRgb(255, 225, 255), true},  {qRgb(255, 255, 255), false}, {qRgb(0, 0, 0), true},
     };
     for (const auto& [colour, printed] : cases) {
-        BmpSpec spec{1, 1, 24, false, {}, [c = colour](int, int) { return c; }};
-        const Raster raster = convert(writeBmp(spec), 384, 0);
+        BmpLayout shape{1, 1, 24, false, {}, [c = colour](int, int) { return c; }};
+        const Raster raster = convert(writeBmp(shape), 384, 0);
         EXPECT_EQ(raster.dot(0, 0), printed)
             << qRed(colour) << "," << qGreen(colour) << "," << qBlue(colour);
     }
@@ -108,8 +108,8 @@ TEST(BmpRaster, thinningTilesByBrightness) {
         {7, {"####", "###.", "####", "####"}},   {50, {"####", "#...", "####", "...."}},
         {100, {"#...", "....", "....", "...."}}, {150, {"#...", "....", "....", "...."}},
     };
-    BmpSpec spec{8, 8, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
-    const QByteArray bmp = writeBmp(spec);
+    BmpLayout shape{8, 8, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
+    const QByteArray bmp = writeBmp(shape);
     for (const auto& [brightness, tile] : cases) {
         const Raster raster = convert(bmp, 384, brightness);
         for (int y = 0; y < 8; ++y)
@@ -120,11 +120,12 @@ TEST(BmpRaster, thinningTilesByBrightness) {
 }
 
 TEST(BmpRaster, shrinkingKeepsOneDotLines) {
-    BmpSpec spec{1000, 500, 24, false, {}, [](int x, int y) {
-                     return (x == 501 || y == 250 || (x == 999 && y == 499)) ? qRgb(0, 0, 0)
-                                                                             : qRgb(255, 255, 255);
-                 }};
-    const Raster raster = convert(writeBmp(spec), kNarrowWidth, 0);
+    BmpLayout shape{1000, 500, 24, false, {}, [](int x, int y) {
+                        return (x == 501 || y == 250 || (x == 999 && y == 499))
+                                   ? qRgb(0, 0, 0)
+                                   : qRgb(255, 255, 255);
+                    }};
+    const Raster raster = convert(writeBmp(shape), kNarrowWidth, 0);
     ASSERT_EQ(raster.width, 384);
     ASSERT_EQ(raster.height, 192);
     EXPECT_EQ(raster.bytesPerRow, 48);
@@ -148,13 +149,13 @@ TEST(BmpRaster, shrinkingKeepsOneDotLines) {
 }
 
 TEST(BmpRaster, wideClassesKeep576Dots) {
-    BmpSpec spec{1152,
-                 10,
-                 1,
-                 false,
-                 {qRgb(255, 255, 255), qRgb(0, 0, 0)},
-                 [](int x, int) { return x % 2u; }};
-    const Raster raster = convert(writeBmp(spec), kWideWidth, 0);
+    BmpLayout shape{1152,
+                    10,
+                    1,
+                    false,
+                    {qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                    [](int x, int) { return x % 2u; }};
+    const Raster raster = convert(writeBmp(shape), kWideWidth, 0);
     EXPECT_EQ(raster.width, 576);
     EXPECT_EQ(raster.height, 5);
     // Every target column merges an even (white) and an odd (black) source column.
@@ -163,18 +164,18 @@ TEST(BmpRaster, wideClassesKeep576Dots) {
 }
 
 TEST(BmpRaster, tenDotsPackIntoTwoBytesWithClearTail) {
-    BmpSpec spec{10, 3, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
-    const Raster raster = convert(writeBmp(spec), kNarrowWidth, 0);
+    BmpLayout shape{10, 3, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
+    const Raster raster = convert(writeBmp(shape), kNarrowWidth, 0);
     EXPECT_EQ(raster.bytesPerRow, 2);
     EXPECT_EQ(raster.bits, (std::vector<std::uint8_t>{0xFF, 0xC0, 0xFF, 0xC0, 0xFF, 0xC0}));
 }
 
 TEST(BmpRaster, aVeryWideStripKeepsOneRow) {
-    BmpSpec spec{2000, 1,
-                 24,   false,
-                 {},   [](int x, int) {
+    BmpLayout shape{
+        2000,  1,  24,
+        false, {}, [](int x, int) {
                      return x == 1999 ? qRgb(0, 0, 0) : qRgb(255, 255, 255); }};
-    const Raster raster = convert(writeBmp(spec), kNarrowWidth, 0);
+    const Raster raster = convert(writeBmp(shape), kNarrowWidth, 0);
     EXPECT_EQ(raster.height, 1);
     EXPECT_TRUE(raster.dot(383, 0));
 }
@@ -186,9 +187,9 @@ QByteArray withField(QByteArray bmp, int offset, std::uint32_t value) {
 }
 
 TEST(BmpRaster, damagedAndAbsurdFilesAreRefusedWithAReason) {
-    BmpSpec spec{16,    16, 24,
-                 false, {}, [](int x, int) { return x ? qRgb(0, 0, 0) : qRgb(1, 1, 1); }};
-    const QByteArray good = writeBmp(spec);
+    BmpLayout shape{16,    16, 24,
+                    false, {}, [](int x, int) { return x ? qRgb(0, 0, 0) : qRgb(1, 1, 1); }};
+    const QByteArray good = writeBmp(shape);
     ASSERT_TRUE(load(good).ok());
     struct Case {
         const char* what;
@@ -225,8 +226,8 @@ TEST(BmpRaster, damagedAndAbsurdFilesAreRefusedWithAReason) {
 }
 
 TEST(BmpRaster, truncatedPixelDataNeverReadsPastTheFile) {
-    BmpSpec spec{64, 64, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
-    const QByteArray good = writeBmp(spec);
+    BmpLayout shape{64, 64, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
+    const QByteArray good = writeBmp(shape);
     for (qsizetype cut : {qsizetype{60}, qsizetype{100}, qsizetype{1000}, good.size() - 1}) {
         const BmpImage image = load(good.left(cut));
         // Either refused, or decoded with the size the header promised: never anything else.
@@ -241,8 +242,8 @@ TEST(BmpRaster, truncatedPixelDataNeverReadsPastTheFile) {
 }
 
 TEST(BmpRaster, sizeIsReadFromTheHeaderOnly) {
-    BmpSpec spec{30, 20, 8, false, {qRgb(0, 0, 0)}, [](int, int) { return 0u; }};
-    QByteArray bytes = writeBmp(spec).left(54 + 4); // the pixels are missing altogether
+    BmpLayout shape{30, 20, 8, false, {qRgb(0, 0, 0)}, [](int, int) { return 0u; }};
+    QByteArray bytes = writeBmp(shape).left(54 + 4); // the pixels are missing altogether
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const BmpSize size = readBmpSize(buffer);

@@ -10,7 +10,7 @@
 
 namespace halvery::test {
 
-struct BmpSpec {
+struct BmpLayout {
     int width = 0;
     int height = 0;
     int bits = 24;        // 1, 4, 8, 24 or 32
@@ -25,40 +25,40 @@ inline void putLe(QByteArray& out, std::uint32_t value, int bytes) {
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-inline QByteArray writeBmp(const BmpSpec& spec) {
-    const int rowBytes = ((spec.width * spec.bits + 31) / 32) * 4;
-    const int paletteBytes = spec.bits <= 8 ? static_cast<int>(spec.palette.size()) * 4 : 0;
+inline QByteArray writeBmp(const BmpLayout& shape) {
+    const int rowBytes = ((shape.width * shape.bits + 31) / 32) * 4;
+    const int paletteBytes = shape.bits <= 8 ? static_cast<int>(shape.palette.size()) * 4 : 0;
     const int offset = 14 + 40 + paletteBytes;
-    const int imageBytes = rowBytes * spec.height;
+    const int imageBytes = rowBytes * shape.height;
     QByteArray out;
     out.append("BM");
     putLe(out, static_cast<std::uint32_t>(offset + imageBytes), 4);
     putLe(out, 0, 4);
     putLe(out, static_cast<std::uint32_t>(offset), 4);
     putLe(out, 40, 4);
-    putLe(out, static_cast<std::uint32_t>(spec.width), 4);
-    putLe(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height), 4);
+    putLe(out, static_cast<std::uint32_t>(shape.width), 4);
+    putLe(out, static_cast<std::uint32_t>(shape.topDown ? -shape.height : shape.height), 4);
     putLe(out, 1, 2);
-    putLe(out, static_cast<std::uint32_t>(spec.bits), 2);
+    putLe(out, static_cast<std::uint32_t>(shape.bits), 2);
     putLe(out, 0, 4); // no compression
     putLe(out, static_cast<std::uint32_t>(imageBytes), 4);
     putLe(out, 2835, 4);
     putLe(out, 2835, 4);
-    putLe(out, spec.bits <= 8 ? static_cast<std::uint32_t>(spec.palette.size()) : 0, 4);
+    putLe(out, shape.bits <= 8 ? static_cast<std::uint32_t>(shape.palette.size()) : 0, 4);
     putLe(out, 0, 4);
-    if (spec.bits <= 8)
-        for (QRgb c : spec.palette) {
+    if (shape.bits <= 8)
+        for (QRgb c : shape.palette) {
             out.append(static_cast<char>(qBlue(c)));
             out.append(static_cast<char>(qGreen(c)));
             out.append(static_cast<char>(qRed(c)));
             out.append('\0');
         }
-    for (int row = 0; row < spec.height; ++row) {
-        const int y = spec.topDown ? row : spec.height - 1 - row;
+    for (int row = 0; row < shape.height; ++row) {
+        const int y = shape.topDown ? row : shape.height - 1 - row;
         QByteArray line(rowBytes, '\0');
-        for (int x = 0; x < spec.width; ++x) {
-            const std::uint32_t v = spec.pixel(x, y);
-            switch (spec.bits) {
+        for (int x = 0; x < shape.width; ++x) {
+            const std::uint32_t v = shape.pixel(x, y);
+            switch (shape.bits) {
             case 1:
                 if (v & 1)
                     line[x / 8] = static_cast<char>(line[x / 8] | (0x80 >> (x % 8)));

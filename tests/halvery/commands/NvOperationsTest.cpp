@@ -31,12 +31,12 @@ std::string writeFile(const QTemporaryDir& dir, const QString& name, const QByte
 
 // A picture with a frame and a diagonal, so that a flipped or shifted raster shows.
 QByteArray framePicture(int width, int height) {
-    test::BmpSpec spec{width, height, 24, false, {}, [=](int x, int y) {
-                           const bool dark = x == 0 || y == 0 || x == width - 1 ||
-                                             y == height - 1 || x * height / width == y;
-                           return dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-                       }};
-    return writeBmp(spec);
+    test::BmpLayout shape{width, height, 24, false, {}, [=](int x, int y) {
+                              const bool dark = x == 0 || y == 0 || x == width - 1 ||
+                                                y == height - 1 || x * height / width == y;
+                              return dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                          }};
+    return writeBmp(shape);
 }
 
 DeviceState settled(SimHarness& sim, PrinterContext& context) {

@@ -58,14 +58,14 @@ protected:
     }
 
     std::string picture(const QString& name, int width, int height) {
-        test::BmpSpec spec{
+        test::BmpLayout shape{
             width, height, 8, true, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, [](int x, int y) {
                 return (x + y) % 3 == 0 ? 1u : 0u;
             }};
         const QString path = home_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(test::writeBmp(spec));
+        file.write(test::writeBmp(shape));
         return path.toStdString();
     }
 

@@ -10,23 +10,23 @@
 
 namespace halvery::test {
 
-inline std::vector<std::uint8_t> bytesOf(std::string_view spec) {
+inline std::vector<std::uint8_t> bytesOf(std::string_view hexText) {
     std::vector<std::uint8_t> out;
     std::size_t i = 0;
-    while (i < spec.size()) {
-        const char c = spec[i];
+    while (i < hexText.size()) {
+        const char c = hexText[i];
         if (c == ' ') {
             ++i;
         } else if (c == '\'') {
-            const std::size_t end = spec.find('\'', i + 1);
+            const std::size_t end = hexText.find('\'', i + 1);
             if (end == std::string_view::npos)
                 throw std::invalid_argument("unterminated text");
             for (std::size_t k = i + 1; k < end; ++k)
-                out.push_back(static_cast<std::uint8_t>(spec[k]));
+                out.push_back(static_cast<std::uint8_t>(hexText[k]));
             i = end + 1;
         } else {
-            out.push_back(
-                static_cast<std::uint8_t>(std::stoi(std::string(spec.substr(i, 2)), nullptr, 16)));
+            out.push_back(static_cast<std::uint8_t>(
+                std::stoi(std::string(hexText.substr(i, 2)), nullptr, 16)));
             i += 2;
         }
     }
