@@ -1,14 +1,27 @@
 #include "halvery/commands/NvRecords.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace halvery {
 
 namespace {
-void putLe16(Bytes& out, std::size_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+constexpr std::uint8_t lowByte(std::size_t value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+constexpr std::uint8_t highByte(std::size_t value) {
+    return static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+// Header and bits assembled from one fixed array: byte-wise appends trip a false
+// stringop-overflow warning of g++ 12 at -O2.
+Bytes withBits(std::initializer_list<std::uint8_t> header, const Raster& raster) {
+    Bytes out;
+    out.reserve(header.size() + raster.bits.size());
+    out.assign(header.begin(), header.end());
+    out.insert(out.end(), raster.bits.begin(), raster.bits.end());
+    return out;
 }
 } // namespace
 
@@ -24,24 +37,19 @@ std::optional<Bytes> standardRecord(const Raster& raster, char k1, char k2) {
     const std::size_t total = kStandardHeaderSize + raster.bits.size();
     if (total > kMaxStandardRecord)
         return std::nullopt;
-    Bytes out{0x1D, 0x28, 0x4C};
-    putLe16(out, total - 5);
-    out.insert(out.end(), {0x30, 0x43, 0x30, static_cast<std::uint8_t>(k1),
-                           static_cast<std::uint8_t>(k2), 0x01});
-    putLe16(out, static_cast<std::size_t>(raster.width));
-    putLe16(out, static_cast<std::size_t>(raster.height));
-    out.push_back(0x31);
-    out.insert(out.end(), raster.bits.begin(), raster.bits.end());
-    return out;
+    const auto width = static_cast<std::size_t>(raster.width);
+    const auto height = static_cast<std::size_t>(raster.height);
+    return withBits({0x1D, 0x28, 0x4C, lowByte(total - 5), highByte(total - 5), 0x30, 0x43, 0x30,
+                     static_cast<std::uint8_t>(k1), static_cast<std::uint8_t>(k2), 0x01,
+                     lowByte(width), highByte(width), lowByte(height), highByte(height), 0x31},
+                    raster);
 }
 
 Bytes shortRecord(const Raster& raster) {
-    Bytes out{0x01};
-    putLe16(out, static_cast<std::size_t>(raster.width));
-    putLe16(out, static_cast<std::size_t>(raster.height));
-    out.push_back(0x31);
-    out.insert(out.end(), raster.bits.begin(), raster.bits.end());
-    return out;
+    const auto width = static_cast<std::size_t>(raster.width);
+    const auto height = static_cast<std::size_t>(raster.height);
+    return withBits(
+        {0x01, lowByte(width), highByte(width), lowByte(height), highByte(height), 0x31}, raster);
 }
 
 Bytes downloadHeader(std::size_t count, std::uint32_t total) {
