@@ -46,6 +46,19 @@ bool readJson(const std::string& path, QJsonDocument& document, QByteArray& raw,
     return true;
 }
 
+bool readJsonArray(const std::string& path, QJsonArray& array, std::string& error) {
+    QJsonDocument document;
+    QByteArray raw;
+    if (!readJson(path, document, raw, error))
+        return false;
+    if (!document.isArray()) {
+        error = path + ": expected a JSON array";
+        return false;
+    }
+    array = document.array();
+    return true;
+}
+
 } // namespace
 
 bool loadRecordFile(const std::string& path, ModuleConfig& config, ModuleInfo& info,
@@ -105,16 +118,11 @@ bool loadRecordFile(const std::string& path, ModuleConfig& config, ModuleInfo& i
 }
 
 bool loadBssFile(const std::string& path, std::vector<BssEntry>& entries, std::string& error) {
-    QJsonDocument document;
-    QByteArray raw;
-    if (!readJson(path, document, raw, error))
+    QJsonArray array;
+    if (!readJsonArray(path, array, error))
         return false;
-    if (!document.isArray()) {
-        error = path + ": expected a JSON array";
-        return false;
-    }
     std::vector<BssEntry> next;
-    for (const QJsonValue& value : document.array()) {
+    for (const QJsonValue& value : array) {
         const QJsonObject o = value.toObject();
         BssEntry entry;
         entry.setSsid(o.value("ssid").toString().toStdString());
@@ -133,16 +141,11 @@ bool loadBssFile(const std::string& path, std::vector<BssEntry>& entries, std::s
 
 bool loadPrintersFile(const std::string& path, std::vector<PrinterRecord>& printers,
                       std::string& error) {
-    QJsonDocument document;
-    QByteArray raw;
-    if (!readJson(path, document, raw, error))
+    QJsonArray array;
+    if (!readJsonArray(path, array, error))
         return false;
-    if (!document.isArray()) {
-        error = path + ": expected a JSON array";
-        return false;
-    }
     std::vector<PrinterRecord> next;
-    for (const QJsonValue& value : document.array()) {
+    for (const QJsonValue& value : array) {
         const QJsonObject o = value.toObject();
         PrinterRecord r;
         const QString mac = o.value("macAddress").toString();

@@ -17,6 +17,7 @@ using printersim::Faults;
 using printersim::makeDevice;
 using printersim::NvImage;
 using testsupport::Link;
+using testsupport::settled;
 using testsupport::SimHarness;
 
 namespace {
@@ -37,20 +38,6 @@ QByteArray framePicture(int width, int height) {
                               return dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
                           }};
     return writeBmp(shape);
-}
-
-DeviceState settled(SimHarness& sim, PrinterContext& context) {
-    context.port.close();
-    testsupport::waitForSimulatorIdle(sim.simulator());
-    std::size_t last = 0;
-    for (int quiet = 0, i = 0; quiet < 3 && i < 100; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const std::size_t now = sim.simulator().state().received.size();
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-    }
-    sim.simulator().stop();
-    return sim.simulator().state();
 }
 
 class NvOperations : public ::testing::TestWithParam<Link> {

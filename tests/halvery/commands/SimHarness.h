@@ -76,4 +76,20 @@ private:
     bool started_ = false;
 };
 
+// Closes the client's port and waits, bounded, until the simulator has taken every byte; then
+// stops it and hands back what it kept.
+inline printersim::DeviceState settled(SimHarness& sim, halvery::PrinterContext& context) {
+    context.port.close();
+    waitForSimulatorIdle(sim.simulator());
+    std::size_t last = 0;
+    for (int quiet = 0, i = 0; quiet < 3 && i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::size_t now = sim.simulator().state().received.size();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    sim.simulator().stop();
+    return sim.simulator().state();
+}
+
 } // namespace testsupport

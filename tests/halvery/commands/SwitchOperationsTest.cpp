@@ -10,6 +10,7 @@ using printersim::DeviceState;
 using printersim::Faults;
 using printersim::makeDevice;
 using testsupport::Link;
+using testsupport::settled;
 using testsupport::SimHarness;
 
 namespace {
@@ -43,21 +44,6 @@ std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::strin
             return step.message;
     }
     return "";
-}
-
-// Closes the client's port and waits, bounded, until the simulator has taken every byte.
-DeviceState settled(SimHarness& sim, PrinterContext& context) {
-    context.port.close();
-    testsupport::waitForSimulatorIdle(sim.simulator());
-    std::size_t last = 0;
-    for (int quiet = 0, i = 0; quiet < 3 && i < 100; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const std::size_t now = sim.simulator().state().received.size();
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-    }
-    sim.simulator().stop();
-    return sim.simulator().state();
 }
 
 DeviceState device(ModelClass modelClass, const std::string& version) {
