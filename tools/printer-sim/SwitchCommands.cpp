@@ -50,6 +50,32 @@ void replySerialItem(SimSession& session, std::uint8_t item) {
     session.reply(out);
 }
 
+// The functions both command families share: setting mode on and off, reading one switch and
+// one serial item. False when `function` is not one of them.
+bool sharedFunction(SimSession& session, std::uint8_t function, std::size_t length,
+                    ByteView input) {
+    DeviceState& state = session.state;
+    switch (function) {
+    case 0x01:
+        state.settingMode = true;
+        session.reply({0x37, 0x20, 0x00});
+        return true;
+    case 0x02:
+        state.settingMode = false;
+        return true;
+    case 0x04:
+        if (length >= 2)
+            replySwitch(session, switchNumber(input[6]));
+        return true;
+    case 0x0C:
+        if (length >= 2)
+            replySerialItem(session, input[6]);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Commands that begin 1D 28 45 pL pH fn.
 std::ptrdiff_t standardCommand(SimSession& session, ByteView input) {
     if (input.size() < 6)
@@ -70,22 +96,9 @@ std::ptrdiff_t standardCommand(SimSession& session, ByteView input) {
     const std::size_t total = 5 + length;
     if (input.size() < total)
         return 0;
+    if (sharedFunction(session, function, length, input))
+        return static_cast<std::ptrdiff_t>(total);
     switch (function) {
-    case 0x01:
-        state.settingMode = true;
-        session.reply({0x37, 0x20, 0x00});
-        break;
-    case 0x02:
-        state.settingMode = false;
-        break;
-    case 0x04:
-        if (length >= 2)
-            replySwitch(session, switchNumber(input[6]));
-        break;
-    case 0x0C:
-        if (length >= 2)
-            replySerialItem(session, input[6]);
-        break;
     case 0x0B:
         if (length >= 2)
             state.serialItems[input[6]] = text(input.subspan(7, total - 7));
@@ -127,22 +140,9 @@ std::ptrdiff_t shortCommand(SimSession& session, ByteView input) {
     const std::size_t total = 5 + length;
     if (input.size() < total)
         return 0;
+    if (sharedFunction(session, function, length, input))
+        return static_cast<std::ptrdiff_t>(total);
     switch (function) {
-    case 0x01:
-        state.settingMode = true;
-        session.reply({0x37, 0x20, 0x00});
-        break;
-    case 0x02:
-        state.settingMode = false;
-        break;
-    case 0x04:
-        if (length >= 2)
-            replySwitch(session, switchNumber(input[6]));
-        break;
-    case 0x0C:
-        if (length >= 2)
-            replySerialItem(session, input[6]);
-        break;
     case 0x0B:
         // Baud rate text, then one digit each for parity, flow control and data bits.
         if (length >= 5) {
