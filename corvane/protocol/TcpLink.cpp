@@ -51,6 +51,10 @@ TcpLink::~TcpLink() {
 }
 
 bool TcpLink::connectModule() {
+    // No address set: there is no module to reach. (The system would otherwise take 0.0.0.0 as
+    // this host and connect to whatever listens on port 3318 here.)
+    if (address_ == 0)
+        return false;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;

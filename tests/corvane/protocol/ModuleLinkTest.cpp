@@ -3,6 +3,7 @@
 #include "tests/corvane/protocol/SimTestSupport.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <string>
@@ -187,6 +188,32 @@ TEST(TcpLinkTest, RefusedConnectLeavesNothingOpen) {
     link.closeModule();
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(simtest::openDescriptors(), before);
+}
+
+TEST(TcpLinkTest, AddressZeroNeverReachesAListenerOnThisHost) {
+    // Something listens on 127.0.0.1:3318: this socket, or another one already bound there.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(kModulePort);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ASSERT_TRUE(bound || errno == EADDRINUSE);
+    if (bound) {
+        ASSERT_EQ(::listen(fd, 4), 0);
+    }
+
+    const int before = simtest::openDescriptors();
+    TcpLink link;
+    link.setModuleAddress(0);
+    EXPECT_FALSE(link.connectModule());
+    link.closeModule();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(simtest::openDescriptors(), before);
+    ::close(fd);
 }
 
 TEST(TcpLinkTest, ConnectThatNeverCompletesGivesUpAtTheTimeout) {
