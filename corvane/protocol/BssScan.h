@@ -29,7 +29,11 @@ struct BssEntry {
     std::int16_t rssi = 0;               // as the module reports it
     std::uint8_t security = 0;           // bit 0 WEP64 ... bit 5 RSN2
 
-    std::string_view ssid() const { return {ssidBytes.data(), ssidLength}; }
+    // The SSID as text: up to its first zero byte (a hidden network reports zeros only).
+    std::string_view ssid() const {
+        const std::string_view bytes(ssidBytes.data(), ssidLength);
+        return bytes.substr(0, bytes.find('\0'));
+    }
     // Keeps at most 30 characters.
     void setSsid(std::string_view text) {
         ssidBytes.fill(0);

@@ -66,6 +66,26 @@ TEST(BssDecode, ElementsAreOptionalAndFieldsAreBigEndian) {
     EXPECT_EQ(rows[1], (BssRow{"2", "", "02-00-00-00-00-07", "Ad hoc", "16", "No"}));
 }
 
+TEST(BssDecode, SsidEndsAtItsFirstZeroByte) {
+    // A hidden network: an SSID element of zero bytes. Then a name padded with zeros.
+    const Bytes hidden{0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x06, 0x02,
+                       0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0xff, 0xc0, 0x08};
+    const Bytes padded{0x00, 0x06, 'C',  'a',  'f',  'e',  0x00, 0x00, 0x01, 0x06,
+                       0x02, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0xff, 0xb0, 0x00};
+    Bytes payload = hidden;
+    payload.insert(payload.end(), padded.begin(), padded.end());
+    payload.insert(payload.end(), 26, 0x00); // room for the loop's own rule
+    std::vector<BssEntry> table;
+    ASSERT_EQ(decodeBssResponse(bssReply(payload), table), 1);
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_EQ(table[0].ssid(), "");
+    EXPECT_EQ(table[1].ssid(), "Cafe");
+    const std::vector<BssRow> rows = bssRows(table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (BssRow{"1", "", "02-00-00-00-00-01", "Infrastructure", "-64", "WPA2"}));
+    EXPECT_EQ(rows[1], (BssRow{"2", "Cafe", "02-00-00-00-00-02", "Infrastructure", "-80", "No"}));
+}
+
 TEST(BssDecode, SecurityTexts) {
     const std::pair<std::uint8_t, const char*> cases[] = {
         {0x00, "No"},       {0x01, "WEP64"},     {0x02, "WEP128"},
