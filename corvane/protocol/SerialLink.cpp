@@ -109,6 +109,8 @@ bool SerialLink::openSerial() {
         return false;
 
     const auto refuse = [&] {
+        // The exclusive flag outlives this descriptor while anything else holds the line.
+        ::ioctl(fd, TIOCNXCL);
         ::close(fd);
         if (notice_)
             notice_(kDcbSettingError);

@@ -89,9 +89,19 @@ void printJson(const QJsonValue& value) {
     std::cout << document.toJson(QJsonDocument::Indented).toStdString();
 }
 
+// A password is one short line; false when the first line is longer than any password, so a
+// file or stream that never ends a line is not read on. An empty stream is an empty password.
 bool readFirstLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line))
-        return false;
+    constexpr std::size_t kMaxLine = 4096;
+    line.clear();
+    char c = 0;
+    while (in.get(c) && c != '\n') {
+        if (line.size() == kMaxLine) {
+            line.clear();
+            return false;
+        }
+        line.push_back(c);
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;
@@ -641,9 +651,11 @@ int main(int argc, char** argv) {
         std::ifstream in(passwordFile);
         if (!in)
             return usage("cannot read " + passwordFile);
-        readFirstLine(in, options.password);
+        if (!readFirstLine(in, options.password))
+            return usage("the password line of " + passwordFile + " is too long");
     } else if (passwordStdin) {
-        readFirstLine(std::cin, options.password);
+        if (!readFirstLine(std::cin, options.password))
+            return usage("the password line on standard input is too long");
     }
 
     const bool needsModule =
