@@ -115,11 +115,15 @@ KeyCodeBlock parseKeyCodeBlock(ByteView block) {
             break;
         }
     }
-    if (s == scan || block.size() < 4 || s + 3 >= block.size() || block[s] != 0x37 ||
-        block[s + 1] != 0x72)
+    // Past what arrived the cleared block buffer reads 0x00: a header cut short after 37 72
+    // means no picture.
+    auto byteAt = [&block](std::size_t i) -> std::uint8_t {
+        return i < block.size() ? block[i] : 0;
+    };
+    if (s == scan || block.size() < 4 || byteAt(s) != 0x37 || byteAt(s + 1) != 0x72)
         return result;
-    result.more = block[s + 2] == 'A';
-    if (block[s + 3] == 0x00) {
+    result.more = byteAt(s + 2) == 'A';
+    if (byteAt(s + 3) == 0x00) {
         result.status = KeyCodeBlock::Status::Empty;
         return result;
     }

@@ -86,6 +86,9 @@ TEST(KeyCodeBlocks, parse) {
         {"37 73 40 '10' 00", S::Malformed, false, {}},
         {"00 37 72 40 '10' 00", S::Malformed, false, {}},
         {"37 72 40", S::Malformed, false, {}},
+        {"FF 37 72 40", S::Empty, false, {}},
+        {"FF FE 37 72", S::Empty, false, {}},
+        {"FF FE FD 37", S::Malformed, false, {}},
         {"37 72", S::Malformed, false, {}},
         {"", S::Malformed, false, {}},
     };
