@@ -435,18 +435,13 @@ std::optional<int> parseRfReply(ByteView reply) {
 
 bool parseTrackCodesReply(ByteView reply, int track, std::string& start, std::string& end) {
     reply = dropBefore(reply, 0x37, 0x81);
-    // Bytes that did not arrive read as the cleared buffer's 0x00. The codes stay as they are
-    // only when none of the three leading bytes matches; one match is enough to take them.
-    auto byteAt = [&reply](std::size_t i) -> std::uint8_t {
-        return i < reply.size() ? reply[i] : 0;
-    };
-    if (byteAt(0) != 0x37 && byteAt(1) != 0x81 &&
-        byteAt(2) != static_cast<std::uint8_t>(digit(track)))
+    if (reply.size() < 3 || reply[0] != 0x37 || reply[1] != 0x81 ||
+        reply[2] != static_cast<std::uint8_t>(digit(track)))
         return false;
     std::string first;
     std::string second;
     bool afterSeparator = false;
-    for (std::uint8_t b : reply.subspan(std::min<std::size_t>(3, reply.size()))) {
+    for (std::uint8_t b : reply.subspan(3)) {
         if (b == 0x00)
             break;
         if (b == 0x1F && !afterSeparator) {

@@ -122,8 +122,7 @@ enum class ReplyStatus { Ok, Malformed, Unknown };
 ReplyStatus parseSerialItemReply(ByteView reply, int item, SwitchValues& values);
 // Returns the RF interface, or nothing when the reply is not recognised.
 std::optional<int> parseRfReply(ByteView reply);
-// False when the first byte is not 37, the second not 81 and the third not the track digit:
-// the codes stay as they are. A reply with any one of the three is taken.
+// False when the reply is not for this track: the codes stay as they are.
 bool parseTrackCodesReply(ByteView reply, int track, std::string& start, std::string& end);
 // Ok, Malformed (no 37 42 at the start) or Unknown (an item this set does not know).
 ReplyStatus parseBluetoothReply(ByteView reply, SwitchValues& values);

@@ -392,14 +392,9 @@ TEST(SwitchReplies, trackCodes) {
          "b\x1F"
          "c"},
         {"37 81 '1' '0123456789ABC' 1F 'x' 00", 1, true, "0123456789", "x"},
-        // One matching leading byte is enough: 37, or 81, or the track digit.
-        {"37 81 '2' 'S' 1F 'E' 00", 1, true, "S", "E"},
-        {"37 80 '1' 'S' 1F 'E' 00", 1, true, "S", "E"},
-        {"41 81 '2' 'S' 1F 'E' 00", 1, true, "S", "E"},
-        {"41 42 '1' 'S' 1F 'E' 00", 1, true, "S", "E"},
-        // None of the three, or no reply at all, leaves the codes alone.
-        {"41 42 '2' 'S' 1F 'E' 00", 1, false, "old", "old"},
-        {"41 42", 1, false, "old", "old"},
+        // A reply about another track, or no reply at all, leaves the codes alone.
+        {"37 81 '2' 'S' 1F 'E' 00", 1, false, "old", "old"},
+        {"37 80 '1' 'S' 1F 'E' 00", 1, false, "old", "old"},
         {"", 1, false, "old", "old"},
     };
     for (const Case& c : cases) {
