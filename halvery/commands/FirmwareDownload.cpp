@@ -35,9 +35,8 @@ void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t spe
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
     release();
-    // Opened for reading and writing although nothing is written: a file that cannot be
-    // opened so (read-only, or busy) is refused with the file open error.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Read only: the file is never changed, so a read-only firmware file is fine.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         info.st_size > kFirmwareMaxFileSize) {

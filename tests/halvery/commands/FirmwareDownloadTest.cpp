@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace halvery;
 using printersim::Faults;
@@ -144,22 +143,17 @@ TEST_P(FirmwareDownloadTest, AFileThatCannotBeReadStopsBeforeThePortOpens) {
     EXPECT_EQ(testsupport::openDescriptors(), before);
 }
 
-TEST_P(FirmwareDownloadTest, AFileThatCannotBeOpenedForWritingIsRefused) {
+TEST_P(FirmwareDownloadTest, AReadOnlyFileIsSent) {
     SimHarness sim = make();
     ASSERT_TRUE(sim.started()) << sim.error();
-    // The running test program can be read but, even by root, not opened for writing.
-    char self[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(length, 0);
-    const std::string path(self, static_cast<std::size_t>(length));
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    ASSERT_LE(info.st_size, kFirmwareMaxFileSize);
+    const std::string path = writeFile(dir_, "readonly.fls", "FIRMWARE");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     FirmwareDownload download;
     prepare(download, sim);
-    EXPECT_EQ(download.run(path), FirmwareStatus::FileOpenError);
-    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : File Open Error!");
-    EXPECT_TRUE(sim.simulator().state().received.empty());
+    EXPECT_EQ(download.run(path), FirmwareStatus::Finished);
+    const std::string stream = expectedStream("FIRMWARE");
+    const auto bytes = received(sim, stream.size());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), stream);
 }
 
 TEST_P(FirmwareDownloadTest, APrinterThatHangsUpFailsTheSendAndClosesThePort) {
