@@ -37,6 +37,10 @@ install_missing_packages() {
 configure_and_build() {
     local dir="$1"
     shift
+    # Rebuilds of a second tree (a sanitizer build, a worktree) reuse objects when ccache is here.
+    if command -v ccache >/dev/null 2>&1; then
+        set -- "$@" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+    fi
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     else
