@@ -67,8 +67,8 @@ TEST_F(CorvaneCli, ReadsOverBothLinksWithSecretsMasked) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find("printerName: Corvane Demo Printer\n"), std::string::npos);
         EXPECT_NE(r.out.find("macAddress: 00-1B-2C-3D-4E-5F\n"), std::string::npos);
-        EXPECT_NE(r.out.find("userPassword: ***********\n"), std::string::npos);
-        EXPECT_NE(r.out.find("pskKey: ***************\n"), std::string::npos);
+        EXPECT_NE(r.out.find("userPassword: ********\n"), std::string::npos);
+        EXPECT_NE(r.out.find("pskKey: ********\n"), std::string::npos);
         EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
         EXPECT_EQ(r.out.find("demo-passphrase"), std::string::npos);
         EXPECT_NE(r.err.find("Succeeded to a printer connection."), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(CorvaneCli, JsonUsesTheRecordFieldNames) {
     EXPECT_EQ(config.value("portNumber").toInt(), 9100);
     EXPECT_EQ(config.value("authentication").toInt(), 3);
     EXPECT_EQ(config.value("eapPassword").toString(), "");
-    EXPECT_EQ(config.value("userPassword").toString(), "***********");
+    EXPECT_EQ(config.value("userPassword").toString(), "********");
     // Every field of the editable record, by its own name.
     EXPECT_EQ(config.size(), static_cast<qsizetype>(configFields().size()));
     for (const ConfigField& field : configFields())
@@ -208,7 +208,7 @@ TEST_F(CorvaneCli, WriteChangesTheModuleAndAReadShowsIt) {
         ASSERT_EQ(w.status, 0) << w.err;
         EXPECT_NE(w.err.find("Completed a configuration. \nReset the printer."), std::string::npos);
         EXPECT_NE(w.out.find("Printer Name: " + name + "\n"), std::string::npos);
-        EXPECT_NE(w.out.find("User Password: ***********\n"), std::string::npos);
+        EXPECT_NE(w.out.find("User Password: ********\n"), std::string::npos);
         const e2e::Run r = e2e::run(cli(!serial, {"read"}));
         EXPECT_NE(r.out.find("printerName: " + name + "\n"), std::string::npos);
         EXPECT_NE(r.out.find("inactivityTime: 3600\n"), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(CorvaneCli, WriteFromJsonKeepsMaskedSecrets) {
     const e2e::Run again = e2e::run(cli(false, {"read"}));
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("printerName: From JSON\n"), std::string::npos);
-    EXPECT_NE(again.out.find("pskKey: ***************\n"), std::string::npos);
+    EXPECT_NE(again.out.find("pskKey: ********\n"), std::string::npos);
     ::unlink(path.c_str());
 }
 
