@@ -130,11 +130,11 @@ LineRead readFirstLine(int fd, std::string& line) {
     return LineRead::Ok;
 }
 
-// The password from a file or from standard input (`path` empty). Anything that cannot be
-// read as a file is refused; pipes, as from `--password-file <(...)`, are files here.
-int readPassword(const std::string& path, std::string& password) {
-    const std::string where = path.empty() ? std::string("standard input") : path;
-    const int fd = path.empty() ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The password from a file, or from standard input without one. Anything that cannot be read
+// as a file is refused; pipes, as from `--password-file <(...)`, are files here.
+int readPassword(const std::optional<std::string>& path, std::string& password) {
+    const std::string where = path ? *path : std::string("standard input");
+    const int fd = path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
     if (fd < 0)
         return usage("cannot read " + where + ": " + std::strerror(errno));
     struct stat st {};
@@ -144,12 +144,12 @@ int readPassword(const std::string& path, std::string& password) {
         result = readFirstLine(fd, password);
         error = errno;
     }
-    if (!path.empty())
+    if (path)
         ::close(fd);
     if (result == LineRead::Unreadable)
         return usage("cannot read " + where + ": " + std::strerror(error));
     if (result == LineRead::TooLong)
-        return usage("the password line " + (path.empty() ? "on " + where : "of " + where) +
+        return usage("the password line " + (path ? "of " + where : "on " + where) +
                      " is too long");
     return Success;
 }
@@ -777,9 +777,10 @@ int main(int argc, char** argv) {
     if (parser.isSet("password-file") && parser.isSet("password-stdin"))
         return usage("--password-file and --password-stdin exclude each other");
     if (parser.isSet("password-file") || parser.isSet("password-stdin")) {
-        if (const int status =
-                readPassword(parser.value("password-file").toStdString(), options.password);
-            status != Success)
+        std::optional<std::string> file;
+        if (parser.isSet("password-file"))
+            file = parser.value("password-file").toStdString();
+        if (const int status = readPassword(file, options.password); status != Success)
             return status;
     }
 
