@@ -139,11 +139,13 @@ int readPassword(const std::optional<std::string>& path, std::string& password) 
         return usage("cannot read " + where + ": " + std::strerror(errno));
     struct stat st {};
     LineRead result = LineRead::Unreadable;
-    int error = EISDIR;
-    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-        result = readFirstLine(fd, password);
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
         error = errno;
-    }
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if ((result = readFirstLine(fd, password)) == LineRead::Unreadable)
+        error = errno;
     if (path)
         ::close(fd);
     if (result == LineRead::Unreadable)
