@@ -13,20 +13,6 @@ namespace corvane {
 
 namespace {
 
-// Pages in the order the menu buttons look for the one in front.
-constexpr SkinWindow kPageOrder[] = {
-    SkinWindow::ConnectPage,
-    SkinWindow::AuthenticationPage,
-    SkinWindow::SystemPage,
-    SkinWindow::FirmwarePage,
-    SkinWindow::BssInformationPage,
-    SkinWindow::NetworkPage,
-    SkinWindow::UploadCertificatePage,
-    SkinWindow::DownloadCertificatePage,
-    SkinWindow::ProtocolPage,
-    SkinWindow::InformationPage,
-};
-
 QPixmap masked(const QPixmap& bitmap, const QColor& transparent) {
     QPixmap out = bitmap;
     if (transparent.isValid())
@@ -148,24 +134,18 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     }
 }
 
-QWidget* CSkinButton::raiseVisiblePage() {
-    for (SkinWindow role : kPageOrder) {
-        QWidget* page = CSkinDialog::registeredWindow(role);
-        if (page && page->isVisible()) {
-            page->raise();
-            return page;
-        }
-    }
-    return nullptr;
+void CSkinButton::notifyPressed() {
+    if (SkinPolicy* policy = CSkinDialog::policy())
+        policy->skinButtonPressed();
 }
 
 void CSkinButton::mousePressEvent(QMouseEvent* event) {
-    raiseVisiblePage();
+    notifyPressed();
     QPushButton::mousePressEvent(event);
 }
 
 void CSkinButton::mouseReleaseEvent(QMouseEvent* event) {
-    raiseVisiblePage();
+    notifyPressed();
     QPushButton::mouseReleaseEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #include "ModuleSimProcess.h"
 #include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CSystem.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QComboBox>
@@ -24,7 +24,11 @@ protected:
         // Short waits: a silent module or an empty address fails quickly.
         hub->moduleLink().tcp().setTimings({400, 300, 50});
     }
-    void pressConnect() { click(connectPage(), CConnect::IdConnect); }
+    // Presses "Connect" and waits for the exchange, which runs off the UI thread, to end.
+    void pressConnect() {
+        click(connectPage(), CConnect::IdConnect);
+        ASSERT_TRUE(waitFor([this] { return !hub->exchangeRunning(); }, 10000));
+    }
     static ModuleSimProcess::Options at(const char* address, bool silent = false,
                                         bool serial = false) {
         ModuleSimProcess::Options o;
@@ -272,7 +276,7 @@ TEST_F(ConnectPageTest, NextAfterConnectingShowsTheSystemPage) {
 TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
     click(connectPage(), CConnect::IdWlanRadio);
     click(connectPage(), CConnect::IdPrinterSearch);
-    QWidget* search = CSkinDialog::registeredWindow(SkinWindow::PrinterSearch);
+    QWidget* search = registeredWindow(WindowRole::PrinterSearch);
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_FALSE(main().isEnabled());

@@ -3,7 +3,7 @@
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CSystem.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
 
 #include <QFile>
