@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/ModuleConfig.h"
 
 #include <QString>
 #include <QStringList>
@@ -125,6 +126,13 @@ struct ConnectOutcome {
     QStringList linkNotices; // what the link said on the way, in order
 };
 
+// How the Authentication page's write ended.
+struct WriteOutcome {
+    bool portOpened = true; // serial only: false when the port could not be opened
+    bool written = false;   // the module confirmed the record
+    QStringList linkNotices;
+};
+
 // The link to the module, the record and the connection state.
 class ModuleSession {
 public:
@@ -145,6 +153,15 @@ public:
     [[nodiscard]] virtual bool startConnect(const ConnectRequest& request,
                                             std::function<void(const ConnectOutcome&)> done) = 0;
     virtual bool exchangeRunning() const = 0;
+
+    // Builds the record from the pages (over the last one read, so the values no page shows go
+    // back as they came), fills the Result list and renders the configuration text.
+    virtual CollectedSettings collectSettings() = 0;
+    // Runs the configuration write off the UI thread over the link of the connection mode
+    // (serial: open, write, close; WLAN: write, close) with `busyPage` disabled and a busy
+    // cursor; `done` runs on the UI thread at the end. False when an exchange is running.
+    [[nodiscard]] virtual bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                                          std::function<void(const WriteOutcome&)> done) = 0;
     // Resets the firmware transfer's busy flag and progress once an attempt is over.
     virtual void resetFirmwareProgress() = 0;
 };

@@ -2,9 +2,11 @@
 
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SettingsRules.h"
@@ -256,6 +258,38 @@ void CCorvaneDlg::setConnectionMode(int mode) {
     link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
+bool CCorvaneDlg::startExchange(QWidget* busyPage, std::function<ExchangeFinish()> work,
+                                ExchangeFinish lost) {
+    if (exchangeRunning())
+        return false;
+    const bool started = exchange_.start([this, work = std::move(work)](dlg::JobControl& control) {
+        auto wake = control.onCancel([this] { abortModuleLink(link_); });
+        return work();
+    });
+    if (!started)
+        return false;
+    exchangeLost_ = std::move(lost);
+    exchangePage_ = busyPage;
+    if (busyPage)
+        busyPage->setEnabled(false);
+    exchangePending_ = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
+}
+
+void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
+    exchangePending_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    if (QWidget* page = std::exchange(exchangePage_, nullptr))
+        page->setEnabled(true);
+    std::optional<ExchangeFinish> finish = exchange_.takeResult();
+    ExchangeFinish lost = std::exchange(exchangeLost_, nullptr);
+    if (finish && *finish)
+        (*finish)();
+    else if (lost)
+        lost();
+}
+
 bool CCorvaneDlg::startConnect(const ConnectRequest& request,
                                std::function<void(const ConnectOutcome&)> done) {
     if (exchangeRunning())
@@ -263,17 +297,15 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
     link_.setMode(request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp
                                                                  : LinkMode::Serial);
     link_.setModuleAddress(moduleAddress_);
-    const bool started =
-        exchange_.start([this, request, info = info_, config = config_](dlg::JobControl& control) {
-            auto wake = control.onCancel([this] { abortModuleLink(link_); });
-            return runExchange(request, info, config);
-        });
-    if (!started)
-        return false;
-    exchangeDone_ = std::move(done);
-    exchangePending_ = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    return true;
+    serialPort_ = request.serialPort;
+    auto shared = std::make_shared<std::function<void(const ConnectOutcome&)>>(std::move(done));
+    return startExchange(
+        connectPage(),
+        [this, request, info = info_, config = config_, shared]() -> ExchangeFinish {
+            Exchange e = runExchange(request, info, config);
+            return [this, e = std::move(e), shared] { finishConnect(e, *shared); };
+        },
+        [this, shared] { finishConnect(Exchange{}, *shared); }); // nothing came back: failed
 }
 
 CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
@@ -303,27 +335,85 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
     return e;
 }
 
-void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
-    exchangePending_ = false;
-    QGuiApplication::restoreOverrideCursor();
-    std::optional<Exchange> e = exchange_.takeResult();
-    if (!e)
-        e.emplace(); // nothing came back: a failed read
-    info_ = e->info;
-    if (e->outcome.portOpened && e->outcome.result == ReadResult::Succeeded) {
-        config_ = e->config;
-        const SettingsFields fields = settingsFieldsFrom(config_);
-        if (CSystem* system = systemPage())
-            system->loadFields(fields);
-        if (CProtocol* protocol = protocolPage())
-            protocol->loadFields(fields);
-        if (CNetwork* network = networkPage())
-            network->loadFields(fields);
-        if (CAuth_Security* authentication = authenticationPage())
-            authentication->loadFields(fields);
+void CCorvaneDlg::finishConnect(const Exchange& e,
+                                const std::function<void(const ConnectOutcome&)>& done) {
+    info_ = e.info;
+    if (e.outcome.portOpened && e.outcome.result == ReadResult::Succeeded) {
+        config_ = e.config;
+        for (CConfigPage* page : configPages())
+            page->loadRecord(config_);
+        if (CInformation* information = informationPage())
+            information->refreshInformationPage(info_);
     }
-    if (auto done = std::exchange(exchangeDone_, nullptr))
-        done(e->outcome);
+    if (done)
+        done(e.outcome);
+}
+
+std::vector<CConfigPage*> CCorvaneDlg::configPages() const {
+    std::vector<CConfigPage*> pages;
+    for (CConfigPage* page :
+         {static_cast<CConfigPage*>(systemPage()), static_cast<CConfigPage*>(protocolPage()),
+          static_cast<CConfigPage*>(networkPage()),
+          static_cast<CConfigPage*>(authenticationPage())})
+        if (page)
+            pages.push_back(page);
+    return pages;
+}
+
+ModuleConfig CCorvaneDlg::buildRecord() const {
+    ModuleConfig record = config_;
+    for (const CConfigPage* page : configPages())
+        page->applyTo(record);
+    return record;
+}
+
+CollectedSettings CCorvaneDlg::collectSettings() {
+    CollectedSettings collected = corvane::collectSettings(buildRecord(), summary_);
+    configText_ = collected.configText;
+    if (CResult* result = resultList())
+        result->setValues(summary_);
+    return collected;
+}
+
+bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                             std::function<void(const WriteOutcome&)> done) {
+    if (exchangeRunning())
+        return false;
+    const bool serial = connectionMode_ == ConnectionMode::Serial;
+    link_.setMode(serial ? LinkMode::Serial : LinkMode::Tcp);
+    link_.setModuleAddress(moduleAddress_);
+    auto shared = std::make_shared<std::function<void(const WriteOutcome&)>>(std::move(done));
+    auto finish = [shared](const WriteOutcome& outcome) {
+        if (*shared)
+            (*shared)(outcome);
+    };
+    return startExchange(
+        busyPage,
+        [this, serial, payload, port = serialPort_, finish]() -> ExchangeFinish {
+            WriteOutcome outcome;
+            if (serial) {
+                link_.setSerialPort(port.toStdString());
+                link_.setNoticeCallback([&outcome](std::string_view text) {
+                    outcome.linkNotices
+                        << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+                });
+                outcome.portOpened = !port.isEmpty() && link_.openSerial();
+                if (outcome.portOpened)
+                    outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
+                link_.closeSerial();
+                link_.setNoticeCallback({});
+            } else {
+                outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
+                link_.closeModule();
+            }
+            return [outcome, finish] { finish(outcome); };
+        },
+        [finish] { finish(WriteOutcome{}); });
+}
+
+void CCorvaneDlg::refreshAuthenticationPage() {
+    if (CAuth_Security* page = authenticationPage())
+        page->refreshAuthenticationPage();
 }
 
 void CCorvaneDlg::resetFirmwareProgress() {

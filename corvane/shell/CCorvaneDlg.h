@@ -5,9 +5,11 @@
 
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
 #include "corvane/protocol/ModuleConfig.h"
@@ -70,6 +72,9 @@ public:
                       std::function<void(const ConnectOutcome&)> done) override;
     bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
     void resetFirmwareProgress() override;
+    CollectedSettings collectSettings() override;
+    bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                    std::function<void(const WriteOutcome&)> done) override;
     // Navigation
     void showPage(int code) override;
     void showMainWindow() override;
@@ -109,6 +114,25 @@ public:
     CAuth_Security* authenticationPage() const {
         return page<CAuth_Security>(WindowRole::AuthenticationPage);
     }
+    CInformation* informationPage() const {
+        return page<CInformation>(WindowRole::InformationPage);
+    }
+    CResult* resultList() const { return page<CResult>(WindowRole::ResultList); }
+
+    // The record an Update would send now: the last one read with every page's fields over it.
+    ModuleConfig buildRecord() const;
+    // The configuration text of the last collectSettings.
+    const std::string& configText() const { return configText_; }
+    // Makes the Authentication page's controls match its authentication, cipher and EAP method.
+    void refreshAuthenticationPage();
+
+    // One exchange with the module at a time, off the UI thread: `work` runs on a worker with
+    // the link and returns what finishes the exchange on the UI thread; `lost` finishes it when
+    // the work brought nothing back. `busyPage` stays disabled and the cursor busy until then;
+    // destroying the hub aborts the link and waits for the worker.
+    using ExchangeFinish = std::function<void()>;
+    [[nodiscard]] bool startExchange(QWidget* busyPage, std::function<ExchangeFinish()> work,
+                                     ExchangeFinish lost);
 
     // Writes the connection settings as the hub's destruction does.
     void saveSettings();
@@ -141,6 +165,8 @@ private:
         ModuleConfig config;
     };
     Exchange runExchange(const ConnectRequest& request, ModuleInfo info, ModuleConfig config);
+    void finishConnect(const Exchange& e, const std::function<void(const ConnectOutcome&)>& done);
+    std::vector<CConfigPage*> configPages() const;
 
     ConnectSettings settings_;
     ModuleLink link_;
@@ -164,10 +190,14 @@ private:
     QPointer<QWidget> noticeReturnFocus_;
     // Top-level windows of the page table; the docked pages go with the main window.
     std::vector<QPointer<QWidget>> popUps_;
-    std::function<void(const ConnectOutcome&)> exchangeDone_;
+    QString serialPort_; // the port of the last Connect, which the write uses too
+    SummaryValues summary_;
+    std::string configText_;
+    QPointer<QWidget> exchangePage_;
+    ExchangeFinish exchangeLost_;
     bool exchangePending_ = false;
     // Jobs last: they are cancelled and joined before the link and the record go.
-    dlg::DialogJob<Exchange> exchange_{*this, 0, kExchangeDone};
+    dlg::DialogJob<ExchangeFinish> exchange_{*this, 0, kExchangeDone};
     dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
 };
 
