@@ -13,7 +13,7 @@ namespace corvane {
 namespace {
 
 constexpr int kClientWidth = 400;
-constexpr int kClientHeight = 430;
+constexpr int kClientHeight = 530;
 
 // What the Result list's OK and close enable again.
 constexpr WindowRole kReleased[] = {

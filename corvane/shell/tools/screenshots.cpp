@@ -3,7 +3,10 @@
 // or written.
 //
 //   corvane-screenshots OUTPUT_FOLDER
+#include "corvane/pages/CAuth_Security.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/shell/CCorvaneApp.h"
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/shell/CMenuShortCut.h"
@@ -72,5 +75,71 @@ int main(int argc, char* argv[]) {
     hub.showNotice(QString::fromLatin1(corvane::CConnect::kSucceeded));
     settle(100);
     ok = save(hub.noticeBox(), QDir(out).filePath(QStringLiteral("corvane-notice.png"))) && ok;
+    QMetaObject::invokeMethod(hub.noticeBox()->control(corvane::CMsgBox::kConfirmId), "click");
+    settle(50);
+
+    // The walk's pages as a read of a typical module fills them.
+    corvane::ModuleConfig record;
+    record.printerName = "Front Desk";
+    record.portNumber = 9100;
+    record.userId = "admin";
+    record.userPassword = "secret";
+    record.httpsState = 1;
+    record.snmpState = 1;
+    record.communityRead = "public";
+    record.communityWrite = "private";
+    record.trapCommunity = "trap";
+    record.trapIpAddress = 0xC0A80101u;
+    record.ssid = "Shop";
+    record.inactivityTime = 300;
+    record.dhcp = 0;
+    record.ipAddress = 0xC0A8010Au;
+    record.subnetMask = 0xFFFFFF00u;
+    record.gateway = 0xC0A80101u;
+    record.authentication = 3; // WPA2-PSK
+    record.cryptograph = 4;    // AES
+    record.pskKey = "correct horse battery";
+    record.region = corvane::kDefaultRegion;
+    for (corvane::CConfigPage* page :
+         {static_cast<corvane::CConfigPage*>(hub.systemPage()),
+          static_cast<corvane::CConfigPage*>(hub.protocolPage()),
+          static_cast<corvane::CConfigPage*>(hub.networkPage()),
+          static_cast<corvane::CConfigPage*>(hub.authenticationPage())})
+        page->loadRecord(record);
+    corvane::ModuleInfo info;
+    info.firmwareVersion = "V2.0.7";
+    info.updateDate = "2026-11-30";
+    info.macAddress = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    hub.informationPage()->refreshInformationPage(info);
+    hub.setConnected(true);
+
+    struct Shot {
+        int code;
+        const char* file;
+    };
+    const Shot shots[] = {
+        {corvane::PageCode::System, "corvane-system.png"},
+        {corvane::PageCode::Protocol, "corvane-protocol.png"},
+        {corvane::PageCode::Network, "corvane-network.png"},
+        {corvane::PageCode::Authentication, "corvane-authentication.png"},
+        {corvane::PageCode::Information, "corvane-information.png"},
+    };
+    for (const Shot& shot : shots) {
+        for (QWidget* page :
+             {static_cast<QWidget*>(hub.connectPage()), static_cast<QWidget*>(hub.systemPage()),
+              static_cast<QWidget*>(hub.protocolPage()), static_cast<QWidget*>(hub.networkPage()),
+              static_cast<QWidget*>(hub.authenticationPage()),
+              static_cast<QWidget*>(hub.informationPage())})
+            page->hide();
+        hub.markMenuPage(shot.code);
+        hub.showPage(shot.code);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QString::fromLatin1(shot.file))) && ok;
+    }
+
+    (void)hub.collectSettings();
+    hub.showPage(corvane::PageCode::ResultList);
+    settle(100);
+    ok = save(hub.resultList(), QDir(out).filePath(QStringLiteral("corvane-result.png"))) && ok;
     return ok ? 0 : 1;
 }
