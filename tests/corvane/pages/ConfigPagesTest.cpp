@@ -465,14 +465,18 @@ TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {
     bool dialogSeen = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialogSeen)
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        // Until it closes: a name given while the folder is still being listed may not take.
+        if (!dialog)
             return;
         dialogSeen = true;
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CAuth_Security::kSaveTitle));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     driver.start(20);
     click(auth(), CAuth_Security::IdSave);
