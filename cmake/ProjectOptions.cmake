@@ -17,6 +17,16 @@ if(ENABLE_FUZZING AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ENABLE_FUZZING needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
 
+# The fuzz build: every library the targets call carries libFuzzer's coverage (without its
+# main, which only the targets link) and runs under ASan and UBSan, so a finding deep in a codec
+# is both reached and reported. Any undefined behaviour stops the run.
+if(ENABLE_FUZZING)
+    set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+              -fno-omit-frame-pointer)
+    add_compile_options(${_fuzz})
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # project_library(<name> <sources...> [LIBS <libs...>])
 #   A static library whose headers are included as "area/sub/File.h" from the repository root.
 function(project_library name)
