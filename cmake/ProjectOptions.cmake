@@ -23,7 +23,7 @@ endif()
 if(ENABLE_FUZZING)
     set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
               -fno-omit-frame-pointer)
-    add_compile_options(${_fuzz})
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${_fuzz}>")
     add_link_options(-fsanitize=address,undefined)
 endif()
 
