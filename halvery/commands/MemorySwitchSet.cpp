@@ -62,7 +62,7 @@ int MemorySwitchSet::beginSetting() {
     if (!ready())
         return Result::PortNotOpen;
     const bool shortFamily = context->shortFamily();
-    if (const int rc = context->writeAll(beginSettingCommand(shortFamily)); rc != 0)
+    if (const int rc = context->writeQuery(beginSettingCommand(shortFamily)); rc != 0)
         return rc;
     return collectSettingAck(milliseconds(150),
                              shortFamily ? Result::ReplyTimeout : Result::MalformedReply);
@@ -80,7 +80,7 @@ int MemorySwitchSet::readSwitch(int n) {
     const SwitchTraits t = traits();
     if (n == kSwitchBlackMark && !t.shortFamily && !t.extended)
         return Result::NotSupported;
-    if (const int rc = context->writeAll(readSwitchCommand(n, t.shortFamily)); rc != 0)
+    if (const int rc = context->writeQuery(readSwitchCommand(n, t.shortFamily)); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(
         collection(milliseconds(150), 11, 11, [](const Bytes& r) { return r.size() == 11; }));
@@ -116,7 +116,8 @@ int MemorySwitchSet::writeSwitch(int n) {
 int MemorySwitchSet::readSerialItem(int a) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readSerialItemCommand(a, context->shortFamily())); rc != 0)
+    if (const int rc = context->writeQuery(readSerialItemCommand(a, context->shortFamily()));
+        rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(150), 255, 12, containsZero));
     if (reply.size() >= 12)
@@ -143,7 +144,7 @@ int MemorySwitchSet::readRfInterface() {
         return Result::PortNotOpen;
     if (!isExtended(context->version))
         return Result::NotSupported;
-    if (const int rc = context->writeAll(readRfCommand()); rc != 0)
+    if (const int rc = context->writeQuery(readRfCommand()); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(10), 255, 256, containsZero));
     const auto rf = parseRfReply(reply);
@@ -170,11 +171,14 @@ int MemorySwitchSet::writeRfInterface() {
 int MemorySwitchSet::readTrackCodes(int t) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readTrackCodesCommand(t)); rc != 0)
+    if (const int rc = context->writeQuery(readTrackCodesCommand(t)); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(10), 255, 256, containsZero));
     const auto index = static_cast<std::size_t>(std::clamp(t, 1, 3) - 1);
-    parseTrackCodesReply(reply, t, trackStart[index], trackEnd[index]);
+    // Silence leaves the codes as they are (a printer that keeps none); a reply about
+    // something else is no answer to this question.
+    if (!parseTrackCodesReply(reply, t, trackStart[index], trackEnd[index]) && !reply.empty())
+        return context->fail(Result::MalformedReply);
     return Result::Success;
 }
 
@@ -191,7 +195,7 @@ int MemorySwitchSet::writeTrackCodes(int t) {
 int MemorySwitchSet::readBluetoothItem(char x) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readBluetoothCommand(x)); rc != 0)
+    if (const int rc = context->writeQuery(readBluetoothCommand(x)); rc != 0)
         return rc;
     context->pause(milliseconds(100));
     // No deadline of its own: a silent port ends the wait with an empty read.
@@ -207,6 +211,10 @@ int MemorySwitchSet::readBluetoothItem(char x) {
         if (reply.back() == 0x00)
             break;
     }
+    // The answer about another item (a late one) must not set that item's field.
+    if (reply.size() >= 3 && reply[0] == 0x37 && reply[1] == 0x42 &&
+        reply[2] != static_cast<std::uint8_t>(x))
+        return context->fail(Result::MalformedReply);
     switch (parseBluetoothReply(reply, *this)) {
     case ReplyStatus::Ok:
         return Result::Success;
@@ -220,7 +228,12 @@ int MemorySwitchSet::readBluetoothItem(char x) {
 int MemorySwitchSet::writeBluetooth() {
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(writeBluetoothCommand(*this));
+    // The PIN never reaches the communication log.
+    const Bytes command = writeBluetoothCommand(*this);
+    const LogMask pin{true, kBluetoothPinOffset, bluetoothPinLength(*this)};
+    if (context->port.writeMasked(command, pin) != static_cast<int>(command.size()))
+        return context->fail(Result::WriteFailed);
+    return Result::Success;
 }
 
 FactoryForm factoryFormFor(ModelClass modelClass, std::uint32_t version) {
@@ -247,7 +260,7 @@ int MemorySwitchSet::writeFactoryDefault() {
     const Bytes bytes = factoryDefaultBytes(factoryFormFor(context->modelClass, context->version),
                                             factoryDeviceName(context->modelClass));
     if (!bytes.empty())
-        if (const int rc = context->writeAll(bytes); rc != 0)
+        if (const int rc = context->writeQuery(bytes); rc != 0)
             return rc;
     return collectSettingAck(milliseconds(300), Result::ReplyTimeout);
 }

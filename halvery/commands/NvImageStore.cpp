@@ -145,7 +145,7 @@ int NvImageStore::writeDownloadHeader(std::size_t count, std::uint32_t total) {
 int NvImageStore::readKeyCodes() {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readKeyCodesCommand()); rc != 0)
+    if (const int rc = context->writeQuery(readKeyCodesCommand()); rc != 0)
         return rc;
     for (int blockNumber = 0;; ++blockNumber) {
         ReplyCollection how;
@@ -178,7 +178,7 @@ int NvImageStore::readKeyCodesShort() {
     if (!ready())
         return Result::PortNotOpen;
     nvCount = readCount();
-    if (nvCount <= 0)
+    if (nvCount <= 0 || nvCount > kShortNvMaxPictures)
         return Result::NothingStored;
     keyCodes.clear();
     for (int i = 0; i < nvCount; ++i) {
@@ -235,7 +235,8 @@ int NvImageStore::printAll() {
                 return rc;
         return Result::Success;
     }
-    const int count = nvCount > 0 ? nvCount : kShortPrintAllWithoutCount;
+    const int count =
+        nvCount > 0 && nvCount <= kShortNvMaxPictures ? nvCount : kShortPrintAllWithoutCount;
     for (int index = 0; index < count; ++index)
         if (const int rc =
                 context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
@@ -274,7 +275,7 @@ std::int32_t NvImageStore::readCount() const {
     const QSettings settings(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
     bool ok = false;
     const qlonglong n = settings.value(QStringLiteral("NV/Count")).toLongLong(&ok);
-    if (!ok || n < 0 || n > INT32_MAX)
+    if (!ok || n < 0 || n > kShortNvMaxPictures)
         return 0;
     return static_cast<std::int32_t>(n);
 }

@@ -85,6 +85,8 @@ public:
     int saveAsFile(const std::string& path) const;
 
     // The remembered picture count of the short family (settings group "NV", value "Count").
+    // A value the printer cannot hold (not a number, negative, above kShortNvMaxPictures)
+    // is damaged settings and reads as 0, none stored.
     std::int32_t readCount() const;
     void writeCount(std::int32_t value) const;
 
@@ -105,6 +107,10 @@ enum class NvOperation {
 
 // Progress steps for one sent record of a download: its share of 70 steps, truncated.
 int downloadAdvance(std::size_t recordLength, std::uint32_t total);
+
+// The most pictures a short-family printer is told it holds: the download header carries the
+// count in one byte.
+inline constexpr std::int32_t kShortNvMaxPictures = 255;
 
 // Blocks of a key-code reply the store takes before it gives up on a printer that never ends
 // the list.

@@ -203,6 +203,35 @@ TEST_P(NvOperations, silentPrinterGives109AfterCancel) {
     EXPECT_EQ(store.deleteAll(), Result::PortNotOpen);
 }
 
+// The remembered count comes from a settings file anyone may have edited: a count the printer
+// cannot hold is damaged settings, read as none, and never drives a loop.
+TEST_P(NvOperations, aStoredCountThePrinterCannotHoldReadsAsNone) {
+    SimHarness sim = make(makeDevice(ModelClass::HB880));
+    PrinterContext context;
+    NvImageStore store;
+    connect(sim, context, store);
+    QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    for (const char* text : {"2147483647", "3000000", "256", "-1", "many"}) {
+        stored.setValue(QStringLiteral("NV/Count"), QString::fromLatin1(text));
+        stored.sync();
+        store.keyCodes = {"old"};
+        EXPECT_EQ(store.readKeyCodesShort(), Result::NothingStored) << text;
+        EXPECT_EQ(store.nvCount, 0) << text;
+        EXPECT_EQ(store.readCount(), 0) << text;
+    }
+    stored.setValue(QStringLiteral("NV/Count"), 255);
+    stored.sync();
+    ASSERT_EQ(store.readKeyCodesShort(), Result::Success);
+    ASSERT_EQ(store.keyCodes.size(), 255u);
+    EXPECT_EQ(store.keyCodes.back(), "254");
+
+    // A count set by hand past the limit prints as an unknown count does: 0 to 77.
+    store.nvCount = 3000000;
+    ASSERT_EQ(store.printAll(), Result::Success);
+    const DeviceState after = settled(sim, context);
+    ASSERT_EQ(after.printed.size(), 78u);
+}
+
 TEST_P(NvOperations, shortFamilyDownloadCountAndPrintAll) {
     const std::string a = writeFile(dir, "a.bmp", framePicture(500, 40));
     const std::string b = writeFile(dir, "b.bmp", framePicture(16, 16));

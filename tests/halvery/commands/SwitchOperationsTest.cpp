@@ -2,7 +2,10 @@
 #include "SettingsSandbox.h"
 #include "SimHarness.h"
 #include "halvery/commands/MemorySwitchSet.h"
+#include "halvery/port/CommunicationLog.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace halvery;
@@ -223,6 +226,36 @@ TEST_P(SwitchOperations, writeJobShortFamilyAndSkippedBluetooth) {
     const std::string received(after.received.begin(), after.received.end());
     EXPECT_NE(received.find(std::string("\x08\x5E\x45\x39\x00\x03", 6) + "22210101"),
               std::string::npos);
+}
+
+TEST_P(SwitchOperations, theBluetoothPinReachesThePrinterButNotTheLog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string logPath = dir.filePath(QStringLiteral("SbinLog.txt")).toStdString();
+    setCommunicationLogPath(logPath);
+    SimHarness sim = make(device(ModelClass::K600, "V01.05"));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    sim.connect(context);
+    context.version = 101050;
+    ASSERT_EQ(context.port.open(), 1);
+    MemorySwitchSet set;
+    set.context = &context;
+    set.btSecurity = 1;
+    set.btMode = 0;
+    set.btPin = "271828";
+    set.btName = "Shop 3";
+    EXPECT_EQ(set.writeBluetooth(), Result::Success);
+    const DeviceState after = settled(sim, context);
+    setCommunicationLogPath({});
+    EXPECT_EQ(after.bluetooth.at('k'), "271828");
+    EXPECT_EQ(after.bluetooth.at('d'), "Shop 3");
+
+    QFile log(QString::fromStdString(logPath));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_FALSE(text.contains("271828")) << text.toStdString();
+    EXPECT_TRUE(text.contains("][==>] \x1F\x1Fp11********\rShop 3\r\r\n")) << text.toStdString();
 }
 
 TEST_P(SwitchOperations, factoryDefaultsPerClass) {
