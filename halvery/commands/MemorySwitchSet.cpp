@@ -334,19 +334,15 @@ void MemorySwitchSet::saveSettings() const {
 
 namespace {
 
-SwitchStep step(std::string what, int id, std::string message, std::function<int()> run,
+SwitchStep step(SwitchCommand command, int argument, int id, std::function<int()> run,
                 std::function<bool()> applies = {}) {
     SwitchStep s;
-    s.what = std::move(what);
+    s.command = command;
+    s.argument = argument;
     s.messageId = id;
-    s.message = std::move(message);
     s.run = std::move(run);
     s.applies = applies ? std::move(applies) : [] { return true; };
     return s;
-}
-
-std::string digitText(int n) {
-    return std::to_string(n);
 }
 
 } // namespace
@@ -362,124 +358,111 @@ std::vector<SwitchStep> switchSteps(SwitchMode mode, MemorySwitchSet& set) {
     auto notP = [c] { return c->msrMode != 'P'; };
 
     if (mode == SwitchMode::FactoryDefault) {
-        steps.push_back(step("write factory defaults", 197, "Failed to set factory default!",
+        steps.push_back(step(SwitchCommand::WriteFactoryDefault, 0, 197,
                              [s] { return s->writeFactoryDefault(); }));
         return steps;
     }
 
     const bool shortFamily = c->shortFamily();
     if (mode == SwitchMode::ReadSwitches) {
-        steps.push_back(step("read language", 198, "Failed to get code page!",
-                             [c] { return c->readLanguage(); }));
-        steps.push_back(step("read MSR mode", 199, "Failed to get MSR mode!",
-                             [c] { return c->readMsrMode(); }));
-        auto readSwitch = [&](int n, int id, const std::string& label,
-                              std::function<bool()> applies = {}) {
+        steps.push_back(
+            step(SwitchCommand::ReadLanguage, 0, 198, [c] { return c->readLanguage(); }));
+        steps.push_back(step(SwitchCommand::ReadMsrMode, 0, 199, [c] { return c->readMsrMode(); }));
+        auto readSwitch = [&](int n, int id, std::function<bool()> applies = {}) {
             steps.push_back(step(
-                "read switch " + digitText(n), id, "Failed to read " + label + " data!",
-                [s, n] { return s->readSwitch(n); }, std::move(applies)));
+                SwitchCommand::ReadSwitch, n, id, [s, n] { return s->readSwitch(n); },
+                std::move(applies)));
         };
         if (!shortFamily) {
-            readSwitch(1, 200, "SW1");
-            readSwitch(2, 201, "SW2");
-            readSwitch(3, 202, "SW3", barcode);
-            readSwitch(5, 203, "SW5");
-            readSwitch(6, 204, "SW6");
-            readSwitch(7, 205, "SW7", notV11060);
-            readSwitch(8, 227, "MSW8");
-            readSwitch(kSwitchBlackMark, 206, "SW51", [c] {
+            readSwitch(1, 200);
+            readSwitch(2, 201);
+            readSwitch(3, 202, barcode);
+            readSwitch(5, 203);
+            readSwitch(6, 204);
+            readSwitch(7, 205, notV11060);
+            readSwitch(8, 227);
+            readSwitch(kSwitchBlackMark, 206, [c] {
                 const bool k5 =
                     c->modelText.size() > 5 && c->modelText[4] == 'K' && c->modelText[5] == '5';
                 return isExtended(c->version) && !k5;
             });
         } else {
-            readSwitch(1, 221, "MSW1");
-            readSwitch(2, 222, "MSW2");
-            readSwitch(3, 223, "MSW3");
-            readSwitch(5, 224, "MSW5");
-            readSwitch(6, 225, "MSW6");
-            readSwitch(7, 226, "MSW7", notP);
-            readSwitch(8, 227, "MSW8");
+            readSwitch(1, 221);
+            readSwitch(2, 222);
+            readSwitch(3, 223);
+            readSwitch(5, 224);
+            readSwitch(6, 225);
+            readSwitch(7, 226, notP);
+            readSwitch(8, 227);
         }
         for (int a = 1; a <= 4; ++a)
-            steps.push_back(step("read serial item " + digitText(a), 206 + a,
-                                 "Failed to read IFSW" + digitText(a) + " data!",
+            steps.push_back(step(SwitchCommand::ReadSerialItem, a, 206 + a,
                                  [s, a] { return s->readSerialItem(a); }));
         for (int t = 1; t <= 3; ++t)
             steps.push_back(step(
-                "read track codes " + digitText(t), 210 + t,
-                "Failed to read track" + digitText(t) + " sentinal code!",
-                [s, t] { return s->readTrackCodes(t); }, sentinel));
+                SwitchCommand::ReadTrackCodes, t, 210 + t, [s, t] { return s->readTrackCodes(t); },
+                sentinel));
         if (!shortFamily) {
             steps.push_back(step(
-                "read RF interface", 0, kRfReadFailed, [s] { return s->readRfInterface(); },
-                extended));
-            const std::pair<char, std::pair<int, const char*>> items[] = {
-                {'c', {217, "Failed to read Bluetooth connection mode!"}},
-                {'d', {218, "Failed to read Bluetooth device name!"}},
-                {'k', {219, "Failed to read Bluetooth PIN code!"}},
-                {'s', {220, "Failed to read Bluetooth encryption infomation!"}},
-            };
-            for (const auto& [x, text] : items)
+                SwitchCommand::ReadRfInterface, 0, kRfReadFailedMessageId,
+                [s] { return s->readRfInterface(); }, extended));
+            const std::pair<char, int> items[] = {{'c', 217}, {'d', 218}, {'k', 219}, {'s', 220}};
+            for (const auto& [x, id] : items)
                 steps.push_back(step(
-                    std::string("read Bluetooth item ") + x, text.first, text.second,
+                    SwitchCommand::ReadBluetoothItem, x, id,
                     [s, x = x] { return s->readBluetoothItem(x); }, extended));
         }
         return steps;
     }
 
     // Writing.
-    steps.push_back(step("begin setting", 228, "Failed to set initial command!",
-                         [s] { return s->beginSetting(); }));
-    auto writeSwitch = [&](int n, int id, const std::string& message,
-                           std::function<bool()> applies = {}) {
+    steps.push_back(step(SwitchCommand::BeginSetting, 0, 228, [s] { return s->beginSetting(); }));
+    auto writeSwitch = [&](int n, int id, std::function<bool()> applies = {}) {
         steps.push_back(step(
-            "write switch " + digitText(n), id, message, [s, n] { return s->writeSwitch(n); },
+            SwitchCommand::WriteSwitch, n, id, [s, n] { return s->writeSwitch(n); },
             std::move(applies)));
     };
-    writeSwitch(1, 221, "Failed to read MSW1 data!");
-    writeSwitch(2, 222, "Failed to read MSW2 data!");
+    auto endSetting = [&] {
+        steps.push_back(step(SwitchCommand::EndSetting, 0, 231, [s] { return s->endSetting(); }));
+    };
+    auto writeTracks = [&] {
+        for (int t = 1; t <= 3; ++t)
+            steps.push_back(step(
+                SwitchCommand::WriteTrackCodes, t, 213 + t,
+                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+    };
+    writeSwitch(1, 221);
+    writeSwitch(2, 222);
     if (!shortFamily) {
-        writeSwitch(3, 223, "Failed to read MSW3 data!", barcode);
-        writeSwitch(5, 224, "Failed to read MSW5 data!");
-        writeSwitch(6, 225, "Failed to read MSW6 data!");
-        writeSwitch(7, 226, "Failed to read MSW7 data!", notV11060);
-        writeSwitch(8, 227, "Failed to read MSW8 data!");
-        writeSwitch(kSwitchBlackMark, 206, "Failed to read SW51 data!", extended);
+        writeSwitch(3, 223, barcode);
+        writeSwitch(5, 224);
+        writeSwitch(6, 225);
+        writeSwitch(7, 226, notV11060);
+        writeSwitch(8, 227);
+        writeSwitch(kSwitchBlackMark, 206, extended);
         for (int a = 1; a <= 4; ++a)
-            steps.push_back(step("write serial item " + digitText(a), 232,
-                                 "Failed to set serial infomation!",
+            steps.push_back(step(SwitchCommand::WriteSerialItem, a, 232,
                                  [s, a] { return s->writeSerialItem(a); }));
-        for (int t = 1; t <= 3; ++t)
-            steps.push_back(step(
-                "write track codes " + digitText(t), 213 + t,
-                "Failed to set sentinal character of track" + digitText(t) + "!",
-                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+        writeTracks();
         steps.push_back(step(
-            "write RF interface", 230, "Failed to set RF Interface!",
-            [s] { return s->writeRfInterface(); }, extended));
-        steps.push_back(step("end setting", 231, "Failed to write setting end command!",
-                             [s] { return s->endSetting(); }));
+            SwitchCommand::WriteRfInterface, 0, 230, [s] { return s->writeRfInterface(); },
+            extended));
+        endSetting();
     } else {
-        writeSwitch(3, 223, "Failed to read MSW3 data!");
-        writeSwitch(5, 224, "Failed to read MSW5 data!");
-        writeSwitch(6, 225, "Failed to read MSW6 data!");
-        writeSwitch(7, 226, "Failed to read MSW7 data!", notP);
-        writeSwitch(8, 227, "Failed to read MSW8 data!");
-        steps.push_back(step("write serial items", 232, "Failed to set serial infomation!",
-                             [s] { return s->writeSerialShort(); }));
+        writeSwitch(3, 223);
+        writeSwitch(5, 224);
+        writeSwitch(6, 225);
+        writeSwitch(7, 226, notP);
+        writeSwitch(8, 227);
+        steps.push_back(
+            step(SwitchCommand::WriteSerialShort, 0, 232, [s] { return s->writeSerialShort(); }));
         steps.back().advance = 7;
-        steps.push_back(step("end setting", 231, "Failed to write setting end command!",
-                             [s] { return s->endSetting(); }));
-        for (int t = 1; t <= 3; ++t)
-            steps.push_back(step(
-                "write track codes " + digitText(t), 213 + t,
-                "Failed to set sentinal character of track" + digitText(t) + "!",
-                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+        endSetting();
+        writeTracks();
     }
     steps.push_back(step(
-        "write Bluetooth", 229, "Failed to set Bluetooth infomation!",
-        [s] { return s->writeBluetooth(); }, [s] { return s->skipBluetooth == 0; }));
+        SwitchCommand::WriteBluetooth, 0, 229, [s] { return s->writeBluetooth(); },
+        [s] { return s->skipBluetooth == 0; }));
     steps.back().advance = 20;
     if (shortFamily)
         for (SwitchStep& st : steps)

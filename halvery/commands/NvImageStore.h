@@ -6,6 +6,7 @@
 // open, 300 (port closed) when a write is not taken whole.
 #pragma once
 
+#include "halvery/commands/BmpRaster.h"
 #include "halvery/commands/NvRecords.h"
 #include "halvery/commands/PrinterContext.h"
 
@@ -44,10 +45,11 @@ public:
     int maxWidth() const;
 
     // An entry for the picture at `path`, or nothing when it cannot be read as a BMP (the
-    // reason goes to `error`).
+    // reason goes to `problem`). Only the header is read: the picture is decoded once, when
+    // it is prepared.
     std::optional<NvImageEntry> createEntry(int number, const std::string& path,
                                             std::int32_t brightness,
-                                            std::string* error = nullptr) const;
+                                            PictureProblem* problem = nullptr) const;
     // 0, or 401 when the total would pass 262144 bytes (the entry is not added).
     int addEntry(const NvImageEntry& entry);
     std::int64_t totalSize() const;
@@ -58,8 +60,8 @@ public:
     // Convert the entry's picture and append a record to `downloads`. False with a reason when
     // the picture cannot be read or its record would not fit the command's length field.
     bool prepareStandard(const NvImageEntry& entry, std::string_view keyCode,
-                         std::string* error = nullptr);
-    bool prepareShort(const NvImageEntry& entry, std::string* error = nullptr);
+                         PictureProblem* problem = nullptr);
+    bool prepareShort(const NvImageEntry& entry, PictureProblem* problem = nullptr);
     void clearDownloads();
     // Sum of the lengths of the prepared records.
     std::uint32_t downloadTotal() const;

@@ -55,34 +55,6 @@ constexpr std::array<std::pair<ModelClass, std::string_view>, 7> kClassNames{{
 
 } // namespace
 
-std::string_view resultMeaning(int code) {
-    switch (code) {
-    case Result::Success:
-        return "success";
-    case Result::PortNotOpen:
-        return "the port is not open";
-    case Result::NotSupported:
-        return "the printer model or version does not support the operation, or the model is "
-               "not recognised";
-    case Result::ReplyNotRecognised:
-        return "the reply was not recognised";
-    case Result::MalformedReply:
-        return "the reply did not have the expected form";
-    case Result::WriteFailed:
-        return "a write did not accept all bytes";
-    case Result::ReplyTimeout:
-        return "the reply did not arrive in time";
-    case Result::NothingStored:
-        return "nothing is stored";
-    case Result::MemoryOverflow:
-        return "the NV image memory would overflow";
-    case Result::KeyCodeTooShort:
-        return "the NV key code is shorter than two characters";
-    default:
-        return "unknown result";
-    }
-}
-
 int maxImageWidth(ModelClass modelClass) {
     return modelClass == ModelClass::K600 || modelClass == ModelClass::K700 ? 576 : 384;
 }

@@ -34,9 +34,6 @@ inline constexpr int MemoryOverflow = 401;
 inline constexpr int KeyCodeTooShort = 402;
 } // namespace Result
 
-// A short English sentence for a result code ("the reply did not arrive in time").
-std::string_view resultMeaning(int code);
-
 // Version thresholds.
 inline constexpr std::uint32_t kShortFamilyFirst = 21000;
 inline constexpr std::uint32_t kShortFamilyLast = 100999;

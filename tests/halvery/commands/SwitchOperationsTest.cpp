@@ -26,9 +26,11 @@ protected:
     }
 };
 
+using Ran = std::vector<std::pair<SwitchCommand, int>>;
+
 // Opens, identifies and runs every applicable step of a job; returns the first failure's
-// message, or "" when every step succeeded.
-std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::string>* ran = nullptr) {
+// message id, or "" when every step succeeded.
+std::string runJob(SwitchMode mode, MemorySwitchSet& set, Ran* ran = nullptr) {
     PrinterContext& c = *set.context;
     if (!c.port.isOpen() && c.port.open() != 1)
         return "Port open error!";
@@ -42,9 +44,9 @@ std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::strin
         if (!step.applies())
             continue;
         if (ran)
-            ran->push_back(step.what);
+            ran->emplace_back(step.command, step.argument);
         if (step.run() != Result::Success)
-            return step.message;
+            return "message " + std::to_string(step.messageId);
     }
     return "";
 }
@@ -99,7 +101,7 @@ TEST_P(SwitchOperations, readJobDecodesWhatThePrinterHolds) {
         set.blackMark = 0x4242;
         set.trackStart = {"s1", "s2", "s3"};
         const std::string what = std::string(modelClassName(c.modelClass)) + " " + c.version;
-        std::vector<std::string> ran;
+        Ran ran;
         ASSERT_EQ(runJob(SwitchMode::ReadSwitches, set, &ran), "") << what;
         EXPECT_EQ(set.speed, 1) << what;
         EXPECT_EQ(set.doubleByte, 0) << what;
@@ -142,15 +144,16 @@ TEST_P(SwitchOperations, versionWithoutSwitch7SkipsItBothWays) {
     sim.connect(context);
     MemorySwitchSet set;
     set.context = &context;
-    std::vector<std::string> read;
+    Ran read;
     ASSERT_EQ(runJob(SwitchMode::ReadSwitches, set, &read), "");
     ASSERT_EQ(context.version, 11060u);
-    EXPECT_EQ(std::count(read.begin(), read.end(), "read switch 7"), 0);
-    EXPECT_EQ(std::count(read.begin(), read.end(), "read switch 3"), 1);
-    std::vector<std::string> written;
+    using Step = std::pair<SwitchCommand, int>;
+    EXPECT_EQ(std::count(read.begin(), read.end(), Step{SwitchCommand::ReadSwitch, 7}), 0);
+    EXPECT_EQ(std::count(read.begin(), read.end(), Step{SwitchCommand::ReadSwitch, 3}), 1);
+    Ran written;
     ASSERT_EQ(runJob(SwitchMode::WriteSwitches, set, &written), "");
-    EXPECT_EQ(std::count(written.begin(), written.end(), "write switch 7"), 0);
-    EXPECT_EQ(std::count(written.begin(), written.end(), "write switch 8"), 1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), Step{SwitchCommand::WriteSwitch, 7}), 0);
+    EXPECT_EQ(std::count(written.begin(), written.end(), Step{SwitchCommand::WriteSwitch, 8}), 1);
 }
 
 TEST_P(SwitchOperations, writeJobChangesThePrinterStandardExtended) {
