@@ -1,4 +1,5 @@
 // halvery-cli and printer-sim as programs: what a user or a script sees.
+#include "ProjectVersion.h"
 #include "SimHarness.h"
 
 #include <QFile>
@@ -214,4 +215,50 @@ TEST_F(HalveryCli, WorksAgainstThePrinterSimulatorProgram) {
     EXPECT_EQ(simulator.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(simulator.readAllStandardOutput())
                     .contains(QStringLiteral("received 12 bytes")));
+}
+
+TEST_F(HalveryCli, BothProgramsTellTheirVersion) {
+    const CliRun cli = run({QStringLiteral("--version")});
+    EXPECT_EQ(cli.exitCode, 0);
+    EXPECT_EQ(cli.out,
+              QStringLiteral("halvery-cli %1\n").arg(QString::fromLatin1(kProjectVersion)));
+
+    QProcess simulator;
+    simulator.start(QStringLiteral(PRINTER_SIM_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(simulator.waitForFinished(10000));
+    EXPECT_EQ(simulator.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(simulator.readAllStandardOutput()),
+              QStringLiteral("printer-sim %1\n").arg(QString::fromLatin1(kProjectVersion)));
+}
+
+TEST_F(HalveryCli, PrinterSimTakesItsTerminalLinkAndRefusesStrayArguments) {
+    const QString link = dataHome_.filePath(QStringLiteral("printer-tty"));
+    QProcess simulator;
+    simulator.start(QStringLiteral(PRINTER_SIM_PATH),
+                    {QStringLiteral("--no-tcp"), QStringLiteral("--pty"), link,
+                     QStringLiteral("--model"), QStringLiteral("K600")});
+    ASSERT_TRUE(simulator.waitForStarted());
+    QString banner;
+    while (!banner.contains(QStringLiteral("pty: ")) && simulator.waitForReadyRead(10000))
+        banner += QString::fromUtf8(simulator.readAllStandardOutput());
+    EXPECT_TRUE(banner.contains(QStringLiteral("pty: ") + link)) << banner.toStdString();
+    const CliRun result = run({QStringLiteral("--port"), link, QStringLiteral("identify")});
+    simulator.terminate();
+    ASSERT_TRUE(simulator.waitForFinished(10000));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("model-class: K600\n")));
+
+    const QStringList refused[] = {
+        {QStringLiteral("stray")},
+        {QStringLiteral("--no-tcp"), QStringLiteral("link"), QStringLiteral("--pty")},
+        {QStringLiteral("--reply-delay"), QStringLiteral("soon")},
+        {QStringLiteral("--model")},
+        {QStringLiteral("--frobnicate")},
+    };
+    for (const QStringList& args : refused) {
+        QProcess bad;
+        bad.start(QStringLiteral(PRINTER_SIM_PATH), args);
+        ASSERT_TRUE(bad.waitForFinished(10000));
+        EXPECT_EQ(bad.exitCode(), 2) << args.join(QLatin1Char(' ')).toStdString();
+    }
 }
