@@ -20,9 +20,13 @@ void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t spe
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
     release();
-    // Read only: the file is never changed, so a read-only firmware file is fine. Opened
-    // without waiting, so that a FIFO picked by mistake cannot block; anything but a regular
-    // file is refused before a byte is read.
+    // Anything but a regular file (a FIFO, a device) is refused before it is opened: opening
+    // one could block or touch the device. The open itself does not wait either, in case the
+    // path was changed in between, and what was opened is checked again below.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+        return status_ = FirmwareStatus::FileOpenError;
+    // Read only: the file is never changed, so a read-only firmware file is fine.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||

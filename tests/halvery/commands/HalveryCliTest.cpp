@@ -3,6 +3,7 @@
 #include "SimHarness.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -261,4 +263,44 @@ TEST_F(HalveryCli, PrinterSimTakesItsTerminalLinkAndRefusesStrayArguments) {
         ASSERT_TRUE(bad.waitForFinished(10000));
         EXPECT_EQ(bad.exitCode(), 2) << args.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A picture cut short and a FIFO in place of a file are refused at once, with the reason.
+TEST_F(HalveryCli, DamagedPicturesAndSpecialFilesAreRefused) {
+    QImage white(64, 32, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString whole = dataHome_.filePath(QStringLiteral("white.bmp"));
+    ASSERT_TRUE(white.save(whole, "BMP"));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString cut = dataHome_.filePath(QStringLiteral("cut.bmp"));
+    QFile cutFile(cut);
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(bytes.left(bytes.size() - 64 * 4 * 22)); // ten rows left
+    cutFile.close();
+    const QString fifo = dataHome_.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString out = dataHome_.filePath(QStringLiteral("out.prn"));
+    const QStringList save{
+        QStringLiteral("nv"),      QStringLiteral("save"),  out,
+        QStringLiteral("--model"), QStringLiteral("K600"),  QStringLiteral("--version"),
+        QStringLiteral("101050"),  QStringLiteral("--key"), QStringLiteral("10")};
+
+    CliRun result = run(QStringList(save) << whole);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    result = run(QStringList(save) << cut);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Failed to load image file! ") + cut +
+                                    QStringLiteral(": damaged BMP picture")))
+        << result.err.toStdString();
+    result = run(QStringList(save) << fifo);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("not a regular file")))
+        << result.err.toStdString();
+    result = run({QStringLiteral("--port"), QStringLiteral("NET127.0.0.55"),
+                  QStringLiteral("firmware"), fifo});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Error : File Open Error!")))
+        << result.err.toStdString();
 }
