@@ -158,11 +158,12 @@ TEST_P(Identification, ALateAnswerWaitingOnTheLineIsDroppedBeforeTheNextQuestion
     PrinterContext context;
     sim.connect(context, 0.1);
     ASSERT_EQ(context.port.open(), 1);
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(context.readLanguage(), Result::Success);
     EXPECT_EQ(context.languageText, "_PC437");
-    // The simulator takes new faults only once the late answer is out: it is on the line now.
     sim.simulator().setFaults({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The late answer is on the line well before the next question.
+    std::this_thread::sleep_until(asked + std::chrono::milliseconds(700));
 
     EXPECT_EQ(context.readMsrMode(), Result::Success);
     EXPECT_EQ(context.msrMode, 0x50);
