@@ -7,21 +7,6 @@
 
 namespace halvery {
 
-std::string_view firmwareStatusMessage(FirmwareStatus status) {
-    switch (status) {
-    case FirmwareStatus::Finished:
-        return FirmwareText::Success;
-    case FirmwareStatus::FileOpenError:
-        return FirmwareText::FileOpenError;
-    case FirmwareStatus::PortOpenError:
-        return FirmwareText::OpenPortError;
-    case FirmwareStatus::SendFailed:
-        return FirmwareText::SendFailed;
-    default:
-        return {};
-    }
-}
-
 void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t speed,
                                        std::int32_t parity, std::int32_t dataBits,
                                        std::int32_t stopBits, std::int32_t flowControl) {
@@ -35,8 +20,14 @@ void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t spe
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
     release();
+    // Anything but a regular file (a FIFO, a device) is refused before it is opened: opening
+    // one could block or touch the device. The open itself does not wait either, in case the
+    // path was changed in between, and what was opened is checked again below.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+        return status_ = FirmwareStatus::FileOpenError;
     // Read only: the file is never changed, so a read-only firmware file is fine.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         info.st_size > kFirmwareMaxFileSize) {

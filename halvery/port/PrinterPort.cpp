@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace halvery {
 
@@ -430,7 +431,7 @@ int PrinterPort::readTcp(std::uint8_t* buffer, int capacity) {
 }
 
 int PrinterPort::write(const std::uint8_t* bytes, int length) {
-    logTransfer(false, logTagForKind(kind_), bytes, length);
+    logTransfer(false, logTagForKind(kind_), bytes, length, writeMask_);
     if (!isOpen_ || length < 0)
         return -1;
     if (kind_ == PortKind::Tcp) {
@@ -449,6 +450,39 @@ int PrinterPort::read(std::uint8_t* buffer, int capacity) {
         n = 0;
     logTransfer(true, logTagForKind(kind_), buffer, n);
     return n;
+}
+
+int PrinterPort::writeMasked(ByteView bytes, const LogMask& mask) {
+    const LogMask previous = std::exchange(writeMask_, mask);
+    const int n = write(bytes);
+    writeMask_ = previous;
+    return n;
+}
+
+void PrinterPort::discardInput() {
+    if (!isOpen_)
+        return;
+    const int fd = descriptor();
+    if (kind_ != PortKind::Tcp && terminal_) {
+        ::tcflush(fd, TCIFLUSH);
+        return;
+    }
+    // A socket or a device without a driver queue: read what is there without waiting. The
+    // total is bounded, so a printer that never stops talking cannot hold the command.
+    constexpr std::size_t kDiscardLimit = 64 * 1024;
+    std::uint8_t buffer[1024];
+    for (std::size_t dropped = 0; dropped < kDiscardLimit;) {
+        const ssize_t n = kind_ == PortKind::Tcp ? ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)
+                                                 : ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 && kind_ == PortKind::Tcp)
+            peerClosed_ = true;
+        if (n <= 0)
+            return;
+        logTransfer(true, logTagForKind(kind_), buffer, static_cast<int>(n));
+        dropped += static_cast<std::size_t>(n);
+    }
 }
 
 std::vector<UsbPrinter> enumerateUsbPrinters() {

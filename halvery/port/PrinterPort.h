@@ -8,6 +8,8 @@
 // poll() so that every kind of link answers a read exactly as a Windows serial port would.
 #pragma once
 
+#include "halvery/port/CommunicationLog.h"
+
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -96,6 +98,13 @@ public:
     // One read of at most `capacity` bytes within the link's time-outs, then logged. 0 when
     // nothing arrived (or a TCP peer closed), negative on an error.
     int read(std::uint8_t* buffer, int capacity);
+    // Drops whatever input is waiting, without waiting for more: called before a command
+    // that expects a reply, so that a late answer to an earlier command cannot pass for it.
+    // Bytes that are read and dropped are logged like any read.
+    void discardInput();
+    // As `write`, but the log shows the bytes of `mask` as one fixed mask (a secret such as
+    // a PIN stays out of the log).
+    int writeMasked(ByteView bytes, const LogMask& mask);
 
     bool isOpen() const { return isOpen_; }
     PortKind kind() const { return kind_; }
@@ -135,6 +144,7 @@ private:
     bool peerClosed_ = false;
     bool terminal_ = false; // a terminal's read returns 0, not EAGAIN, when nothing is there
     SerialTimeouts timeouts_{};
+    LogMask writeMask_{};
 };
 
 // One USB printer: the name shown to the user ("USB01", ...) and the device path.

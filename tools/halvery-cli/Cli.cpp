@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "Texts.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
@@ -55,7 +57,7 @@ bool Cli::openPort() {
     context.applyPortSettings();
     if (context.port.open() == 1)
         return true;
-    failMessage("Port open error!");
+    failMessage(stringTableText(Message::PortOpenError));
     return false;
 }
 
@@ -79,7 +81,7 @@ int Cli::identify() {
 }
 
 int Cli::fail(std::string_view step, int code) {
-    const std::string_view meaning = halvery::resultMeaning(code);
+    const std::string_view meaning = resultMeaning(code);
     std::fprintf(stderr, "halvery-cli: %.*s failed: result %d: %.*s\n",
                  static_cast<int>(step.size()), step.data(), code, static_cast<int>(meaning.size()),
                  meaning.data());

@@ -1,5 +1,6 @@
 // firmware FILE.fls: sends a firmware file unchanged; progress on stderr.
 #include "Cli.h"
+#include "Texts.h"
 #include "halvery/commands/FirmwareDownload.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ int runFirmware(halverycli::Cli& cli, const std::vector<std::string>& args) {
     });
     cli.field("file", QString::fromStdString(args[0]));
     cli.field("sent", static_cast<qint64>(download.sent()));
-    const std::string message(halvery::firmwareStatusMessage(status));
+    const std::string message(halverycli::firmwareStatusText(status));
     if (status != halvery::FirmwareStatus::Finished)
         return cli.failMessage(message);
     cli.field("result", QString::fromStdString(message));

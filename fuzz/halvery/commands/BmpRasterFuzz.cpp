@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         image = loadBmp(buffer);
     }
     if (!image.ok()) {
-        if (!image.image.isNull() || image.error.empty())
+        if (!image.image.isNull() || image.problem.error == PictureError::None)
             std::abort();
         return 0;
     }
