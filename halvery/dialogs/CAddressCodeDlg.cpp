@@ -28,9 +28,9 @@ CAddressCodeDlg::CAddressCodeDlg(std::vector<std::string> usedCodes, QWidget* pa
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\x21-\\x7E]{0,2}")), edit));
     edit->selectAll();
-    auto* ok = addControl<QPushButton>(kOkId, tr("OK"), du(30, 38, 50, 16));
+    auto* ok = addControl<QPushButton>(kOkId, tr("OK"), du(25, 38, 56, 16));
     ok->setDefault(true);
-    addControl<QPushButton>(kCancelId, tr("Cancel"), du(90, 38, 50, 16));
+    addControl<QPushButton>(kCancelId, tr("Cancel"), du(89, 38, 56, 16));
     wireMessageTable();
     edit->setFocus();
 }

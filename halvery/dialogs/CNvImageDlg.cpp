@@ -117,9 +117,9 @@ CNvImageDlg::CNvImageDlg(NvImageStore& store, QWidget* parent)
     addControl<QPushButton>(kAddImageId, tr("Add Image"), du(7, 123, 64, 15));
     addControl<QPushButton>(kRemoveImageId, tr("Remove"), du(75, 123, 64, 15));
     addControl<QPushButton>(kResetId, tr("Reset"), du(143, 123, 64, 15));
-    addControl<QCheckBox>(kAutoAddressingId, tr("Auto Addressing"), du(7, 143, 96, 12));
-    addControl<QPushButton>(kDownloadId, tr("Download"), du(107, 141, 48, 15));
-    addControl<QPushButton>(kSaveAsId, tr("Save As..."), du(159, 141, 48, 15));
+    addControl<QCheckBox>(kAutoAddressingId, tr("Auto Addressing"), du(7, 142, 86, 14));
+    addControl<QPushButton>(kDownloadId, tr("Download"), du(95, 141, 55, 15));
+    addControl<QPushButton>(kSaveAsId, tr("Save As..."), du(152, 141, 55, 15));
 
     // The preview and the brightness of the selected picture.
     previewFrame_ = new CNvPreviewFrame(client());
@@ -151,7 +151,7 @@ CNvImageDlg::CNvImageDlg(NvImageStore& store, QWidget* parent)
 
     auto* status = addControl<QLabel>(kStatusId, {}, du(7, 217, 290, 10), tr("Status"));
     status->setTextFormat(Qt::PlainText);
-    addControl<QPushButton>(kExitId, tr("Exit"), du(310, 214, 50, 15));
+    addControl<QPushButton>(kExitId, tr("Exit"), du(304, 214, 56, 15));
     wireMessageTable();
 
     if (shortFamily()) {

@@ -12,9 +12,13 @@
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -506,6 +510,72 @@ TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
               QStringLiteral("Brightness "));
     EXPECT_EQ(manager.control(CNvImageDlg::kKeyListId)->accessibleName(),
               QStringLiteral("NV Image List"));
+}
+
+// Every text fits its control, every control lies inside the window, and the preview shows
+// the selected picture. With HALVERY_SCREENSHOT_DIR set, the windows are also saved there
+// (docs/screenshots holds them).
+TEST(NvDialogsLayout, textsFitAndTheWindowsShowWhatTheyHold) {
+    testsupport::SettingsSandbox settings;
+    QTemporaryDir dir;
+    const QString a = writeFile(dir, QStringLiteral("logo.bmp"), bandedPicture(380, 160, 24));
+    const QString b = writeFile(dir, QStringLiteral("coupon.bmp"), bandedPicture(576, 200, 8));
+    {
+        QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        stored.setValue(QStringLiteral("NV/image001"), a + QStringLiteral(",040"));
+        stored.setValue(QStringLiteral("NV/image002"), b + QStringLiteral(",000"));
+    }
+    PrinterContext context;
+    context.modelClass = ModelClass::K600;
+    NvImageStore store;
+    store.context = &context;
+    store.keyCodes = {"10", "11", "12"};
+    CNvImageDlg manager(store);
+    manager.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+    auto* images = manager.control<QTableWidget>(CNvImageDlg::kImageListId);
+    ASSERT_EQ(images->rowCount(), 2);
+    clickRow(images, 0);
+    clickKey(manager.control<QListWidget>(CNvImageDlg::kKeyListId), 0);
+    const QImage shown = manager.previewFrame()->picture();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_GT(darkPixels(shown), 0);
+
+    CNvProgressDlg progress(store, NvOperation::Download);
+    progress.stopWindowTimer(1);
+    progress.setControlText(CNvProgressDlg::kStepLineId,
+                            QStringLiteral("logo.bmp") +
+                                CNvProgressDlg::text(CNvProgressDlg::Text::Downloading));
+    progress.control<QProgressBar>(CNvProgressDlg::kProgressId)->setValue(45);
+    progress.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+
+    for (const dlg::CDialog* dialog :
+         std::initializer_list<const dlg::CDialog*>{&manager, &progress}) {
+        const QRect client = dialog->client()->rect();
+        for (const QWidget* w : dialog->client()->findChildren<QWidget*>()) {
+            if (!w->property(dlg::kControlIdProperty).isValid() || !w->isVisible())
+                continue;
+            const QRect place(w->mapTo(dialog->client(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(client.contains(place)) << w->objectName().toStdString();
+            const bool hasText =
+                qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w);
+            if (hasText && !w->accessibleName().isEmpty()) {
+                EXPECT_LE(w->sizeHint().width(), w->width()) << w->accessibleName().toStdString();
+                EXPECT_LE(w->minimumSizeHint().height(), w->height())
+                    << w->accessibleName().toStdString();
+            }
+        }
+    }
+    const QString folder = qEnvironmentVariable("HALVERY_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(manager.grab().save(QDir(folder).filePath(QStringLiteral("halvery-nv.png"))));
+        EXPECT_TRUE(
+            progress.grab().save(QDir(folder).filePath(QStringLiteral("halvery-progress.png"))));
+    }
+    progress.done(QDialog::Rejected);
+    manager.done(QDialog::Rejected);
 }
 
 } // namespace
