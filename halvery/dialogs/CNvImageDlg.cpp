@@ -45,7 +45,7 @@ void openNvImageManager(PrinterContext& context, NvImageStore& store, QWidget* p
         return;
     }
     {
-        CNvImageDlg manager(store, parent);
+        CNvImageDlg manager(context, store, parent);
         manager.exec();
     }
     context.port.close();
@@ -89,8 +89,9 @@ QString CNvImageDlg::statusText(std::size_t images, std::size_t keyCodes, std::i
         .arg(static_cast<qulonglong>(kNvMemoryLimit));
 }
 
-CNvImageDlg::CNvImageDlg(NvImageStore& store, QWidget* parent)
+CNvImageDlg::CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* parent)
     : dlg::CDialog(kTemplateId, parent), store_(store) {
+    store_.context = &context;
     setWindowTitle(text(Text::Caption));
     setModal(true);
     const QSize size = dlg::dialogUnitsToPixels(367, 233);
@@ -408,10 +409,9 @@ bool CNvImageDlg::prepareAll(const std::vector<std::string>& manualInUse,
     AutoKeyCode codes;
     std::vector<std::string> inUse = manualInUse;
     for (const NvImageEntry& entry : store_.images) {
-        std::string error;
         bool ok = false;
         if (shortFamily()) {
-            ok = store_.prepareShort(entry, &error);
+            ok = store_.prepareShort(entry);
         } else {
             std::string key;
             if (automatic) {
@@ -435,7 +435,7 @@ bool CNvImageDlg::prepareAll(const std::vector<std::string>& manualInUse,
                 if (collect)
                     collect->push_back(key);
             }
-            ok = store_.prepareStandard(entry, key, &error);
+            ok = store_.prepareStandard(entry, key);
         }
         if (!ok) {
             store_.clearDownloads();

@@ -53,8 +53,9 @@ public:
         kStaticId = -1,
     };
 
-    // `store.context` points at the identified printer's context.
-    explicit CNvImageDlg(NvImageStore& store, QWidget* parent = nullptr);
+    // `context` is the identified printer (its key codes read into `store`); the store is
+    // pointed at it.
+    CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* parent = nullptr);
 
     // The status line for these counts.
     static QString statusText(std::size_t images, std::size_t keyCodes, std::int64_t bytes);

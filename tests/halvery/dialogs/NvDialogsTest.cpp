@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -134,7 +135,7 @@ TEST_P(NvDialogs, managerAddsPreviewsDownloadsPrintsDeletesAndSaves) {
     NvImageStore store;
     identify(sim, context, store);
     ModalDriver driver;
-    CNvImageDlg manager(store);
+    CNvImageDlg manager(context, store);
     manager.show();
     auto* images = manager.control<QTableWidget>(CNvImageDlg::kImageListId);
     auto* keys = manager.control<QListWidget>(CNvImageDlg::kKeyListId);
@@ -252,7 +253,7 @@ TEST_P(NvDialogs, askedKeyCodesRefuseCodesInUseAndCancelSendsNothing) {
     NvImageStore store;
     identify(sim, context, store);
     ModalDriver driver;
-    CNvImageDlg manager(store);
+    CNvImageDlg manager(context, store);
     manager.show();
     driver.chooseFiles(dir.path(), {QStringLiteral("a.bmp"), QStringLiteral("b.bmp")});
     button(manager, CNvImageDlg::kAddImageId)->click();
@@ -395,6 +396,29 @@ std::string linkParamName(const ::testing::TestParamInfo<Link>& param) {
 
 INSTANTIATE_TEST_SUITE_P(Links, NvDialogs, ::testing::Values(Link::Tcp, Link::Pty), linkParamName);
 
+// Escape while a command waits for a silent printer: the window stays responsive, and the
+// dialog ends, cancelled with its opening text, as soon as the command returns.
+TEST(NvProgress, escapeDuringACommandCancelsOnceItReturns) {
+    testsupport::SettingsSandbox settings;
+    SimHarness sim(makeDevice(ModelClass::K500), silent(), Link::Tcp, "127.0.0.65");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    NvImageStore store;
+    sim.connect(context, 0.5);
+    store.context = &context;
+    CNvProgressDlg progress(store, NvOperation::ReadKeyCodes);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    QTimer::singleShot(400, &progress, [&] { QTest::keyClick(&progress, Qt::Key_Escape); });
+    EXPECT_EQ(progress.exec(), QDialog::Rejected);
+    EXPECT_EQ(progress.errorText(), QStringLiteral("Download process is stoped..."));
+    // The model read waits about a second; the event loop ran all along.
+    EXPECT_GE(ticks, 20);
+    context.port.close();
+}
+
 TEST(NvManager, openingShowsTheReadFailureUnderTheProgramsCaptionAndClosesThePort) {
     testsupport::SettingsSandbox settings;
     SimHarness sim(makeDevice(ModelClass::K500), silent(), Link::Tcp, "127.0.0.64");
@@ -423,7 +447,7 @@ TEST(NvManager, theImageListSurvivesARestartAndDropsWhatCannotBeRead) {
         NvImageStore store;
         store.context = &context;
         ModalDriver driver;
-        CNvImageDlg manager(store);
+        CNvImageDlg manager(context, store);
         manager.show();
         // Refused with the load-failure text: not a picture, and a FIFO that would block.
         driver.chooseFiles(dir.path(), {QStringLiteral("a,1.bmp"), QStringLiteral("junk.bmp"),
@@ -449,7 +473,7 @@ TEST(NvManager, theImageListSurvivesARestartAndDropsWhatCannotBeRead) {
     NvImageStore store;
     store.context = &context;
     ModalDriver driver;
-    CNvImageDlg manager(store);
+    CNvImageDlg manager(context, store);
     manager.show();
     EXPECT_TRUE(driver.boxes.empty());
     ASSERT_EQ(store.images.size(), 1u);
@@ -491,7 +515,7 @@ TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
     PrinterContext context;
     NvImageStore store;
     store.context = &context;
-    CNvImageDlg manager(store);
+    CNvImageDlg manager(context, store);
     CNvProgressDlg progress(store, NvOperation::ReadKeyCodes);
     progress.stopWindowTimer(1);
     CAddressCodeDlg ask({});
@@ -530,7 +554,7 @@ TEST(NvDialogsLayout, textsFitAndTheWindowsShowWhatTheyHold) {
     NvImageStore store;
     store.context = &context;
     store.keyCodes = {"10", "11", "12"};
-    CNvImageDlg manager(store);
+    CNvImageDlg manager(context, store);
     manager.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
     auto* images = manager.control<QTableWidget>(CNvImageDlg::kImageListId);
