@@ -86,7 +86,14 @@ CNvProgressDlg::CNvProgressDlg(NvImageStore& store, NvOperation operation, QWidg
     layout->addWidget(bar_);
     chain_ = new ProgressChain(bar_, false, this);
     wireMessageTable();
-    startWindowTimer(kPrepareTimer, kStepDelayMs);
+}
+
+void CNvProgressDlg::showEvent(QShowEvent* event) {
+    dlg::CDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        startWindowTimer(kPrepareTimer, kStepDelayMs);
+    }
 }
 
 CNvProgressDlg::~CNvProgressDlg() {

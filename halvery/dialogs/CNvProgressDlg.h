@@ -72,6 +72,8 @@ public:
 protected:
     dlg::MessageTable messageTable() const override;
     void closeEvent(QCloseEvent* event) override;
+    // The chain starts when the dialog is first shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What a step's commands reported: a failure text, or success with the steps to advance.
@@ -115,6 +117,7 @@ private:
     ProgressChain* chain_ = nullptr;
     StepResult stepResult_;
     Then then_;
+    bool started_ = false;
     bool ended_ = false;
     bool cancelRequested_ = false;
     // Last, so that a running step is joined before anything it writes is destroyed.

@@ -26,8 +26,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+namespace testsupport {
+// Test names and messages show the link by name.
+void PrintTo(Link link, std::ostream* os) {
+    *os << linkName(link);
+}
+} // namespace testsupport
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -65,6 +73,20 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
+}
+
+// Sockets and terminals this process holds. Qt opens files of its own when a window first
+// shows (fonts and the like), so only the kinds a port uses are counted.
+std::size_t openLinkDescriptors() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.rfind("socket:", 0) == 0 || target.rfind("/dev/pts", 0) == 0 ||
+            target == "/dev/ptmx")
+            ++count;
+    }
+    return count;
 }
 
 template <class Pred>
@@ -296,6 +318,10 @@ struct FailureCase {
     const char* expected;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NvProgressFailures : public ::testing::TestWithParam<std::tuple<Link, FailureCase>> {};
 
 TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
@@ -316,7 +342,7 @@ TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
         context.applyPortSettings();
     }
     // Counted before the port opens: every failure below closes it again.
-    const std::size_t descriptors = testsupport::openDescriptors();
+    const std::size_t descriptors = openLinkDescriptors();
     if (c.faultAfterIdentify) {
         ASSERT_EQ(context.port.open(), 1);
         ASSERT_EQ(context.readModel(), 0);
@@ -331,7 +357,7 @@ TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
     context.port.close();
     // The simulator's end of a TCP connection lives in this process too.
     testsupport::waitForSimulatorIdle(sim.simulator());
-    EXPECT_EQ(testsupport::openDescriptors(), descriptors);
+    EXPECT_EQ(openLinkDescriptors(), descriptors);
 }
 
 Faults silent() {
@@ -517,7 +543,6 @@ TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
     store.context = &context;
     CNvImageDlg manager(context, store);
     CNvProgressDlg progress(store, NvOperation::ReadKeyCodes);
-    progress.stopWindowTimer(1);
     CAddressCodeDlg ask({});
     for (const QWidget* dialog : std::initializer_list<const QWidget*>{&manager, &progress, &ask}) {
         int controls = 0;
@@ -566,12 +591,13 @@ TEST(NvDialogsLayout, textsFitAndTheWindowsShowWhatTheyHold) {
     EXPECT_GT(darkPixels(shown), 0);
 
     CNvProgressDlg progress(store, NvOperation::Download);
-    progress.stopWindowTimer(1);
     progress.setControlText(CNvProgressDlg::kStepLineId,
                             QStringLiteral("logo.bmp") +
                                 CNvProgressDlg::text(CNvProgressDlg::Text::Downloading));
     progress.control<QProgressBar>(CNvProgressDlg::kProgressId)->setValue(45);
     progress.show();
+    // Held at its first step: only the picture is wanted here.
+    progress.stopWindowTimer(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
 
     for (const dlg::CDialog* dialog :
