@@ -164,7 +164,10 @@ TEST_P(NvDialogs, managerAddsPreviewsDownloadsPrintsDeletesAndSaves) {
     auto* slider = manager.control<QSlider>(CNvImageDlg::kBrightnessId);
 
     // Add two pictures through the file chooser.
-    driver.chooseFiles(dir.path(), {QStringLiteral("wide.bmp"), QStringLiteral("small.bmp")});
+    // One at a time: the chooser hands several files over in an order of its own.
+    driver.chooseFiles(dir.path(), {QStringLiteral("wide.bmp")});
+    button(manager, CNvImageDlg::kAddImageId)->click();
+    driver.chooseFiles(dir.path(), {QStringLiteral("small.bmp")});
     button(manager, CNvImageDlg::kAddImageId)->click();
     ASSERT_EQ(images->rowCount(), 2) << driver.texts().join('|').toStdString();
     EXPECT_EQ(images->item(0, 1)->text(), QStringLiteral("wide.bmp"));
