@@ -4,6 +4,7 @@
 #include "halvery/dialogs/StringTable.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,8 +14,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
+// Texts name their context outright: lupdate does not resolve this class by itself.
 namespace {
 
 enum : int {
@@ -33,21 +36,37 @@ constexpr int kEndEdit[3] = {1073, 1075, 1077};
 
 CAdvancedMsrDlg::CAdvancedMsrDlg(const SentinelCodes& codes, QWidget* parent)
     : dlg::CDialog(137, parent), codes_(codes) {
-    setModal(true);
-    setWindowTitle(tr("Advanced MSR Settings"));
+    build(codes);
+    wireMessageTable();
+}
 
-    auto* modes = new QGroupBox(tr("Sentinel"), client());
+void CAdvancedMsrDlg::build(const SentinelCodes& codes) {
+    setModal(true);
+    setWindowTitle(
+        QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Advanced MSR Settings"));
+
+    auto* modes = new QGroupBox(
+        QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Sentinel"), client());
     modes->setAccessibleName(modes->title());
     auto* m = new QHBoxLayout(modes);
-    m->addWidget(addControl<QRadioButton>(kNone, tr("None"), {}));
-    m->addWidget(addControl<QRadioButton>(kStatic, tr("Static Sentinal"), {}));
-    m->addWidget(addControl<QRadioButton>(kDynamic, tr("Dynamic Sentinal"), {}));
+    m->addWidget(addControl<QRadioButton>(
+        kNone, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "None"), {}));
+    m->addWidget(addControl<QRadioButton>(
+        kStatic, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Static Sentinal"),
+        {}));
+    m->addWidget(addControl<QRadioButton>(
+        kDynamic, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Dynamic Sentinal"),
+        {}));
     m->addStretch(1);
 
     auto* grid = new QGridLayout;
     for (int t = 0; t < 3; ++t) {
-        const QString startLabel = tr("Track%1 Start Code").arg(t + 1);
-        const QString endLabel = tr("Track%1 End Code").arg(t + 1);
+        const QString startLabel =
+            QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Track%1 Start Code")
+                .arg(t + 1);
+        const QString endLabel =
+            QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Track%1 End Code")
+                .arg(t + 1);
         auto* startText = new QLabel(startLabel, client());
         startText->setAccessibleName(startLabel);
         auto* endText = new QLabel(endLabel, client());
@@ -64,13 +83,18 @@ CAdvancedMsrDlg::CAdvancedMsrDlg(const SentinelCodes& codes, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    auto* entry = addControl<QCheckBox>(kEntryMode, tr("ASCII (ex: \"START(1)\")"), {});
+    auto* entry = addControl<QCheckBox>(
+        kEntryMode,
+        QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "ASCII (ex: \"START(1)\")"),
+        {});
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = addControl<QPushButton>(kOk, tr("OK"), {});
+    auto* ok = addControl<QPushButton>(
+        kOk, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "OK"), {});
     ok->setDefault(true);
     buttons->addWidget(ok);
-    buttons->addWidget(addControl<QPushButton>(kCancel, tr("Cancel"), {}));
+    buttons->addWidget(addControl<QPushButton>(
+        kCancel, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Cancel"), {}));
 
     auto* layout = new QVBoxLayout(client());
     layout->addWidget(modes);
@@ -86,7 +110,6 @@ CAdvancedMsrDlg::CAdvancedMsrDlg(const SentinelCodes& codes, QWidget* parent)
     const QSize hint = client()->sizeHint();
     const QSize du = dlg::dialogUnitsToPixels(250, 120);
     setClientSize(std::max(hint.width(), du.width()), std::max(hint.height(), du.height()));
-    wireMessageTable();
 }
 
 dlg::MessageTable CAdvancedMsrDlg::messageTable() const {
@@ -164,4 +187,5 @@ void CAdvancedMsrDlg::onCancel() {
     reject();
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

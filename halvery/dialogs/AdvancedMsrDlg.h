@@ -5,7 +5,8 @@
 #include "dialog/DialogLayer.h"
 #include "halvery/dialogs/SwitchDialogModel.h"
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class CAdvancedMsrDlg : public dlg::CDialog {
     Q_OBJECT
@@ -23,6 +24,7 @@ protected:
     dlg::MessageTable messageTable() const override;
 
 private:
+    void build(const SentinelCodes& codes);
     void onOk();
     void onCancel();
     void onNone();
@@ -35,4 +37,5 @@ private:
     EntryMode mode_ = EntryMode::Ascii;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

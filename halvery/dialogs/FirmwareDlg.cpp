@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -158,4 +159,5 @@ void CFirmwareDlg::closeEvent(QCloseEvent* event) {
     dlg::CDialog::closeEvent(event);
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -6,7 +6,8 @@
 #include "halvery/commands/FirmwareDownload.h"
 #include "halvery/dialogs/FirmwareJob.h"
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 // The port settings the main dialog hands over.
 struct PortSettings {
@@ -52,4 +53,5 @@ private:
     QString filePath_;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -3,7 +3,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 FirmwareJob::~FirmwareJob() {
     cancel();
@@ -52,4 +53,5 @@ void FirmwareJob::start(FirmwareDownload& download, std::function<void(int)> pro
         });
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -10,7 +10,8 @@
 #include <functional>
 #include <thread>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class FirmwareJob {
 public:
@@ -37,4 +38,5 @@ private:
     std::atomic<bool> cancel_{false};
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

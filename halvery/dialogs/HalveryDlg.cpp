@@ -23,7 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -466,4 +467,5 @@ void CHalveryDlg::reject() {
     dlg::CDialog::reject();
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

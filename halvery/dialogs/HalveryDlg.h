@@ -14,7 +14,8 @@
 
 class QAction;
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 enum class Interface { Serial = 0, Usb = 1, Tcp = 2 };
 
@@ -76,4 +77,5 @@ private:
     QAction* about_ = nullptr;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

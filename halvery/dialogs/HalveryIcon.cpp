@@ -4,7 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -48,4 +49,5 @@ QIcon halveryIcon() {
     return icon;
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -3,8 +3,10 @@
 
 #include <QIcon>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 QIcon halveryIcon();
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 CIpAddressCtrl::CIpAddressCtrl(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
@@ -69,4 +70,5 @@ bool CIpAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

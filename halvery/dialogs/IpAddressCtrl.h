@@ -6,7 +6,8 @@
 
 class QLineEdit;
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class CIpAddressCtrl : public QWidget {
     Q_OBJECT
@@ -30,4 +31,5 @@ private:
     QLineEdit* octets_[4];
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

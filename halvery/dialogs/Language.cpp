@@ -5,7 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 QStringList languagePackNames() {
     return {QStringLiteral("SimplifiedChinese"),
@@ -120,4 +121,5 @@ QString installLanguage() {
     return pack;
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

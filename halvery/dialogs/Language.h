@@ -8,7 +8,8 @@
 
 class QTranslator;
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 // The base names of the eleven language packs.
 QStringList languagePackNames();
@@ -32,4 +33,5 @@ bool loadLanguagePack(QTranslator& translator, const QString& pack,
 // the application. Returns the pack's name, or empty for English.
 QString installLanguage();
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -18,7 +18,8 @@
 #include <initializer_list>
 #include <utility>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -561,4 +562,5 @@ void CMemorySwitchDlg::onCancel() {
     reject();
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -6,7 +6,8 @@
 #include "halvery/commands/MemorySwitchSet.h"
 #include "halvery/dialogs/SwitchDialogModel.h"
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class CMemorySwitchDlg : public dlg::CDialog {
     Q_OBJECT
@@ -60,4 +61,5 @@ private:
     bool defaultRequested_ = false;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -2,7 +2,8 @@
 
 #include <QFileDialog>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 UiHooks& uiHooks() {
     static UiHooks hooks;
@@ -50,4 +51,5 @@ QString chooserFilter(const QString& windowsFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 // Shows a message box; returns the button pressed.
 QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, const QString& caption,
@@ -33,4 +34,5 @@ UiHooks& uiHooks();
 // "Name(*.ext)|*.ext||" as the file chooser's "Name(*.ext)".
 QString chooserFilter(const QString& windowsFilter);
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -219,4 +220,5 @@ void CStatusProgressDlg::onFinish() {
     });
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

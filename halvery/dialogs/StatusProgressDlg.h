@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class StepChain;
 
@@ -58,4 +59,5 @@ private:
     StepChain* chain_;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

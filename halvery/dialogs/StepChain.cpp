@@ -2,7 +2,8 @@
 
 #include <QTimer>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 StepChain::StepChain(int limit, std::function<void(int)> tick, QObject* parent)
     : QObject(parent), limit_(limit), tick_(std::move(tick)), timer_(new QTimer(this)) {
@@ -67,4 +68,5 @@ void StepChain::pump() {
     pumping_ = false;
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

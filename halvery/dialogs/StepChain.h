@@ -11,7 +11,8 @@
 
 class QTimer;
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 class StepChain : public QObject {
     Q_OBJECT
@@ -51,4 +52,5 @@ private:
     bool pumping_ = false;
 };
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
 
@@ -160,4 +161,5 @@ std::vector<int> stringIds() {
     return ids;
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

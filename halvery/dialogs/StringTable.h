@@ -5,7 +5,8 @@
 #include <QString>
 #include <vector>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 // The text of string `id` in the current language; empty for an id the table does not hold.
 QString loadString(int id);
@@ -51,4 +52,5 @@ inline constexpr int SwitchManager = 238;
 inline constexpr int NvImageManager = 239;
 } // namespace Str
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -4,13 +4,10 @@
 
 #include <QCoreApplication>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("CMemorySwitchDlg", text);
-}
 
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -91,13 +88,15 @@ QStringList codePageEntries(const PrinterFacts& facts) {
 MsrTriggerList msrTriggerList(const PrinterFacts& facts) {
     MsrTriggerList result;
     if (facts.msrMode == '`') {
-        result.entries << tr("IC card mode");
+        result.entries << QCoreApplication::translate("halvery::ui::CMemorySwitchDlg",
+                                                      "IC card mode");
         result.enabled = false;
         result.advanceEnabled = false;
         return result;
     }
     if (facts.msrMode == 'P' || facts.version == 11060) {
-        result.entries << tr("Only Encription MSR");
+        result.entries << QCoreApplication::translate("halvery::ui::CMemorySwitchDlg",
+                                                      "Only Encription MSR");
         result.enabled = false;
         return result;
     }
@@ -161,7 +160,9 @@ int serialDataBitsEntry(int dataBits) {
 }
 
 QStringList serialParityEntries() {
-    return {loadString(Str::NoneLower), tr("Odd"), tr("Even")};
+    return {loadString(Str::NoneLower),
+            QCoreApplication::translate("halvery::ui::CMemorySwitchDlg", "Odd"),
+            QCoreApplication::translate("halvery::ui::CMemorySwitchDlg", "Even")};
 }
 
 int serialParityEntry(int parity) {
@@ -220,13 +221,15 @@ std::optional<QString> checkSentinelCodes(EntryMode mode, const std::array<QStri
         for (std::size_t t = 0; t < 3; ++t) {
             const auto converted = parseHexCode(start[t]);
             if (!converted)
-                return tr("Invalid HEXA Format!!");
+                return QCoreApplication::translate("halvery::ui::CMemorySwitchDlg",
+                                                   "Invalid HEXA Format!!");
             s[t] = *converted;
         }
         for (std::size_t t = 0; t < 3; ++t) {
             const auto converted = parseHexCode(end[t]);
             if (!converted)
-                return tr("Invalid HEXA Format!!");
+                return QCoreApplication::translate("halvery::ui::CMemorySwitchDlg",
+                                                   "Invalid HEXA Format!!");
             e[t] = *converted;
         }
     } else {
@@ -235,12 +238,14 @@ std::optional<QString> checkSentinelCodes(EntryMode mode, const std::array<QStri
             for (const QString* text : {&start[t], &end[t]})
                 for (QChar c : *text)
                     if (c.unicode() < 0x20 || c.unicode() > 0x7F)
-                        return tr("Sentinel is invalid value (0x20~0x7F)");
+                        return QCoreApplication::translate("halvery::ui::CMemorySwitchDlg",
+                                                           "Sentinel is invalid value (0x20~0x7F)");
             s[t] = start[t].toLatin1().toStdString();
             e[t] = end[t].toLatin1().toStdString();
         }
     }
-    const QString lengthMessage = tr("Sentinel length is over 10 ( length range : 1~10 )");
+    const QString lengthMessage = QCoreApplication::translate(
+        "halvery::ui::CMemorySwitchDlg", "Sentinel length is over 10 ( length range : 1~10 )");
     for (const std::string& code : s)
         if (code.empty() || code.size() > kTrackCodeMax)
             return lengthMessage;
@@ -252,4 +257,5 @@ std::optional<QString> checkSentinelCodes(EntryMode mode, const std::array<QStri
     return std::nullopt;
 }
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery

@@ -13,7 +13,8 @@
 #include <optional>
 #include <string>
 
-namespace halvery::ui {
+namespace halvery {
+namespace ui {
 
 // What the dialogs need to know about the printer.
 struct PrinterFacts {
@@ -79,4 +80,5 @@ enum class EntryMode { Ascii, Hex };
 std::optional<QString> checkSentinelCodes(EntryMode mode, const std::array<QString, 3>& start,
                                           const std::array<QString, 3>& end, SentinelCodes& codes);
 
-} // namespace halvery::ui
+} // namespace ui
+} // namespace halvery
