@@ -312,6 +312,9 @@ void CHalveryDlg::restoreSettings() {
         while (!address.isEmpty() && QStringLiteral("NET").contains(address.front()))
             address.remove(0, 1);
         control<CIpAddressCtrl>(kIp)->setText(address);
+        // The TCP port typed last comes back too, not only the address.
+        if (settingSpeed > 0 && settingSpeed <= 65535)
+            setControlText(kTcpPort, QString::number(settingSpeed));
         break;
     }
     }

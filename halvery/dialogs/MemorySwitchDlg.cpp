@@ -125,9 +125,11 @@ dlg::MessageTable CMemorySwitchDlg::messageTable() const {
 
 void CMemorySwitchDlg::build() {
     // Labels and frames carry no id; each control takes its label's text as accessible name.
+    // "&&" is how a resource writes one "&"; a label without a buddy shows it as written.
     auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, client());
-        l->setAccessibleName(text);
+        const QString shown = QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        auto* l = new QLabel(shown, client());
+        l->setAccessibleName(shown);
         return l;
     };
     auto group = [this](const QString& title) {
@@ -264,10 +266,7 @@ void CMemorySwitchDlg::build() {
     const QString pinLabel = tr("PIN Code :");
     const QString nameLabel = tr("Printer Name :");
     t->addWidget(addControl<QCheckBox>(kBtSetting, tr("Enable Bluetooth Setting"), {}), 0, 0, 1, 2);
-    // "&&" is how a resource writes one "&"; as an accessible name it reads as one.
     auto* securityText = label(securityLabel);
-    securityText->setAccessibleName(
-        QString(securityLabel).replace(QStringLiteral("&&"), QStringLiteral("&")));
     t->addWidget(securityText, 1, 0);
     t->addWidget(radios({{kBtDisable, tr("Disable")}, {kBtEnable, tr("Enable")}},
                         securityText->accessibleName()),
