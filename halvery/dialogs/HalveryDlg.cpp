@@ -86,6 +86,7 @@ CHalveryDlg::CHalveryDlg(QWidget* parent)
         kDescription,
         loadString(Str::Description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setWindowTitle(loadString(Str::Caption));
+    fitToContents();
 }
 
 CHalveryDlg::~CHalveryDlg() {
@@ -188,9 +189,18 @@ void CHalveryDlg::build() {
     port->setMinimumContentsLength(14);
     port->lineEdit()->setAccessibleName(portLabel);
     control<QComboBox>(kBaud)->addItem(QStringLiteral("115200"));
+}
+
+void CHalveryDlg::fitToContents() {
+    // At least the template's size, and as large as the texts of this language need; the
+    // window only grows, so switching the interface never makes it jump smaller.
+    client()->layout()->activate();
     const QSize du = dlg::dialogUnitsToPixels(267, 155);
     const QSize hint = client()->sizeHint();
-    setClientSize(std::max(du.width(), hint.width()), std::max(du.height(), hint.height()));
+    const int width = std::max({du.width(), hint.width(), clientSize().width()});
+    const int wrapped = client()->hasHeightForWidth() ? client()->heightForWidth(width) : 0;
+    const int height = std::max({du.height(), hint.height(), wrapped, clientSize().height()});
+    setClientSize(width, height);
 }
 
 Interface CHalveryDlg::currentInterface() const {
@@ -266,7 +276,10 @@ void CHalveryDlg::fillInterfaceControls() {
             enableControl(id, false);
         break;
     }
-    port->lineEdit() ? port->lineEdit()->setAccessibleName(portLabel) : void();
+    if (port->lineEdit())
+        port->lineEdit()->setAccessibleName(portLabel);
+    if (client()->layout())
+        fitToContents();
 }
 
 void CHalveryDlg::restoreSettings() {

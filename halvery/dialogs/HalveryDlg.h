@@ -66,6 +66,7 @@ protected:
 
 private:
     void build();
+    void fitToContents();
     void restoreSettings();
     void onInterfaceChanged();
     void onExit();
