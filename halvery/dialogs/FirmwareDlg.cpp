@@ -18,6 +18,22 @@ namespace {
 
 enum : int { kStatus = 1003, kBar = 1005, kStart = 1026, kExit = 1 };
 
+// This dialog's texts are fixed English in every language.
+namespace FirmwareText {
+constexpr std::string_view Caption = "Firmware Download Manager";
+constexpr std::string_view MessageCaption = "Halvery";
+constexpr std::string_view Filter = "Firmware File(*.fls)|*.fls||";
+constexpr std::string_view Initial = " Ready to download firmware file.";
+constexpr std::string_view Select = "Select Firmware File(*.fls). ";
+constexpr std::string_view Ready = "Ready firmware download.";
+constexpr std::string_view Downloading = "Firmware is downloading...Don't turn off the printer!!!";
+constexpr std::string_view Finished = "Finished to download firmware and Reset the printer!";
+constexpr std::string_view FileOpenError = "Error : File Open Error!";
+constexpr std::string_view OpenPortError = "Error : OpenPort! Please check printer";
+constexpr std::string_view SendFailed = "Error : Send Failed!";
+constexpr std::string_view Success = "Success to download firmware!";
+} // namespace FirmwareText
+
 QString text(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }

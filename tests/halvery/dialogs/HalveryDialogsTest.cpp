@@ -1,6 +1,7 @@
 // Halvery's windows against printer-sim over TCP and a pseudo-terminal, driven through their
 // controls: the main dialog's settings, the memory switch round trip, factory defaults, the
 // Advanced MSR codes, the firmware download and the status progress dialog's failures.
+#include "ProjectVersion.h"
 #include "SettingsSandbox.h"
 #include "SimHarness.h"
 #include "halvery/dialogs/AdvancedMsrDlg.h"
@@ -11,10 +12,12 @@
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -480,4 +483,77 @@ TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
     EXPECT_EQ(dialog.controlText(1003),
               QStringLiteral("Firmware is downloading...Don't turn off the printer!!!"));
     EXPECT_TRUE(dialog.control(1)->isEnabled());
+}
+
+TEST(HalverySwitchDialog, standardPrinterFontsBarcodeWarningAndBluetoothLock) {
+    UiRecorder ui;
+    MemorySwitchSet set;
+    set.pdf417 = 1;
+    set.qrCode = 0;
+    set.fontType = 0;
+    set.density = 0;
+    set.btPin = "0000";
+    PrinterFacts facts;
+    facts.modelClass = ModelClass::K500;
+    facts.version = 11061;
+    facts.msrMode = '9';
+    facts.modelText = QStringLiteral("TQX-K500");
+    CMemorySwitchDlg dialog(set, facts);
+    dialog.show();
+
+    // Two fonts, on the second and third radio.
+    EXPECT_FALSE(dialog.control(1013)->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.controlText(1017), QStringLiteral("A font(12x24)"));
+    EXPECT_EQ(dialog.controlText(1023), QStringLiteral("B font(9x24)"));
+    EXPECT_TRUE(dialog.isChecked(1017));
+    EXPECT_EQ(combo(&dialog, 1008)->currentText(), QStringLiteral("print density 130%"));
+    // Standard printers show the factory Bluetooth values, locked.
+    EXPECT_EQ(dialog.controlText(1052), QStringLiteral("7386"));
+    EXPECT_EQ(dialog.controlText(1053), QStringLiteral("TQX-K500"));
+    EXPECT_FALSE(dialog.control(1052)->isEnabled());
+
+    // A second barcode warns once; off and on again does not warn again.
+    click(&dialog, 1067);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("If you choose more than 2")));
+    EXPECT_EQ(ui.captions.front(), QStringLiteral("Virtual Memory Switch Manager"));
+    click(&dialog, 1067);
+    click(&dialog, 1067);
+    EXPECT_EQ(ui.messages.size(), 1);
+
+    click(&dialog, 1023);
+    click(&dialog, 1063); // unlock Bluetooth
+    EXPECT_TRUE(dialog.control(1052)->isEnabled());
+    typeInto(&dialog, 1052, QStringLiteral("2468"));
+    typeInto(&dialog, 1016, QStringLiteral("95")); // out of range: Save refuses
+    click(&dialog, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.messages.back(), QStringLiteral("Please enter an integer between 0 and 90."));
+    typeInto(&dialog, 1016, QStringLiteral("45"));
+    click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    MemorySwitchSet out;
+    dialog.applyTo(out);
+    EXPECT_EQ(out.fontType, 1);
+    EXPECT_EQ(out.density, 0);
+    EXPECT_EQ(out.dataMatrix, 1);
+    EXPECT_EQ(out.powerOffTime, 45);
+    EXPECT_EQ(out.skipBluetooth, 0);
+    EXPECT_EQ(out.btPin, "2468");
+}
+
+TEST(HalveryMainDialog, aboutShowsTheVersion) {
+    testsupport::SettingsSandbox sandbox;
+    CHalveryDlg dialog;
+    QString shown;
+    whenShown<QDialog>([&](QDialog* about) {
+        if (auto* label = about->findChild<QLabel*>(QStringLiteral("aboutVersion")))
+            shown = label->text();
+        about->accept();
+    });
+    dialog.showAbout();
+    EXPECT_EQ(shown, QStringLiteral("Halvery Version ") + QString::fromLatin1(kProjectVersion));
+    ASSERT_EQ(dialog.actions().size(), 2);
+    EXPECT_EQ(dialog.actions().back()->text(), QStringLiteral("&About Halvery"));
 }
