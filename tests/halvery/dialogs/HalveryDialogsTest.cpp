@@ -462,6 +462,34 @@ TEST(HalveryFirmware, aFileGoesOutUnchangedAndNonRegularFilesAreRefused) {
               firmware);
 }
 
+TEST(HalveryFirmware, theSerialSideCarriesTheFileToo) {
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K500), {}, Link::Pty, "127.0.0.5");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("serial.fls"));
+    QByteArray firmware(5000, 'Z');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(firmware);
+    }
+    PortSettings settings;
+    settings.port = QString::fromStdString(sim.simulator().ptyPath());
+    CFirmwareDlg dialog(settings);
+    dialog.show();
+    ui.nextFile = path;
+    click(&dialog, 1026);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
+    PrinterContext idle;
+    const auto held = testsupport::settled(sim, idle);
+    // A serial open probes the printer with one 0x00 byte; the file follows unchanged.
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.raw.data()),
+                         static_cast<qsizetype>(held.raw.size())),
+              QByteArray(1, '\0') + firmware);
+}
+
 TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
     UiRecorder ui;
     QTemporaryDir dir;
