@@ -1,6 +1,7 @@
 #include "halvery/dialogs/HalveryDlg.h"
 
 #include "ProjectVersion.h"
+#include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/HalveryIcon.h"
 #include "halvery/dialogs/IpAddressCtrl.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
@@ -391,11 +392,6 @@ void CHalveryDlg::onInterfaceChanged() {
     fillInterfaceControls();
 }
 
-void CHalveryDlg::showEvent(QShowEvent* event) {
-    dlg::CDialog::showEvent(event);
-    enableControl(kNvButton, static_cast<bool>(nvImageManager));
-}
-
 void CHalveryDlg::editMemorySwitches() {
     takeSettings();
     copySettingsToContext();
@@ -432,12 +428,10 @@ void CHalveryDlg::editMemorySwitches() {
 }
 
 void CHalveryDlg::openNvImageManager() {
-    if (!nvImageManager)
-        return;
     takeSettings();
     copySettingsToContext();
     nvStore_.context = &context_;
-    nvImageManager(*this);
+    halvery::openNvImageManager(context_, nvStore_, this);
 }
 
 void CHalveryDlg::openFirmwareManager() {

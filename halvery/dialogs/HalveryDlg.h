@@ -48,8 +48,6 @@ public:
 
     // Where USB printers come from (tests point it at a folder of their own).
     std::function<std::vector<UsbPrinter>()> usbEnumerator;
-    // The NV image manager, when the build has it; the button is disabled otherwise.
-    std::function<void(CHalveryDlg&)> nvImageManager;
     // Every command wait is multiplied by this (tests shorten silent printers' time-outs).
     double timeScale = 1.0;
 
@@ -62,7 +60,6 @@ public:
 
 protected:
     dlg::MessageTable messageTable() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
