@@ -229,10 +229,11 @@ bool CCorvaneDlg::validateSettings() {
     system_->saveFields(fields);
     protocol_->saveFields(fields);
     network_->saveFields(fields);
-    const auto fault = firstSettingsFault(fields, visible);
+    const auto fault = firstSettingsFaultCode(fields, visible);
     if (!fault)
         return true;
-    showNotice(QString::fromUtf8(fault->data(), static_cast<qsizetype>(fault->size())));
+    const std::string text(settingsFaultText(*fault));
+    showNotice(QCoreApplication::translate("corvane::SettingsFault", text.c_str()));
     return false;
 }
 

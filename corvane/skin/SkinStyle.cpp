@@ -1,7 +1,9 @@
 #include "corvane/skin/SkinStyle.h"
 
+#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace corvane {
 
@@ -11,14 +13,22 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // A thin rounded frame in the palette's frame colour, as the stock picture looks.
+    // The stock look: a faintly shaded panel with a thin rounded border, starting below the
+    // title.
+    constexpr int kTopGap = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    int top = kTopGap;
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                        option->fontMetrics.height());
+    const QRectF frame = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(option->palette.color(QPalette::Window).darker(140));
+    QPen pen(QColor(0, 0, 0, 40));
     pen.setCosmetic(true);
     painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->setBrush(QColor(0, 0, 0, 6));
+    painter->drawRoundedRect(frame, 2, 2);
     painter->restore();
 }
 
