@@ -133,7 +133,7 @@ int NvImageStore::sendImage(const NvImageData& record) {
                 context->writeAll(all.subspan(at, std::min(kSendBlock, all.size() - at)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::writeDownloadHeader(std::size_t count, std::uint32_t total) {
@@ -158,7 +158,8 @@ int NvImageStore::readKeyCodes() {
         const KeyCodeBlock parsed = parseKeyCodeBlock(block);
         if (parsed.status == KeyCodeBlock::Status::Malformed || blockNumber >= kMaxKeyCodeBlocks) {
             const std::uint8_t cancel = kCancel;
-            context->port.write(&cancel, 1);
+            // Best effort: the exchange has failed either way and the port is closed next.
+            [[maybe_unused]] const int cancelled = context->port.write(&cancel, 1);
             return context->fail(Result::MalformedReply);
         }
         const std::uint8_t ack = kAck;
@@ -194,7 +195,9 @@ int NvImageStore::deleteImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(deleteImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(deleteImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::deleteAll() {
@@ -202,6 +205,8 @@ int NvImageStore::deleteAll() {
         return Result::PortNotOpen;
     const bool isShort = shortFamily();
     if (const int rc = context->writeAll(deleteAllCommand(isShort)); rc != 0)
+        return rc;
+    if (const int rc = context->confirmWritten(); rc != 0)
         return rc;
     if (isShort) {
         nvCount = 0;
@@ -215,13 +220,19 @@ int NvImageStore::printImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(printImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(printImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printImageShort(int index) {
     if (!context)
         return Result::PortNotOpen;
-    return context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+    if (const int rc =
+            context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+        rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printAll() {
@@ -241,7 +252,7 @@ int NvImageStore::printAll() {
                 context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::saveAsFile(const std::string& path) const {

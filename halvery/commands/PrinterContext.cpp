@@ -167,11 +167,7 @@ bool endsWithZero(const Bytes& reply) {
 
 void PrinterContext::applyPortSettings() {
     port.name = portName;
-    port.speed = speed;
-    port.parity = parity;
-    port.dataBits = dataBits;
-    port.stopBits = stopBits;
-    port.flowControl = flowControl;
+    port.line = line;
     port.timeScale = timeScale;
 }
 
@@ -194,6 +190,12 @@ int PrinterContext::fail(int code) {
 int PrinterContext::writeAll(ByteView bytes) {
     const int length = static_cast<int>(bytes.size());
     if (port.write(bytes.data(), length) != length)
+        return fail(Result::WriteFailed);
+    return Result::Success;
+}
+
+int PrinterContext::confirmWritten() {
+    if (!port.confirmDelivered())
         return fail(Result::WriteFailed);
     return Result::Success;
 }

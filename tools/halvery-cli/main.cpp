@@ -64,29 +64,29 @@ int main(int argc, char** argv) {
         if (arg == "--port") {
             cli.options.port = value;
         } else if (arg == "--speed") {
-            if (!parseNumber(value, cli.options.speed) || cli.options.speed == 0)
+            if (!parseNumber(value, cli.options.line.speed) || cli.options.line.speed == 0)
                 return cli.usageError("--speed: not a number: " + value);
         } else if (arg == "--parity") {
             if (value == "none")
-                cli.options.parity = 0;
+                cli.options.line.parity = 0;
             else if (value == "odd")
-                cli.options.parity = 1;
+                cli.options.line.parity = 1;
             else if (value == "even")
-                cli.options.parity = 2;
+                cli.options.line.parity = 2;
             else
                 return cli.usageError("--parity: none, odd or even");
         } else if (arg == "--data-bits") {
             if (value != "7" && value != "8")
                 return cli.usageError("--data-bits: 7 or 8");
-            cli.options.dataBits = value == "7" ? 7 : 8;
+            cli.options.line.dataBits = value == "7" ? 7 : 8;
         } else if (arg == "--stop-bits") {
             if (value != "1" && value != "2")
                 return cli.usageError("--stop-bits: 1 or 2");
-            cli.options.stopBits = value == "2" ? 2 : 0;
+            cli.options.line.stopBits = value == "2" ? 2 : 0;
         } else if (arg == "--flow") {
             if (value != "none" && value != "dtr-dsr")
                 return cli.usageError("--flow: none or dtr-dsr");
-            cli.options.flowControl = value == "dtr-dsr" ? 1 : 0;
+            cli.options.line.flowControl = value == "dtr-dsr" ? 1 : 0;
         } else {
             return cli.usageError("unknown option " + arg);
         }

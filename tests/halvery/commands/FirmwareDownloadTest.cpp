@@ -53,7 +53,7 @@ protected:
         return SimHarness(makeDevice(ModelClass::K600), faults, GetParam(), "127.0.0.43");
     }
     static void prepare(FirmwareDownload& download, const SimHarness& sim) {
-        download.setPortSettings(sim.portName(), sim.speed(), 0, 8, 0, 0);
+        download.setPortSettings(sim.portName(), {sim.speed(), 0, 8, 0, 0});
         download.port.timeScale = 0.1;
     }
     // What the printer received, once `expected` bytes are in (bounded wait).
@@ -207,7 +207,7 @@ TEST(FirmwareDownloadPort, APortThatDoesNotOpenIsReported) {
     const std::string path = writeFile(dir, "fw.fls", "DATA");
     const std::size_t before = testsupport::openDescriptors();
     FirmwareDownload download;
-    download.setPortSettings("/nonexistent/tty", 115200, 0, 8, 0, 0);
+    download.setPortSettings("/nonexistent/tty", {115200, 0, 8, 0, 0});
     download.port.timeScale = 0.01;
     EXPECT_EQ(download.run(path), FirmwareStatus::PortOpenError);
     EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : OpenPort! Please check printer");
