@@ -80,7 +80,6 @@ SerialLink::~SerialLink() {
 
 bool SerialLink::openSerial() {
     closeSerial();
-    abort_.clear();
     const std::string path = serialDevicePath(portName_);
     if (portName_.empty())
         return false;
@@ -123,10 +122,12 @@ bool SerialLink::openSerial() {
         return refuse();
     ::tcflush(fd.get(), TCIOFLUSH);
     fd_ = std::move(fd);
+    abort_.arm();
     return true;
 }
 
 void SerialLink::closeSerial() {
+    abort_.disarm();
     if (!fd_)
         return;
     int bits = TIOCM_DTR;
@@ -221,7 +222,8 @@ io::IoResult SerialLink::receive(io::MutableBytes out, milliseconds bound) {
 
 bool SerialLink::confirmDelivered() {
     return io::terminalDelivered(fd_.get(), abort_,
-                                 io::deadlineAfter(milliseconds(timings_.drainTimeoutMs)));
+                                 io::deadlineAfter(milliseconds(timings_.drainTimeoutMs)),
+                                 milliseconds(timings_.deliverySettleMs));
 }
 
 bool SerialLink::attention() {

@@ -38,6 +38,8 @@ struct SerialTimings {
     int readBudgetMs = 3000;
     // After the last write of a transfer, how long the written bytes may take to leave.
     int drainTimeoutMs = 5000;
+    // ... and how long the line is then watched for a hang-up.
+    int deliverySettleMs = 200;
 };
 
 // The device path for a port name: a short name ("ttyUSB0") lives in /dev, a name with a

@@ -53,14 +53,16 @@ TcpLink::~TcpLink() {
 }
 
 bool TcpLink::connectModule() {
-    abort_.clear();
     socket_.reset();
     // No address set: there is no module to reach. (The system would otherwise take 0.0.0.0 as
     // this host and connect to whatever listens on port 3318 here.)
     if (address_ == 0)
         return false;
+    abort_.arm();
     socket_ =
         io::connectTcp(address_, kModulePort, milliseconds(timings_.connectTimeoutMs), abort_);
+    if (!socket_)
+        abort_.disarm();
     return socket_.valid();
 }
 
@@ -116,11 +118,13 @@ int TcpLink::receiveModule(MutableByteSpan buffer) {
 
 bool TcpLink::confirmDelivered() {
     return io::tcpDelivered(socket_.get(), abort_,
-                            io::deadlineAfter(milliseconds(timings_.deliveryTimeoutMs)));
+                            io::deadlineAfter(milliseconds(timings_.deliveryTimeoutMs)),
+                            milliseconds(timings_.deliverySettleMs));
 }
 
 void TcpLink::closeModule() {
     socket_.reset();
+    abort_.disarm();
 }
 
 } // namespace corvane

@@ -30,6 +30,9 @@ struct TcpTimings {
     int sendTimeoutMs = 10000;
     // After the last block of a transfer, how long the module may take to acknowledge it.
     int deliveryTimeoutMs = 5000;
+    // ... and how long the connection is then watched for a reset, which a module that refuses
+    // the data sends only once it reads it.
+    int deliverySettleMs = 200;
 };
 
 class TcpLink final : public dialog::io::Link {

@@ -96,49 +96,57 @@ IoResult writeAll(int fd, ConstBytes data, const AbortSignal& abort, Deadline de
     return result;
 }
 
-bool tcpDelivered(int fd, const AbortSignal& abort, Deadline deadline) {
-    if (fd < 0)
-        return false;
-    for (;;) {
-        if (abort.raised())
-            return false;
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-            return false;
-        // A reset shows as an error or hang-up; a peer that closed its side as POLLRDHUP.
-        if (showsHangUp(fd, POLLRDHUP))
-            return false;
-        int unacknowledged = 0;
-        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0)
-            return false;
-        if (unacknowledged == 0)
-            return true;
-        if (Clock::now() >= deadline)
-            return false;
-        if (!sleepUnlessAborted(abort, std::min(deadline, Clock::now() + kDeliveryPollStep)))
-            return false;
-    }
-}
+namespace {
 
-bool terminalDelivered(int fd, const AbortSignal& abort, Deadline deadline) {
+// Waits until the queue `ioctlRequest` reports is empty (or the deadline), then `settle` more
+// for the hang-up events in `watch`.
+bool delivered(int fd, unsigned long ioctlRequest, short watch, const AbortSignal& abort,
+               Deadline deadline, std::chrono::milliseconds settle, bool socket) {
     if (fd < 0)
         return false;
+    const auto healthy = [&] {
+        if (socket) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+                return false;
+        }
+        return !showsHangUp(fd, watch);
+    };
     for (;;) {
-        if (abort.raised())
-            return false;
-        if (showsHangUp(fd, 0))
+        if (abort.raised() || !healthy())
             return false;
         int queued = 0;
-        if (::ioctl(fd, TIOCOUTQ, &queued) != 0)
+        if (::ioctl(fd, ioctlRequest, &queued) != 0)
             return false;
         if (queued == 0)
-            return true;
+            break;
         if (Clock::now() >= deadline)
             return false;
         if (!sleepUnlessAborted(abort, std::min(deadline, Clock::now() + kDeliveryPollStep)))
             return false;
     }
+    if (settle.count() > 0) {
+        // Only hang-up events end this wait early; data the device sends is left for a read.
+        const WaitStatus status = waitFor(fd, watch, abort, deadlineAfter(settle));
+        if (status != WaitStatus::TimedOut)
+            return false;
+    }
+    return !abort.raised() && healthy();
+}
+
+} // namespace
+
+bool tcpDelivered(int fd, const AbortSignal& abort, Deadline deadline,
+                  std::chrono::milliseconds settle) {
+    // SIOCOUTQ: bytes not yet acknowledged by the peer. A reset shows as an error or hang-up;
+    // a peer that closed its side as POLLRDHUP.
+    return delivered(fd, SIOCOUTQ, POLLRDHUP, abort, deadline, settle, true);
+}
+
+bool terminalDelivered(int fd, const AbortSignal& abort, Deadline deadline,
+                       std::chrono::milliseconds settle) {
+    return delivered(fd, TIOCOUTQ, 0, abort, deadline, settle, false);
 }
 
 } // namespace dialog::io

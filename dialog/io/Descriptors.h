@@ -24,12 +24,16 @@ namespace dialog::io {
                                 Deadline deadline, bool socket);
 
 // A TCP socket after its last send: waits (until `deadline`) for the peer to acknowledge every
-// byte, and fails when the socket holds an error, the peer reset or closed its side, or the
-// bytes are still unacknowledged at the deadline.
-[[nodiscard]] bool tcpDelivered(int fd, const AbortSignal& abort, Deadline deadline);
+// byte, then watches it for `settle` more, as a device that refuses the data resets the
+// connection only when it reads it. Fails when the socket holds an error, the peer reset or
+// closed its side, or the bytes are still unacknowledged at the deadline.
+[[nodiscard]] bool tcpDelivered(int fd, const AbortSignal& abort, Deadline deadline,
+                                std::chrono::milliseconds settle);
 
-// A terminal after its last write: waits (until `deadline`) for the output queue to drain and
-// fails on hang-up, a device error, or bytes still queued at the deadline.
-[[nodiscard]] bool terminalDelivered(int fd, const AbortSignal& abort, Deadline deadline);
+// A terminal after its last write: waits (until `deadline`) for the output queue to drain,
+// then watches it for `settle` more. Fails on hang-up, a device error, or bytes still queued
+// at the deadline.
+[[nodiscard]] bool terminalDelivered(int fd, const AbortSignal& abort, Deadline deadline,
+                                     std::chrono::milliseconds settle);
 
 } // namespace dialog::io

@@ -242,9 +242,13 @@ int NvImageStore::printAll() {
         if (keyCodes.empty())
             return Result::NothingStored;
         for (const std::string& code : keyCodes)
-            if (const int rc = printImage(code); rc != 0)
+            if (code.size() < 2) {
+                return Result::KeyCodeTooShort;
+            } else if (const int rc = context->writeAll(printImageCommand(code[0], code[1]));
+                       rc != 0) {
                 return rc;
-        return Result::Success;
+            }
+        return context->confirmWritten();
     }
     const int count = nvCount > 0 ? nvCount : kShortPrintAllWithoutCount;
     for (int index = 0; index < count; ++index)

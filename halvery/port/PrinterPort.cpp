@@ -203,7 +203,7 @@ bool PrinterPort::openTcp() {
 bool PrinterPort::open() {
     if (isOpen_)
         return false;
-    abort_.clear();
+    abort_.arm();
     kind_ = portKindForName(name);
     peerClosed_ = false;
     fd_.reset();
@@ -258,6 +258,7 @@ bool PrinterPort::open() {
         if (fd_ && ::isatty(fd_.get()))
             ::ioctl(fd_.get(), TIOCNXCL);
         fd_.reset();
+        abort_.disarm();
         return false;
     }
     terminal_ = kind_ != PortKind::Tcp && ::isatty(fd_.get());
@@ -279,6 +280,7 @@ void PrinterPort::close() {
         std::this_thread::sleep_for(scaled(kSerialClosePause));
     }
     fd_.reset();
+    abort_.disarm();
 }
 
 void PrinterPort::drainOutput() {
@@ -329,8 +331,11 @@ int PrinterPort::readDevice(std::uint8_t* buffer, int capacity, Clock::time_poin
             continue;
         if ((n == 0 && !terminal_) || (n < 0 && errno != EAGAIN))
             break; // end of file or a device gone (EIO on a pseudo-terminal): what we have
-        const io::WaitStatus ready =
-            io::waitFor(fd_.get(), POLLIN, abort_, earlier(deadline, intervalDeadline));
+        const auto until = earlier(deadline, intervalDeadline);
+        // A hung-up terminal polls readable and reads nothing: the deadline still ends it.
+        if (until != io::kNoDeadline && Clock::now() >= until)
+            break;
+        const io::WaitStatus ready = io::waitFor(fd_.get(), POLLIN, abort_, until);
         if (ready == io::WaitStatus::Aborted)
             return -1;
         if (ready != io::WaitStatus::Ready)
@@ -430,9 +435,11 @@ bool PrinterPort::confirmDelivered() {
         return false;
     if (kind_ == PortKind::Tcp)
         return !peerClosed_ &&
-               io::tcpDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kTcpDeliveryTimeout)));
+               io::tcpDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kTcpDeliveryTimeout)),
+                                scaled(kDeliverySettle));
     if (terminal_) {
-        if (!io::terminalDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kSerialDrainLimit))))
+        if (!io::terminalDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kSerialDrainLimit)),
+                                   scaled(kDeliverySettle)))
             return false;
         // With the handshake the printer holds DSR while it is there; a device without modem
         // lines has nothing to tell.

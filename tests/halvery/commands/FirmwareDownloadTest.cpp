@@ -176,6 +176,21 @@ TEST_P(FirmwareDownloadTest, APrinterThatHangsUpFailsTheSendAndClosesThePort) {
     EXPECT_EQ(testsupport::openDescriptors(), before);
 }
 
+// The printer takes 90,000 bytes of a 100,000-byte image and hangs up. Every write may have
+// been accepted by the system by then; the download is still no success.
+TEST_P(FirmwareDownloadTest, APrinterThatHangsUpNearTheEndIsNoSuccess) {
+    Faults faults;
+    faults.refuseAfter = 90000;
+    SimHarness sim = make(faults);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const std::string path = writeFile(dir_, "image.fls", std::string(100000, 'A'));
+    FirmwareDownload download;
+    prepare(download, sim);
+    EXPECT_EQ(download.run(path), FirmwareStatus::SendFailed);
+    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : Send Failed!");
+    EXPECT_FALSE(download.port.isOpen());
+}
+
 TEST_P(FirmwareDownloadTest, StepsReportTheirProgressOneBlockAtATime) {
     SimHarness sim = make();
     ASSERT_TRUE(sim.started()) << sim.error();
