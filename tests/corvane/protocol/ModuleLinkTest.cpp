@@ -249,7 +249,7 @@ TEST(TcpLinkTest, SilentModuleFailsTheReceiveAfterTheDefaultTimeout) {
     ::close(accepted);
 }
 
-TEST(TcpLinkTest, CloseFromAnotherThreadWakesABlockedReceive) {
+TEST(TcpLinkTest, AbortFromAnotherThreadWakesABlockedReceive) {
     RawModule module;
     TcpLink link;
     link.setModuleAddress(simtest::uniqueLoopback());
@@ -263,8 +263,9 @@ TEST(TcpLinkTest, CloseFromAnotherThreadWakesABlockedReceive) {
         result = link.receiveModule(buffer);
     });
     ::usleep(100 * 1000);
-    link.closeModule();
+    link.abort();
     worker.join();
+    link.closeModule();
     EXPECT_LE(result, 0);
     EXPECT_FALSE(link.isOpen());
     ::close(accepted);
@@ -377,8 +378,9 @@ TEST(ModuleLinkTrickle, AReceiveEndsAtItsOverallBudget) {
         SerialTimings line;
         line.readBudgetMs = 500;
         link.serial().setTimings(line);
-        if (serial)
+        if (serial) {
             ASSERT_TRUE(link.openSerial());
+        }
         ASSERT_TRUE(link.beginExchange());
 
         std::array<std::uint8_t, kIfBufferSize> request{};

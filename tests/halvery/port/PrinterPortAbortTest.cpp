@@ -139,10 +139,11 @@ TEST_P(PrinterPortAbort, ReleasesABlockedRead) {
 
 TEST_P(PrinterPortAbort, ReleasesABlockedWrite) {
     // Nobody reads: far more than any buffer between port and peer holds.
-    const std::vector<std::uint8_t> data(GetParam() == Kind::Tcp ? 16 << 20 : 1 << 20, 0x41);
+    const std::vector<std::uint8_t> data(GetParam() == Kind::Tcp ? 8 << 20 : 1 << 20, 0x41);
     dialog::io::IoResult sent;
+    // Time to log the bytes (to /dev/null) and fill the buffers before the abort comes.
     const auto release = testsupport::releaseAfterAbort([&] { sent = port_.send(data); },
-                                                        [&] { port_.abort(); });
+                                                        [&] { port_.abort(); }, 800ms);
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_EQ(sent.status, IoStatus::Aborted);
@@ -150,7 +151,7 @@ TEST_P(PrinterPortAbort, ReleasesABlockedWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PrinterPortAbort, ::testing::Values(Kind::Tcp, Kind::Pty),
-                         [](const auto& info) { return info.param == Kind::Tcp ? "Tcp" : "Pty"; });
+                         [](const auto& param) { return param.param == Kind::Tcp ? "Tcp" : "Pty"; });
 
 TEST(PrinterPortAbortConnect, ReleasesAConnectThatIsNeverAnswered) {
     Listener listener(0);
