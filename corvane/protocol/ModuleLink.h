@@ -39,7 +39,9 @@ public:
     [[nodiscard]] bool openSerial() { return serial_.openSerial(); }
     void closeSerial() { serial_.closeSerial(); }
     [[nodiscard]] std::size_t serialWrite(ByteSpan data) { return serial_.serialWrite(data); }
-    [[nodiscard]] SerialReadResult serialRead(MutableByteSpan out) { return serial_.serialRead(out); }
+    [[nodiscard]] SerialReadResult serialRead(MutableByteSpan out) {
+        return serial_.serialRead(out);
+    }
     [[nodiscard]] std::size_t serialRequest(ByteSpan message, MutableByteSpan out) {
         return serial_.serialRequest(message, out);
     }

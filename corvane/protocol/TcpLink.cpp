@@ -81,8 +81,8 @@ io::IoResult TcpLink::receive(io::MutableBytes out, milliseconds bound) {
         return {io::IoStatus::Failed, 0};
     if (out.empty())
         return {io::IoStatus::Ok, 0};
-    io::IoResult got = receiveOnce(socket_.get(), out.data(), out.size(), abort_,
-                                   io::deadlineAfter(bound));
+    io::IoResult got =
+        receiveOnce(socket_.get(), out.data(), out.size(), abort_, io::deadlineAfter(bound));
     if (got.status == io::IoStatus::TimedOut)
         got.status = io::IoStatus::Ok;
     return got;

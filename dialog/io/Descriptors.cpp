@@ -72,8 +72,8 @@ IoResult writeAll(int fd, ConstBytes data, const AbortSignal& abort, Deadline de
             return {IoStatus::Aborted, result.count};
         const std::uint8_t* from = data.data() + result.count;
         const std::size_t left = data.size() - result.count;
-        const ssize_t n = socket ? ::send(fd, from, left, MSG_NOSIGNAL | MSG_DONTWAIT)
-                                 : ::write(fd, from, left);
+        const ssize_t n =
+            socket ? ::send(fd, from, left, MSG_NOSIGNAL | MSG_DONTWAIT) : ::write(fd, from, left);
         if (n > 0) {
             result.count += static_cast<std::size_t>(n);
             continue;

@@ -26,8 +26,7 @@ enum class WaitStatus {
 // Owner thread. Waits until `fd` shows one of `events`, the deadline passes or `abort` is
 // raised (checked first, so an abort raised earlier fails the wait at once). Restarts after
 // signals.
-[[nodiscard]] WaitStatus waitFor(int fd, short events, const AbortSignal& abort,
-                                 Deadline deadline);
+[[nodiscard]] WaitStatus waitFor(int fd, short events, const AbortSignal& abort, Deadline deadline);
 
 // Owner thread. Sleeps until the deadline unless the abort comes first. False when aborted.
 [[nodiscard]] bool sleepUnlessAborted(const AbortSignal& abort, Deadline deadline);

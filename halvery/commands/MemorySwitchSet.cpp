@@ -205,8 +205,8 @@ int MemorySwitchSet::readBluetoothItem(char x) {
     const auto deadline =
         std::chrono::steady_clock::now() + context->scaled(kBluetoothReplyDeadline);
     while (reply.size() < kBluetoothReplyMax) {
-        const auto left = std::chrono::duration_cast<milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
         const std::size_t room = std::min(sizeof chunk, kBluetoothReplyMax - reply.size());

@@ -228,8 +228,7 @@ int NvImageStore::printImage(std::string_view keyCode) {
 int NvImageStore::printImageShort(int index) {
     if (!context)
         return Result::PortNotOpen;
-    if (const int rc =
-            context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+    if (const int rc = context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
         rc != 0)
         return rc;
     return context->confirmWritten();

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>

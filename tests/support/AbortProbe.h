@@ -15,9 +15,9 @@ struct AbortRelease {
 
 // Runs `blocked` on a worker thread, gives it `settle` to block, then calls `abort` on this
 // thread and waits for the worker.
-inline AbortRelease releaseAfterAbort(const std::function<void()>& blocked,
-                                      const std::function<void()>& abort,
-                                      std::chrono::milliseconds settle = std::chrono::milliseconds(300)) {
+inline AbortRelease
+releaseAfterAbort(const std::function<void()>& blocked, const std::function<void()>& abort,
+                  std::chrono::milliseconds settle = std::chrono::milliseconds(300)) {
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> done{false};
     Clock::time_point returnedAt{};

@@ -108,8 +108,8 @@ TEST_F(TcpLinkAbort, ReleasesABlockedSend) {
     // The peer never reads: far more than the socket buffers hold blocks the send.
     const std::vector<std::uint8_t> data(16 << 20, 0x41);
     dialog::io::IoResult sent;
-    const auto release = testsupport::releaseAfterAbort([&] { sent = link_.send(data); },
-                                                        [&] { link_.abort(); });
+    const auto release =
+        testsupport::releaseAfterAbort([&] { sent = link_.send(data); }, [&] { link_.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_EQ(sent.status, IoStatus::Aborted);
@@ -127,8 +127,8 @@ TEST(TcpLinkAbortConnect, ReleasesAConnectThatIsNeverAnswered) {
     link.setTimings({30000, 1500, 200});
     const int before = simtest::openDescriptors();
     bool connected = true;
-    const auto release = testsupport::releaseAfterAbort([&] { connected = link.open(); },
-                                                        [&] { link.abort(); });
+    const auto release =
+        testsupport::releaseAfterAbort([&] { connected = link.open(); }, [&] { link.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_FALSE(connected);
@@ -170,8 +170,8 @@ TEST_F(SerialLinkAbort, ReleasesABlockedWrite) {
     // Nobody reads the terminal: a megabyte fills its buffer and the write waits for room.
     const std::vector<std::uint8_t> data(1 << 20, 0x41);
     std::size_t written = data.size();
-    const auto release = testsupport::releaseAfterAbort(
-        [&] { written = link_.serialWrite(data); }, [&] { link_.abort(); });
+    const auto release = testsupport::releaseAfterAbort([&] { written = link_.serialWrite(data); },
+                                                        [&] { link_.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_EQ(written, 0u);

@@ -1,4 +1,5 @@
 #include "dialog/io/AbortSignal.h"
+
 #include "dialog/io/Descriptors.h"
 #include "dialog/io/UniqueFd.h"
 #include "dialog/io/Wait.h"

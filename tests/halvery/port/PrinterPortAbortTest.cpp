@@ -128,8 +128,10 @@ TEST_P(PrinterPortAbort, ReleasesABlockedRead) {
     std::uint8_t buffer[64];
     int n = 1;
     const auto release = testsupport::releaseAfterAbort(
-        [&] { n = GetParam() == Kind::Tcp ? port_.receive(buffer, 60s).ok() ? 0 : -1
-                                          : port_.read(buffer, sizeof buffer); },
+        [&] {
+            n = GetParam() == Kind::Tcp ? port_.receive(buffer, 60s).ok() ? 0 : -1
+                                        : port_.read(buffer, sizeof buffer);
+        },
         [&] { port_.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
@@ -138,12 +140,17 @@ TEST_P(PrinterPortAbort, ReleasesABlockedRead) {
 }
 
 TEST_P(PrinterPortAbort, ReleasesABlockedWrite) {
-    // Nobody reads: far more than any buffer between port and peer holds.
-    const std::vector<std::uint8_t> data(GetParam() == Kind::Tcp ? 8 << 20 : 1 << 20, 0x41);
+    // Nobody reads: blocks of 64 KiB go until the buffers between port and peer are full and a
+    // write waits for room.
+    const std::vector<std::uint8_t> block(64 << 10, 0x41);
     dialog::io::IoResult sent;
-    // Time to log the bytes (to /dev/null) and fill the buffers before the abort comes.
-    const auto release = testsupport::releaseAfterAbort([&] { sent = port_.send(data); },
-                                                        [&] { port_.abort(); }, 800ms);
+    const auto release = testsupport::releaseAfterAbort(
+        [&] {
+            do
+                sent = port_.send(block);
+            while (sent.ok());
+        },
+        [&] { port_.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_EQ(sent.status, IoStatus::Aborted);
@@ -151,7 +158,9 @@ TEST_P(PrinterPortAbort, ReleasesABlockedWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PrinterPortAbort, ::testing::Values(Kind::Tcp, Kind::Pty),
-                         [](const auto& param) { return param.param == Kind::Tcp ? "Tcp" : "Pty"; });
+                         [](const auto& param) {
+                             return param.param == Kind::Tcp ? "Tcp" : "Pty";
+                         });
 
 TEST(PrinterPortAbortConnect, ReleasesAConnectThatIsNeverAnswered) {
     Listener listener(0);
@@ -161,8 +170,8 @@ TEST(PrinterPortAbortConnect, ReleasesAConnectThatIsNeverAnswered) {
     port.name = "NET127.0.0.1";
     port.line.speed = listener.port;
     bool opened = true;
-    const auto release = testsupport::releaseAfterAbort([&] { opened = port.open(); },
-                                                        [&] { port.abort(); });
+    const auto release =
+        testsupport::releaseAfterAbort([&] { opened = port.open(); }, [&] { port.abort(); });
     EXPECT_FALSE(release.returnedBeforeAbort);
     EXPECT_LT(release.after, 100ms);
     EXPECT_FALSE(opened);
