@@ -478,11 +478,11 @@ std::vector<UsbPrinter> enumerateUsbPrinters(const std::string& folder) {
     for (std::size_t index = 0; index < devices.size(); ++index) {
         const std::string& path = devices[index].second;
         std::printf("Attempting to open %s\n", path.c_str());
-        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
+        // Opened only to see that it can be; released at once.
+        const io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!fd) {
             std::printf("FAILED to open %s\n", path.c_str());
         } else {
-            ::close(fd);
             char display[16];
             std::snprintf(display, sizeof display, "USB%02zu", found.size() + 1);
             found.push_back({display, path});
