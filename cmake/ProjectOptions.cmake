@@ -13,6 +13,17 @@ if(ENABLE_SANITIZERS)
     add_link_options(${_san})
 endif()
 
+# ThreadSanitizer: everything is compiled with it, but scripts/test --tsan builds only the
+# target thread_tests (tests/CMakeLists.txt). It cannot be combined with the address sanitizer.
+if(ENABLE_TSAN)
+    if(ENABLE_SANITIZERS)
+        message(FATAL_ERROR "ENABLE_TSAN and ENABLE_SANITIZERS exclude each other")
+    endif()
+    set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_options(${_tsan})
+    add_link_options(${_tsan})
+endif()
+
 if(ENABLE_FUZZING AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ENABLE_FUZZING needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
