@@ -32,7 +32,8 @@ Bytes chunkPayload(std::uint32_t offset, ByteSpan bytes) {
 }
 
 Bytes sealedMessage(const IfTag& tag, ByteSpan payload) {
-    Bytes out(ifMessageLength(payload.size()), 0);
+    // The builder wants room for one byte more than a message without a pad byte takes.
+    Bytes out(ifMessageLength(payload.size()) + 1, 0);
     const int length = buildIfMessage(out, tag, payload);
     if (length < 0)
         return {};

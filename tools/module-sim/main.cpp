@@ -45,7 +45,13 @@ const char* kUsage =
   --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
                            discovery-timeout, discovery-damaged=N, ignore-set=N
+                           refuse-block=N, drop-at-block=N, crc-summary, no-strt,
+                           refuse-stop, oversize-bundle, aging-fail-every=N, refuse-reconnect
   --fault-on TAG           apply the message faults only to replies to TAG (e.g. IF__GET)
+  --aging-port N           aging test port (default 3319, 0: none)
+  --firmware-out FILE      write each firmware image whose summary checks to FILE
+  --cert-out DIR           write uploaded certificates to DIR (ca.pem, client-key.pem, client.pem)
+  --cert-bundle FILE       the certificate bundle served for download
 )";
 
 bool parseInt(const char* text, long min, long max, long& out) {
@@ -93,7 +99,7 @@ bool applyFault(const std::string& faultText, Faults& faults) {
     else if (name == "ignore-set" && needNumber(0, 1000))
         faults.ignoreSetRequests = static_cast<int>(number);
     else
-        return false;
+        return applyMaintenanceFault(name, value, faults);
     return true;
 }
 
@@ -174,6 +180,17 @@ int main(int argc, char** argv) {
         } else if (arg == "--fault") {
             if (!applyFault(next(), settings.faults))
                 return std::cerr << "module-sim: unknown fault " << argv[i] << "\n" << kUsage, 2;
+        } else if (arg == "--aging-port") {
+            if (!parseInt(next(), 0, 65535, number))
+                return std::cerr << "module-sim: bad --aging-port\n", 2;
+            settings.agingPort = static_cast<std::uint16_t>(number);
+        } else if (arg == "--firmware-out") {
+            settings.firmwareOut = next();
+        } else if (arg == "--cert-out") {
+            settings.certificateOutDir = next();
+        } else if (arg == "--cert-bundle") {
+            if (!loadBundleFile(next(), settings.certificateBundle))
+                return std::cerr << "module-sim: cannot read " << argv[i] << "\n", 2;
         } else if (arg == "--fault-on") {
             settings.faults.onlyFor = next();
         } else if (arg == "-h" || arg == "--help") {
@@ -226,6 +243,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     if (settings.enableTcp)
         std::cout << "tcp " << settings.listenAddress << ":" << settings.tcpPort << "\n";
+    if (settings.enableTcp && settings.agingPort != 0)
+        std::cout << "aging " << settings.listenAddress << ":" << settings.agingPort << "\n";
     if (settings.enableSerial)
         std::cout << "serial " << simulator.serialPath() << "\n";
     if (settings.enableDiscovery)
