@@ -219,6 +219,8 @@ DownloadOutcome CertificateDownload::run(TcpLink& link, const QString& targetPat
         return finish(DownloadOutcome::CannotWrite);
     tcp_.store(nullptr);
     link.closeModule();
+    // A bundle carries the client's private key: readable by the owner only.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.commit())
         return DownloadOutcome::CannotWrite;
     return DownloadOutcome::Completed;

@@ -69,7 +69,6 @@ FirmwareOutcome FirmwareTransfer::runTcp(TcpLink& link) {
 }
 
 FirmwareOutcome FirmwareTransfer::tcpTransfer(TcpLink& link) {
-    control_.clearStop();
     const std::size_t size = image_.size();
     std::size_t offset = 0;
     int retries = kFirmwareRetries;
@@ -167,7 +166,6 @@ Bytes FirmwareTransfer::serialExchange(SerialLink& link, ByteSpan request) {
 }
 
 FirmwareOutcome FirmwareTransfer::serialTransfer(SerialLink& link) {
-    control_.clearStop();
     const std::size_t size = image_.size();
     std::size_t offset = 0;
     std::size_t lastBlockLength = 0;

@@ -8,6 +8,7 @@
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "tools/corvane-cli/MaintenanceCommands.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -42,7 +43,8 @@ const char* kUsage =
               [--dhcp on|off] [--https on|off] [--broadcast ADDR] [--window MS]
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password
-)";
+)"
+    "maintenance commands:\n";
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
 namespace Notice {
@@ -75,7 +77,7 @@ struct Options {
 };
 
 int usage(const std::string& message) {
-    std::cerr << "corvane-cli: " << message << "\n" << kUsage;
+    std::cerr << "corvane-cli: " << message << "\n" << kUsage << corvanecli::kMaintenanceUsage;
     return Usage;
 }
 
@@ -628,7 +630,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
+            std::cout << kUsage << corvanecli::kMaintenanceUsage;
             return Success;
         } else if (arg == "--password") {
             return usage("a password is never given on the command line: use --password-file "
@@ -673,5 +675,9 @@ int main(int argc, char** argv) {
         return commandDiscover(options);
     if (options.command == "set-printer")
         return commandSetPrinter(options);
+    if (corvanecli::isMaintenanceCommand(options.command))
+        return corvanecli::runMaintenanceCommand(
+            {options.host, options.serialPort, options.userId, options.password, options.json},
+            options.command, options.args);
     return usage("unknown command " + options.command);
 }
