@@ -70,6 +70,9 @@ TEST_F(AgingEngine, EveryModeCountsTheInjectedRefusals) {
 
 TEST_F(AgingEngine, LargestSizeGoesBothWays) {
     startSim();
+    AgingTimings t; // two megabytes each way take their time on a slow build
+    t.successPauseMs = 5;
+    test().setTimings(t);
     test().arm();
     EXPECT_EQ(test().run(AgingMode::Both, 2048, AgingLimits{2, 0}), AgingOutcome::Completed);
     EXPECT_EQ(test().counters(), (AgingCounters{2, 0, 0, 0}));

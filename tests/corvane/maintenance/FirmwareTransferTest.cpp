@@ -192,12 +192,13 @@ TEST_F(FirmwareTest, StopFromAnotherThreadEndsBetweenBlocks) {
         t.tcpBlockPauseMs = 20;
         t.serialBlockPauseMs = 20;
         transfer.setTimings(t);
-        std::atomic<bool> stopped{false};
+        std::thread stopper;
         transfer.setProgressCallback([&](int p) {
-            if (p > 3 && !stopped.exchange(true))
-                std::thread([&] { transfer.requestStop(); }).detach();
+            if (p > 3 && !stopper.joinable())
+                stopper = std::thread([&] { transfer.requestStop(); });
         });
         EXPECT_EQ(serial ? sendSerial(transfer) : sendTcp(transfer), FirmwareOutcome::Stopped);
+        stopper.join();
         EXPECT_LT(transfer.percentage(), 50);
         EXPECT_FALSE(sim_->maintenance().firmwareComplete());
     }
