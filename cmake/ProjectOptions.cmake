@@ -8,7 +8,7 @@ if(WARNINGS_AS_ERRORS)
 endif()
 
 if(ENABLE_SANITIZERS)
-    set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${_san})
     add_link_options(${_san})
 endif()

@@ -4,7 +4,9 @@
 PROJECT_PACKAGES=(
     cmake ninja-build g++ clang pkg-config git
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qtkeychain-qt6-dev libsodium-dev libgl-dev
+    qt6-svg-dev qtkeychain-qt6-dev libsodium-dev libgl-dev
+    # Packaging and the checks of the desktop entries and metainfo.
+    dpkg-dev file desktop-file-utils appstream
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang-format
     # Arial resolves to the metric-compatible Liberation Sans; Nanum draws Hangul.

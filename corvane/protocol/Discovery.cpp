@@ -176,10 +176,10 @@ PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& r) {
                       r};
 }
 
-std::vector<PrinterRow> printerRows(const DiscoveryTable& table) {
+std::vector<PrinterRow> printerRows(const DiscoveryTable& table, std::size_t maxRows) {
     std::vector<PrinterRow> rows;
     const auto& slots = table.slots;
-    for (std::size_t i = 0; i < slots.size() && rows.size() < kMaxPrinterRows; ++i) {
+    for (std::size_t i = 0; i < slots.size() && rows.size() < maxRows; ++i) {
         if (slots[i].isEmpty())
             break;
         bool duplicate = false;

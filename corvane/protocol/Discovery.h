@@ -84,8 +84,10 @@ inline constexpr std::array<std::string_view, 11> kPrinterColumns{
 std::string formatPrinterMac(const std::array<std::uint8_t, 6>& mac);
 PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& record);
 // Slot by slot: skips a slot whose MAC and IP address equal those of a lower slot, stops at
-// the first empty slot or after 101 rows.
-std::vector<PrinterRow> printerRows(const DiscoveryTable& table);
+// the first empty slot or after `maxRows` rows (the Printer Search list's 101 by default;
+// kDiscoverySlots lists every distinct printer the search took).
+std::vector<PrinterRow> printerRows(const DiscoveryTable& table,
+                                    std::size_t maxRows = kMaxPrinterRows);
 
 struct DiscoverySettings {
     // Every test points this at 127.255.255.255.

@@ -309,7 +309,7 @@ std::span<const std::string_view, kSummaryRowCount> summaryRowNames() {
 }
 
 std::string maskSecret(std::string_view secret) {
-    return std::string(secret.size(), kMaskCharacter);
+    return secret.empty() ? std::string() : std::string(kSecretMask);
 }
 
 void fillSummaryRows(ByteSpan payload, SummaryValues& v) {

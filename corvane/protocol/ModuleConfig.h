@@ -213,8 +213,10 @@ using SummaryValues = std::array<std::string, kSummaryRowCount>;
 // Row names, index 0 to 26.
 std::span<const std::string_view, kSummaryRowCount> summaryRowNames();
 
-// Masked values show one of these per character of the secret.
+// A masked secret is this fixed text whatever its length, so the mask tells nothing about the
+// secret; an empty secret stays empty, so that a missing password or key still shows.
 inline constexpr char kMaskCharacter = '*';
+inline constexpr std::string_view kSecretMask = "********";
 std::string maskSecret(std::string_view secret);
 
 // Sets the summary values from an encoded record. Rows whose condition does not hold (the WEP

@@ -86,7 +86,15 @@ CGlobal::CGlobal() {
 CGlobal::~CGlobal() = default;
 
 QString CGlobal::defaultSkinFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/skin");
+    // Beside the program in the build tree; under share/ when installed.
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString beside = bin + QStringLiteral("/skin");
+    if (QDir(beside).exists())
+        return beside;
+    const QString installed = bin + QStringLiteral("/../share/corvane/skin");
+    if (QDir(installed).exists())
+        return QDir::cleanPath(installed);
+    return beside;
 }
 
 int CGlobal::loadSkinBitmaps() {

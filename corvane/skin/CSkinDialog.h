@@ -3,7 +3,7 @@
 // by the title bar, and the close action. Escape, Enter and Alt+F4 never close a Corvane window.
 #pragma once
 
-#include "corvane/skin/DialogLayer.h"
+#include "dialog/DialogLayer.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -12,6 +12,20 @@
 #include <array>
 
 namespace corvane {
+
+// Corvane's windows speak the dialog layer's vocabulary as their own.
+using dlg::CDialog;
+using dlg::controlId;
+using dlg::dialogUnitsToPixels;
+using dlg::findControl;
+using dlg::kControlIdProperty;
+using dlg::MessageEntry;
+using dlg::MessageTable;
+using dlg::Notify;
+using dlg::onControl;
+using dlg::onMessage;
+using dlg::onTimer;
+using dlg::setControlId;
 
 // The windows the close action, the notice rules and the menu buttons look at. The hub registers
 // each one when it creates it (CSkinDialog::registerWindow).

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +42,26 @@ TEST(CorvaneCliDiscovery, ListsEveryDistinctPrinter) {
         e2e::run({kCli, "discover", "--broadcast", "127.255.255.255", "--window", "300"});
     EXPECT_NE(text.out.find("IP Adddress"), std::string::npos);
     EXPECT_NE(text.out.find("Ver 2.7"), std::string::npos);
+}
+
+TEST(CorvaneCliDiscovery, AllListsEveryDistinctPrinterPastTheListsCap) {
+    e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "150"});
+    ASSERT_TRUE(sim.ready());
+    // The five copies of the request bring 750 replies; the search takes 500 of them.
+    const e2e::Run r = e2e::run(discover({"--all"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonArray rows = printers(r);
+    ASSERT_EQ(rows.size(), 150);
+    QSet<QString> macs;
+    for (const QJsonValue& row : rows)
+        macs.insert(row.toObject().value("macAddress").toString());
+    EXPECT_EQ(macs.size(), 150);
+    EXPECT_EQ(rows[149].toObject().value("macAddress").toString(), "001B2C000095");
+
+    const e2e::Run text =
+        e2e::run({kCli, "discover", "--all", "--broadcast", "127.255.255.255", "--window", "300"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\n150  001B2C000095 "), std::string::npos) << text.out;
 }
 
 TEST(CorvaneCliDiscovery, NoPrinterOrDamagedReplyFails) {

@@ -5,6 +5,7 @@
 #include "tests/corvane/protocol/SimTestSupport.h"
 #include "tests/tools/ProcessSupport.h"
 
+#include <ProjectVersion.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,8 +68,8 @@ TEST_F(CorvaneCli, ReadsOverBothLinksWithSecretsMasked) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find("printerName: Corvane Demo Printer\n"), std::string::npos);
         EXPECT_NE(r.out.find("macAddress: 00-1B-2C-3D-4E-5F\n"), std::string::npos);
-        EXPECT_NE(r.out.find("userPassword: ***********\n"), std::string::npos);
-        EXPECT_NE(r.out.find("pskKey: ***************\n"), std::string::npos);
+        EXPECT_NE(r.out.find("userPassword: ********\n"), std::string::npos);
+        EXPECT_NE(r.out.find("pskKey: ********\n"), std::string::npos);
         EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
         EXPECT_EQ(r.out.find("demo-passphrase"), std::string::npos);
         EXPECT_NE(r.err.find("Succeeded to a printer connection."), std::string::npos);
@@ -89,7 +90,7 @@ TEST_F(CorvaneCli, JsonUsesTheRecordFieldNames) {
     EXPECT_EQ(config.value("portNumber").toInt(), 9100);
     EXPECT_EQ(config.value("authentication").toInt(), 3);
     EXPECT_EQ(config.value("eapPassword").toString(), "");
-    EXPECT_EQ(config.value("userPassword").toString(), "***********");
+    EXPECT_EQ(config.value("userPassword").toString(), "********");
     // Every field of the editable record, by its own name.
     EXPECT_EQ(config.size(), static_cast<qsizetype>(configFields().size()));
     for (const ConfigField& field : configFields())
@@ -208,7 +209,7 @@ TEST_F(CorvaneCli, WriteChangesTheModuleAndAReadShowsIt) {
         ASSERT_EQ(w.status, 0) << w.err;
         EXPECT_NE(w.err.find("Completed a configuration. \nReset the printer."), std::string::npos);
         EXPECT_NE(w.out.find("Printer Name: " + name + "\n"), std::string::npos);
-        EXPECT_NE(w.out.find("User Password: ***********\n"), std::string::npos);
+        EXPECT_NE(w.out.find("User Password: ********\n"), std::string::npos);
         const e2e::Run r = e2e::run(cli(!serial, {"read"}));
         EXPECT_NE(r.out.find("printerName: " + name + "\n"), std::string::npos);
         EXPECT_NE(r.out.find("inactivityTime: 3600\n"), std::string::npos);
@@ -223,6 +224,10 @@ TEST_F(CorvaneCli, WriteFromJsonKeepsMaskedSecrets) {
     std::string json = r.out;
     const std::string from = "\"Corvane Demo Printer\"";
     json.replace(json.find(from), from.size(), "\"From JSON\"");
+    // The one-star-per-character mask of older files also means "as it is".
+    const std::string mask = "\"userPassword\": \"********\"";
+    ASSERT_NE(json.find(mask), std::string::npos);
+    json.replace(json.find(mask), mask.size(), "\"userPassword\": \"***********\"");
     std::ofstream(path) << json;
     const e2e::Run w = e2e::run(cli(false, {"write", "--from", path}));
     EXPECT_EQ(w.status, 0) << w.err;
@@ -230,7 +235,7 @@ TEST_F(CorvaneCli, WriteFromJsonKeepsMaskedSecrets) {
     const e2e::Run again = e2e::run(cli(false, {"read"}));
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("printerName: From JSON\n"), std::string::npos);
-    EXPECT_NE(again.out.find("pskKey: ***************\n"), std::string::npos);
+    EXPECT_NE(again.out.find("pskKey: ********\n"), std::string::npos);
     ::unlink(path.c_str());
 }
 
@@ -298,4 +303,197 @@ TEST_F(CorvaneCli, SimulatorStartsFromARecordFile) {
     EXPECT_NE(refused.err.find("inactivityTime"), std::string::npos);
     ::unlink(json.c_str());
     ::unlink(raw.c_str());
+}
+
+TEST_F(CorvaneCli, WriteFromJsonTakesOnlyValuesOfTheField) {
+    startSim();
+    const std::string path = e2e::tempPath("values.json");
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Far out of range: no cast of the double, the field's own notice.
+        {R"({"portNumber": 1e300})", "Maximum m_Tcp_port_num Time : 65535"},
+        {R"({"portNumber": -1e300})", "Maximum m_Tcp_port_num Time : 65535"},
+        {R"({"portNumber": 65536})", "Maximum m_Tcp_port_num Time : 65535"},
+        {R"({"portNumber": 9100.9})", "portNumber: takes a whole number, not 9100.9"},
+        {R"({"adhocChannel": 1.5e-300})", "adhocChannel: takes a whole number"},
+        {R"({"portNumber": "9100x"})", "portNumber: not a decimal number"},
+        {R"({"dhcp": true})", "dhcp: takes a whole number"},
+        {R"({"printerName": 42})", "printerName: takes text, not a number"},
+        {R"({"ipAddress": 2130706433})", "ipAddress: takes text, not a number"},
+        {R"({"userPassword": 1234})", "userPassword: takes text, not a number"},
+        {R"({"config": {"ssid": null}})", "ssid: takes text"},
+        {R"({"ssid": ["DemoNet"]})", "ssid: takes text"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path) << c.json;
+        const e2e::Run w = e2e::run(cli(false, {"write", "--from", path}));
+        EXPECT_EQ(w.status, 2) << c.json << "\n" << w.err;
+        EXPECT_NE(w.err.find(c.message), std::string::npos) << c.json << "\n" << w.err;
+    }
+    // Whole numbers still go through, as do choices by number or label.
+    std::ofstream(path) << R"({"portNumber": 9101.0, "inactivityTime": 0, "networkMode": "Adhoc",
+                              "adhocChannel": 3})";
+    const e2e::Run w = e2e::run(cli(false, {"write", "--from", path}));
+    EXPECT_EQ(w.status, 0) << w.err;
+    const e2e::Run r = e2e::run(cli(false, {"read"}));
+    for (const char* line : {"portNumber: 9101\n", "inactivityTime: 0\n",
+                             "networkMode: 1 (Adhoc)\n", "adhocChannel: 3\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    ::unlink(path.c_str());
+}
+
+TEST_F(CorvaneCli, JsonFileOverTheReadLimitIsTooLarge) {
+    const std::string path = e2e::tempPath("large.json");
+    // Valid JSON of just over 1 MiB: refused for its size before any connection.
+    std::ofstream(path) << R"({"printerName": "Large", "padding": ")" << std::string(1 << 20, 'x')
+                        << "\"}";
+    const e2e::Run w = e2e::run({kCli, "--host", address_, "write", "--from", path});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_NE(w.err.find("is too large"), std::string::npos) << w.err.substr(0, 200);
+    EXPECT_EQ(w.err.find("not a JSON object"), std::string::npos);
+    ::unlink(path.c_str());
+}
+
+TEST_F(CorvaneCli, PasswordComesOnlyFromSomethingReadable) {
+    // A module whose password is empty: a password read as empty by mistake logs in.
+    e2e::Simulator sim({kSim, "--listen", address_, "--user", "admin"});
+    ASSERT_TRUE(sim.ready());
+    const std::string folder = e2e::tempPath("folder");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string sh = "/bin/sh";
+    const std::string read = " --host " + address_ + " --user admin ";
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a folder",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", folder, "read"},
+         2,
+         "Is a directory"},
+        {"a folder on standard input",
+         {sh, "-c", "exec \"$0\"" + read + "--password-stdin read < " + folder, kCli},
+         2,
+         "Is a directory"},
+        {"no file name",
+         {kCli, "--host", address_, "--user", "admin", "--password-file", "", "read"},
+         2,
+         "cannot read"},
+        // A pipe is read, as from --password-file <(...): a wrong password is refused by the
+        // module, an empty line logs in.
+        {"a pipe holding a wrong password",
+         {sh, "-c", "printf 'wrong\\n' | \"$0\"" + read + "--password-file /dev/stdin read", kCli},
+         4,
+         "Incorrect User password."},
+        {"a pipe holding the empty password",
+         {sh, "-c", "printf '\\n' | \"$0\"" + read + "--password-file /dev/stdin read", kCli},
+         0,
+         "Succeeded to a printer connection."},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
+    }
+    ::rmdir(folder.c_str());
+}
+
+TEST_F(CorvaneCli, TextFileReplacesWhatIsThereOwnerOnly) {
+    startSim();
+    const std::string expected = renderConfigText(expectedConfig());
+    // A file others could read is replaced by an owner-only one, not rewritten in place.
+    const std::string readable = e2e::tempPath("readable.txt");
+    std::ofstream(readable) << std::string(5000, 'o');
+    ASSERT_EQ(::chmod(readable.c_str(), 0644), 0);
+    e2e::Run r = e2e::run(cli(false, {"read", "--text", readable}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(e2e::slurp(readable), expected);
+    struct stat st {};
+    ASSERT_EQ(::stat(readable.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // A symbolic link is replaced, not followed: what it points to stays as it was.
+    const std::string victim = e2e::tempPath("victim.txt"), link = e2e::tempPath("link.txt");
+    std::ofstream(victim) << "keep";
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    r = e2e::run(cli(false, {"read", "--text", link}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(e2e::slurp(victim), "keep");
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(e2e::slurp(link), expected);
+
+    // A folder is not a file to write.
+    const std::string folder = e2e::tempPath("text-folder");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    r = e2e::run(cli(false, {"read", "--text", folder}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write " + folder + ": Is a directory"), std::string::npos)
+        << r.err;
+    for (const std::string& file : {readable, victim, link})
+        ::unlink(file.c_str());
+    ::rmdir(folder.c_str());
+}
+
+TEST_F(CorvaneCli, OptionsKeepTheirOrderAndTheirMessages) {
+    startSim();
+    // --set and --from apply in the order given: the last word on a field wins.
+    const std::string path = e2e::tempPath("name.json");
+    std::ofstream(path) << R"({"printerName": "From file"})";
+    for (const auto& [args, name] :
+         {std::pair<std::vector<std::string>, std::string>{
+              {"write", "--from", path, "--set", "printerName=From set"}, "From set"},
+          {{"write", "--set", "printerName=From set", "--from", path}, "From file"}}) {
+        ASSERT_EQ(e2e::run(cli(false, args)).status, 0);
+        EXPECT_NE(e2e::run(cli(false, {"read"})).out.find("printerName: " + name + "\n"),
+                  std::string::npos)
+            << name;
+    }
+    ::unlink(path.c_str());
+
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{kCli, "--version"}, 0, "corvane-cli " + std::string(kProjectVersion) + "\n"},
+        {{kSim, "--version"}, 0, "module-sim " + std::string(kProjectVersion) + "\n"},
+        {{kCli, "--help"}, 0, "discover [--all]"},
+        {{kCli, "--host"}, 2, "--host needs an IPv4 address"},
+        {{kCli, "--serial", "", "read"}, 2, "--serial needs a port name"},
+        {{kCli, "--host", address_, "--user"}, 2, "--user needs an ID"},
+        {{kCli, "--password"}, 2, "never given on the command line"},
+        {{kCli, "--colour", "read"}, 2, "unknown option --colour"},
+        {{kCli, "--host", address_, "read", "--json"}, 2, "read: unexpected --json"},
+        {{kCli, "--host", address_, "read", "extra"}, 2, "read: unexpected extra"},
+        {{kCli, "--host", address_, "read", "--text"}, 2, "read: --text needs a value"},
+        {{kCli, "--host", address_, "write", "--set", "portNumber"}, 2, "--set needs FIELD=VALUE"},
+        {{kCli, "--host", address_, "write"}, 2, "nothing to change"},
+        {{kCli, "--host", address_, "scan", "--all"}, 2, "scan: unexpected --all"},
+        {{kCli, "discover", "--window", "-1"}, 2, "bad --window"},
+        {{kCli, "set-printer", "--mac"}, 2, "set-printer: --mac needs a value"},
+        {{kCli, "set-printer", "--mac", "001B2C000001", "--port", "x"}, 2, "bad value for --port"},
+        {{kCli, "frobnicate"}, 2, "unknown command frobnicate"},
+        {{kSim, "--port"}, 2, "module-sim: --port needs a value"},
+        {{kSim, "--port", "0"}, 2, "module-sim: bad --port"},
+        {{kSim, "--colour"}, 2, "module-sim: unknown option --colour"},
+        {{kSim, "extra"}, 2, "module-sim: unknown option extra"},
+        {{kSim, "--fault", "sparkle"}, 2, "module-sim: unknown fault sparkle"},
+        {{kSim, "--fault", "split=0"}, 2, "module-sim: unknown fault split=0"},
+        {{kSim, "--help"}, 0, "--fault-on TAG"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << c.argv[1] << "\n" << r.err;
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.message), std::string::npos)
+            << c.argv[1] << "\n"
+            << r.out << r.err;
+    }
 }

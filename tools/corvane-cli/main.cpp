@@ -7,22 +7,28 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
+#include "corvane/protocol/PrivateFile.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "tools/common/ToolArguments.h"
 #include "tools/corvane-cli/MaintenanceCommands.h"
 
+#include <ProjectVersion.h>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,16 +41,16 @@ enum Exit { Success = 0, Failure = 1, Usage = 2, WrongUser = 3, WrongPassword = 
 const char* kUsage =
     R"(usage: corvane-cli [--host ADDR | --serial PORT] [--user ID]
                    [--password-file F | --password-stdin] [--json] COMMAND ...
+       corvane-cli --help | --version
   read   [--text FILE] [--show-secrets]
   write  (--set FIELD=VALUE)... | --from FILE.json
   scan
-  discover [--broadcast ADDR] [--window MS]
+  discover [--all] [--broadcast ADDR] [--window MS]
   set-printer --mac HEX12 [--ip A] [--mask A] [--gateway A] [--port N] [--inactivity S]
               [--dhcp on|off] [--https on|off] [--broadcast ADDR] [--window MS]
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password
-)"
-    "maintenance commands:\n";
+)";
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
 namespace Notice {
@@ -62,8 +68,6 @@ constexpr const char* searched = "Succeeded to a printer search !";
 constexpr const char* notSearched = "Failed to a printer search !";
 constexpr const char* configured = "Succeeded to a printer configuration !";
 constexpr const char* notConfigured = "Failed to a printer configuration !";
-constexpr const char* portLimit = "Maximum m_Tcp_port_num Time : 65535";
-constexpr const char* inactivityLimit = "Maximum Inactivity Time : 3600";
 } // namespace Notice
 
 struct Options {
@@ -73,7 +77,7 @@ struct Options {
     std::string password;
     bool json = false;
     std::string command;
-    std::vector<std::string> args;
+    QStringList args; // after the command
 };
 
 int usage(const std::string& message) {
@@ -91,22 +95,97 @@ void printJson(const QJsonValue& value) {
     std::cout << document.toJson(QJsonDocument::Indented).toStdString();
 }
 
-// A password is one short line; false when the first line is longer than any password, so a
-// file or stream that never ends a line is not read on. An empty stream is an empty password.
-bool readFirstLine(std::istream& in, std::string& line) {
+enum class LineRead { Ok, TooLong, Unreadable };
+
+// A password is one short line; a file or stream that never ends a line is not read on. An
+// empty stream is an empty password, but a read that fails (a directory, an I/O error) is no
+// password at all: taken as empty it would log in to a module without one.
+LineRead readFirstLine(int fd, std::string& line) {
     constexpr std::size_t kMaxLine = 4096;
     line.clear();
-    char c = 0;
-    while (in.get(c) && c != '\n') {
-        if (line.size() == kMaxLine) {
+    char chunk[512];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
             line.clear();
-            return false;
+            return LineRead::Unreadable;
         }
-        line.push_back(c);
+        if (n == 0)
+            break;
+        line.append(chunk, static_cast<std::size_t>(n));
+        if (const auto end = line.find('\n'); end != std::string::npos) {
+            line.resize(end);
+            break;
+        }
+        if (line.size() > kMaxLine)
+            break;
+    }
+    if (line.size() > kMaxLine) {
+        line.clear();
+        return LineRead::TooLong;
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return true;
+    return LineRead::Ok;
+}
+
+// The password from a file, or from standard input without one. Anything that cannot be read
+// as a file is refused; pipes, as from `--password-file <(...)`, are files here.
+int readPassword(const std::optional<std::string>& path, std::string& password) {
+    const std::string where = path ? *path : std::string("standard input");
+    const int fd = path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+    if (fd < 0)
+        return usage("cannot read " + where + ": " + std::strerror(errno));
+    struct stat st {};
+    LineRead result = LineRead::Unreadable;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if ((result = readFirstLine(fd, password)) == LineRead::Unreadable)
+        error = errno;
+    if (path)
+        ::close(fd);
+    if (result == LineRead::Unreadable)
+        return usage("cannot read " + where + ": " + std::strerror(error));
+    if (result == LineRead::TooLong)
+        return usage("the password line " + (path ? "of " + where : "on " + where) +
+                     " is too long");
+    return Success;
+}
+
+QCommandLineOption flag(const char* name) {
+    return QCommandLineOption(QString::fromLatin1(name));
+}
+
+QCommandLineOption valued(const char* name, const char* valueName) {
+    return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+}
+
+// Parses a command's own options (every command takes options only). Nothing when they parse;
+// otherwise the exit status, after saying what was wrong.
+std::optional<int> parseCommand(QCommandLineParser& parser, const Options& options,
+                                const QList<QCommandLineOption>& commandOptions) {
+    parser.addOptions(commandOptions);
+    const std::string& command = options.command;
+    if (const auto error =
+            toolargs::parse(parser, QStringList{QStringLiteral("corvane-cli")} + options.args)) {
+        switch (error->kind) {
+        case toolargs::ParseError::UnknownOption:
+            return usage(command + ": unexpected " + error->option.toStdString());
+        case toolargs::ParseError::MissingValue:
+            return usage(command + ": " + error->option.toStdString() + " needs a value");
+        case toolargs::ParseError::Other:
+            return usage(command + ": " + error->text.toStdString());
+        }
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage(command + ": unexpected " +
+                     parser.positionalArguments().first().toStdString());
+    return std::nullopt;
 }
 
 std::optional<long> parseNumber(const std::string& text) {
@@ -191,17 +270,13 @@ QJsonValue fieldJson(const ModuleConfig& config, const ConfigField& field, bool 
 }
 
 int commandRead(const Options& options) {
-    std::string textFile;
-    bool showSecrets = false;
-    for (std::size_t i = 0; i < options.args.size(); ++i) {
-        const std::string& arg = options.args[i];
-        if (arg == "--text" && i + 1 < options.args.size())
-            textFile = options.args[++i];
-        else if (arg == "--show-secrets")
-            showSecrets = true;
-        else
-            return usage("read: unexpected " + arg);
-    }
+    QCommandLineParser parser;
+    if (const auto status =
+            parseCommand(parser, options, {valued("text", "FILE"), flag("show-secrets")}))
+        return *status;
+    const bool writeText = parser.isSet("text");
+    const std::string textFile = parser.value("text").toStdString();
+    const bool showSecrets = parser.isSet("show-secrets");
     Session session(options);
     ModuleInfo info;
     ModuleConfig config;
@@ -210,17 +285,12 @@ int commandRead(const Options& options) {
         return status;
     say(Notice::connected);
 
-    if (!textFile.empty()) {
+    if (writeText) {
         // The text holds the record's secrets as the Save button writes them: owner-only.
-        const std::string text = renderConfigText(config);
-        const int fd = ::open(textFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const bool ok =
-            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        if (fd >= 0)
-            ::close(fd);
-        if (!ok) {
-            std::cerr << "corvane-cli: cannot write " << textFile << ": " << std::strerror(errno)
-                      << "\n";
+        if (const PrivateFileResult saved = writePrivateFile(textFile, renderConfigText(config));
+            !saved) {
+            std::cerr << "corvane-cli: cannot write " << textFile << ": "
+                      << std::strerror(saved.error) << "\n";
             return Failure;
         }
     }
@@ -259,42 +329,94 @@ int commandRead(const Options& options) {
     return Success;
 }
 
-// FIELD=VALUE pairs from --set or from a JSON object ({"config": {...}} or the fields alone).
-int collectChanges(const Options& options, std::vector<std::pair<std::string, std::string>>& out) {
-    for (std::size_t i = 0; i < options.args.size(); ++i) {
-        const std::string& arg = options.args[i];
-        if (arg == "--set" && i + 1 < options.args.size()) {
-            const std::string& pair = options.args[++i];
-            const auto eq = pair.find('=');
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+// A value from a JSON file as the text setField takes, or nothing after `why` says why it is
+// not a value of the field: text fields take strings, numbers and choices take whole numbers
+// (or, like --set, their text).
+std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonValue& value,
+                                         std::string& why) {
+    const std::string name(field.name);
+    if (value.isString())
+        return value.toString().toStdString();
+    if (field.kind != FieldKind::Number && field.kind != FieldKind::Choice) {
+        why = name + (value.isDouble() ? ": takes text, not a number" : ": takes text");
+        return std::nullopt;
+    }
+    if (!value.isDouble()) {
+        why = name + ": takes a whole number";
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number) {
+        why = name + ": takes a whole number, not " +
+              QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
+        return std::nullopt;
+    }
+    // Its digits, never a cast: a value far out of range stays out of range and gets the
+    // field's own refusal, as the same digits given to --set do.
+    return QByteArray::number(number, 'f', 0).toStdString();
+}
+
+// The fields of a JSON object ({"config": {...}}, as "read --json" prints it, or the fields
+// alone).
+int changesFromJson(const std::string& path, Changes& out) {
+    constexpr qint64 kMaxJson = 1 << 20;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return usage("write: cannot open " + path);
+    const QByteArray bytes = file.read(kMaxJson + 1);
+    if (file.error() != QFileDevice::NoError)
+        return usage("write: cannot read " + path + ": " + file.errorString().toStdString());
+    if (bytes.size() > kMaxJson)
+        return usage("write: " + path + " is too large (more than 1 MiB)");
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return usage("write: " + path + " is not a JSON object");
+    QJsonObject fields = document.object();
+    if (fields.contains("config"))
+        fields = fields.value("config").toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        const ConfigField* field = findConfigField(name);
+        std::string text;
+        if (!field) {
+            text = it.value().toString().toStdString(); // setField names the unknown field
+        } else {
+            std::string why;
+            const auto value = jsonFieldText(*field, it.value(), why);
+            if (!value) {
+                std::cerr << why << "\n";
+                return Usage;
+            }
+            text = *value;
+        }
+        // A masked secret from "read --json" means "leave it as it is"; so does the
+        // one-star-per-character mask of older files.
+        if (field && field->secret && !text.empty() &&
+            text.find_first_not_of(kMaskCharacter) == std::string::npos)
+            continue;
+        out.emplace_back(name, text);
+    }
+    return Success;
+}
+
+// FIELD=VALUE pairs from --set and --from, in the order given.
+int collectChanges(const Options& options, Changes& out) {
+    QCommandLineParser parser;
+    if (const auto status =
+            parseCommand(parser, options, {valued("set", "FIELD=VALUE"), valued("from", "FILE")}))
+        return *status;
+    for (const toolargs::Found& found : toolargs::inOrder(parser)) {
+        const std::string value = found.value.toStdString();
+        if (found.name == "set") {
+            const auto eq = value.find('=');
             if (eq == std::string::npos || eq == 0)
                 return usage("write: --set needs FIELD=VALUE");
-            out.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
-        } else if (arg == "--from" && i + 1 < options.args.size()) {
-            const std::string path = options.args[++i];
-            QFile file(QString::fromStdString(path));
-            if (!file.open(QIODevice::ReadOnly))
-                return usage("write: cannot open " + path);
-            QJsonParseError error{};
-            const QJsonDocument document = QJsonDocument::fromJson(file.read(1 << 20), &error);
-            if (error.error != QJsonParseError::NoError || !document.isObject())
-                return usage("write: " + path + " is not a JSON object");
-            QJsonObject fields = document.object();
-            if (fields.contains("config"))
-                fields = fields.value("config").toObject();
-            for (auto it = fields.begin(); it != fields.end(); ++it) {
-                const QJsonValue v = it.value();
-                const std::string text = v.isDouble()
-                                             ? std::to_string(static_cast<long long>(v.toDouble()))
-                                             : v.toString().toStdString();
-                const ConfigField* field = findConfigField(it.key().toStdString());
-                // A masked secret from "read --json" means "leave it as it is".
-                if (field && field->secret && !text.empty() &&
-                    text.find_first_not_of(kMaskCharacter) == std::string::npos)
-                    continue;
-                out.emplace_back(it.key().toStdString(), text);
-            }
-        } else {
-            return usage("write: unexpected " + arg);
+            out.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (const int status = changesFromJson(value, out); status != Success) {
+            return status;
         }
     }
     if (out.empty())
@@ -303,7 +425,7 @@ int collectChanges(const Options& options, std::vector<std::pair<std::string, st
 }
 
 int commandWrite(const Options& options) {
-    std::vector<std::pair<std::string, std::string>> changes;
+    Changes changes;
     if (const int status = collectChanges(options, changes); status != Success)
         return status;
     Session session(options);
@@ -349,8 +471,9 @@ int commandWrite(const Options& options) {
 }
 
 int commandScan(const Options& options) {
-    if (!options.args.empty())
-        return usage("scan: unexpected " + options.args.front());
+    QCommandLineParser parser;
+    if (const auto status = parseCommand(parser, options, {}))
+        return *status;
     Session session(options);
     if (!session.open())
         return Failure;
@@ -405,50 +528,50 @@ QJsonObject printerJson(const PrinterRow& row) {
 }
 
 // Shared by discover and set-printer: --broadcast and --window.
-bool takeDiscoveryOption(const std::vector<std::string>& args, std::size_t& i,
-                         DiscoverySettings& settings, int& status) {
-    const std::string& arg = args[i];
-    if (arg == "--broadcast" && i + 1 < args.size()) {
-        const std::string& address = args[++i];
-        if (!parseIpv4(address)) {
-            status = usage("bad --broadcast address " + address);
-            return true;
-        }
-        settings.broadcastAddress = address;
-        return true;
-    }
-    if (arg == "--window" && i + 1 < args.size()) {
-        const auto ms = parseNumber(args[++i]);
-        if (!ms || *ms < 0 || *ms > 600000) {
-            status = usage("bad --window");
-            return true;
-        }
-        settings.searchWindowMs = static_cast<int>(*ms);
-        return true;
-    }
-    return false;
+QList<QCommandLineOption> discoveryOptions() {
+    return {valued("broadcast", "ADDR"), valued("window", "MS")};
 }
 
-int search(const DiscoverySettings& settings, std::vector<PrinterRow>& rows) {
+std::optional<int> takeDiscoveryOptions(const QCommandLineParser& parser,
+                                        DiscoverySettings& settings) {
+    if (parser.isSet("broadcast")) {
+        const std::string address = parser.value("broadcast").toStdString();
+        if (!parseIpv4(address))
+            return usage("bad --broadcast address " + address);
+        settings.broadcastAddress = address;
+    }
+    if (parser.isSet("window")) {
+        const auto ms = parseNumber(parser.value("window").toStdString());
+        if (!ms || *ms < 0 || *ms > 600000)
+            return usage("bad --window");
+        settings.searchWindowMs = static_cast<int>(*ms);
+    }
+    return std::nullopt;
+}
+
+// The printers of one search: the Printer Search list's rows, or with `all` every distinct
+// printer among the replies the search took.
+int search(const DiscoverySettings& settings, std::vector<PrinterRow>& rows, bool all) {
     auto table = std::make_unique<DiscoveryTable>();
     const int result = searchPrinters(*table, settings, [&](int elapsed) {
         std::cerr << "search " << elapsed << "/" << settings.searchWindowMs << " ms\n";
     });
-    rows = printerRows(*table);
+    rows = printerRows(*table, all ? kDiscoverySlots : kMaxPrinterRows);
     return result;
 }
 
 int commandDiscover(const Options& options) {
+    QCommandLineParser parser;
+    QList<QCommandLineOption> commandOptions = discoveryOptions();
+    commandOptions << flag("all");
+    if (const auto status = parseCommand(parser, options, commandOptions))
+        return *status;
     DiscoverySettings settings;
+    if (const auto status = takeDiscoveryOptions(parser, settings))
+        return *status;
     int status = Success;
-    for (std::size_t i = 0; i < options.args.size(); ++i) {
-        if (!takeDiscoveryOption(options.args, i, settings, status))
-            return usage("discover: unexpected " + options.args[i]);
-        if (status != Success)
-            return status;
-    }
     std::vector<PrinterRow> rows;
-    if (search(settings, rows) == 0) {
+    if (search(settings, rows, parser.isSet("all")) == 0) {
         say(Notice::notSearched);
         // Printers taken before a damaged datagram are still listed.
         if (rows.empty())
@@ -484,13 +607,30 @@ std::optional<std::array<std::uint8_t, 6>> parseMac12(const std::string& text) {
     return mac;
 }
 
+// --port and --inactivity keep the limits and notices of the record fields of the same
+// meaning. False, after the field's notice, for a number outside them.
+bool withinFieldLimit(const std::optional<long>& number, std::string_view fieldName) {
+    const ConfigField* field = findConfigField(fieldName);
+    if (!number || (*number >= 0 && *number <= static_cast<long>(field->maxValue)))
+        return true;
+    std::cerr << field->limitNotice << "\n";
+    return false;
+}
+
 int commandSetPrinter(const Options& options) {
+    QCommandLineParser parser;
+    QList<QCommandLineOption> commandOptions = discoveryOptions();
+    for (const char* name : {"mac", "ip", "mask", "gateway", "port", "inactivity", "dhcp", "https"})
+        commandOptions << valued(name, "VALUE");
+    if (const auto status = parseCommand(parser, options, commandOptions))
+        return *status;
     DiscoverySettings settings;
+    if (const auto status = takeDiscoveryOptions(parser, settings))
+        return *status;
     std::optional<std::array<std::uint8_t, 6>> mac;
     std::optional<std::uint32_t> ip, mask, gateway;
     std::optional<long> port, inactivity;
     std::optional<bool> dhcp, https;
-    int status = Success;
     const auto onOff = [](const std::string& v) -> std::optional<bool> {
         if (v == "on")
             return true;
@@ -498,22 +638,17 @@ int commandSetPrinter(const Options& options) {
             return false;
         return std::nullopt;
     };
-    const auto& args = options.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (takeDiscoveryOption(args, i, settings, status)) {
-            if (status != Success)
-                return status;
-            continue;
-        }
-        const std::string& arg = args[i];
-        if (i + 1 >= args.size())
-            return usage("set-printer: " + arg + " needs a value");
-        const std::string& value = args[++i];
+    // In the order given, so the first bad value is the one named.
+    for (const toolargs::Found& found : toolargs::inOrder(parser)) {
+        const std::string arg = "--" + found.name.toStdString();
+        const std::string value = found.value.toStdString();
         const auto address = [&](std::optional<std::uint32_t>& out) {
             out = parseIpv4(value);
             return out.has_value();
         };
         bool ok = true;
+        if (arg == "--broadcast" || arg == "--window")
+            continue;
         if (arg == "--mac")
             ok = (mac = parseMac12(value)).has_value();
         else if (arg == "--ip")
@@ -524,24 +659,18 @@ int commandSetPrinter(const Options& options) {
             ok = address(gateway);
         else if (arg == "--port") {
             port = parseNumber(value);
-            if (port && (*port < 0 || *port > 65535)) {
-                say(Notice::portLimit);
+            if (!withinFieldLimit(port, "portNumber"))
                 return Usage;
-            }
             ok = port.has_value();
         } else if (arg == "--inactivity") {
             inactivity = parseNumber(value);
-            if (inactivity && (*inactivity < 0 || *inactivity > 3600)) {
-                say(Notice::inactivityLimit);
+            if (!withinFieldLimit(inactivity, "inactivityTime"))
                 return Usage;
-            }
             ok = inactivity.has_value();
         } else if (arg == "--dhcp")
             ok = (dhcp = onOff(value)).has_value();
         else if (arg == "--https")
             ok = (https = onOff(value)).has_value();
-        else
-            return usage("set-printer: unexpected " + arg);
         if (!ok)
             return usage("set-printer: bad value for " + arg + ": " + value);
     }
@@ -553,8 +682,9 @@ int commandSetPrinter(const Options& options) {
     PrinterRecord record;
     const bool complete = ip && mask && gateway && port && inactivity && dhcp && https;
     if (!complete) {
+        // Any printer that answered, not only those the Printer Search list would show.
         std::vector<PrinterRow> rows;
-        search(settings, rows);
+        search(settings, rows, true);
         const PrinterRow* found = nullptr;
         for (const PrinterRow& row : rows)
             if (row.record.macAddress == *mac)
@@ -593,71 +723,68 @@ int commandSetPrinter(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    std::string passwordFile;
-    bool passwordStdin = false;
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.empty() || arg[0] != '-')
-            break;
-        const auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        if (arg == "--host") {
-            const auto v = value();
-            if (!v || !(options.host = parseIpv4(*v)))
-                return usage("--host needs an IPv4 address");
-        } else if (arg == "--serial") {
-            const auto v = value();
-            if (!v || v->empty())
-                return usage("--serial needs a port name");
-            options.serialPort = *v;
-        } else if (arg == "--user") {
-            const auto v = value();
-            if (!v)
-                return usage("--user needs an ID");
-            options.userId = *v;
-        } else if (arg == "--password-file") {
-            const auto v = value();
-            if (!v)
-                return usage("--password-file needs a file");
-            passwordFile = *v;
-        } else if (arg == "--password-stdin") {
-            passwordStdin = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage << corvanecli::kMaintenanceUsage;
-            return Success;
-        } else if (arg == "--password") {
-            return usage("a password is never given on the command line: use --password-file "
-                         "or --password-stdin");
-        } else {
-            return usage("unknown option " + arg);
+    QCommandLineParser parser;
+    // Options up to the command word; what follows belongs to the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOptions({valued("host", "ADDR"), valued("serial", "PORT"), valued("user", "ID"),
+                       valued("password-file", "F"), flag("password-stdin"), flag("json"),
+                       QCommandLineOption(QStringList{"h", "help"}), flag("version"),
+                       valued("password", "P")});
+    if (const auto error = toolargs::parse(parser, toolargs::fromArgv(argc, argv))) {
+        static const std::map<QString, std::string> kNeeds{
+            {"--host", "--host needs an IPv4 address"},
+            {"--serial", "--serial needs a port name"},
+            {"--user", "--user needs an ID"},
+            {"--password-file", "--password-file needs a file"},
+            {"--password", "a password is never given on the command line"}};
+        switch (error->kind) {
+        case toolargs::ParseError::UnknownOption:
+            return usage("unknown option " + error->option.toStdString());
+        case toolargs::ParseError::MissingValue: {
+            const auto needs = kNeeds.find(error->option);
+            return usage(needs != kNeeds.end() ? needs->second
+                                               : error->option.toStdString() + " needs a value");
+        }
+        case toolargs::ParseError::Other:
+            return usage(error->text.toStdString());
         }
     }
-    if (i >= argc)
+    if (parser.isSet("help")) {
+        std::cout << kUsage << corvanecli::kMaintenanceUsage;
+        return Success;
+    }
+    if (parser.isSet("version")) {
+        std::cout << "corvane-cli " << kProjectVersion << "\n";
+        return Success;
+    }
+    if (parser.isSet("password"))
+        return usage("a password is never given on the command line: use --password-file "
+                     "or --password-stdin");
+
+    Options options;
+    if (parser.isSet("host") && !(options.host = parseIpv4(parser.value("host").toStdString())))
+        return usage("--host needs an IPv4 address");
+    if (parser.isSet("serial") && parser.value("serial").isEmpty())
+        return usage("--serial needs a port name");
+    options.serialPort = parser.value("serial").toStdString();
+    options.userId = parser.value("user").toStdString();
+    options.json = parser.isSet("json");
+    QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty())
         return usage("no command");
-    options.command = argv[i++];
-    for (; i < argc; ++i)
-        options.args.emplace_back(argv[i]);
+    options.command = rest.takeFirst().toStdString();
+    options.args = rest;
 
     if (options.host && !options.serialPort.empty())
         return usage("--host and --serial exclude each other");
-    if (!passwordFile.empty() && passwordStdin)
+    if (parser.isSet("password-file") && parser.isSet("password-stdin"))
         return usage("--password-file and --password-stdin exclude each other");
-    if (!passwordFile.empty()) {
-        std::ifstream in(passwordFile);
-        if (!in)
-            return usage("cannot read " + passwordFile);
-        if (!readFirstLine(in, options.password))
-            return usage("the password line of " + passwordFile + " is too long");
-    } else if (passwordStdin) {
-        if (!readFirstLine(std::cin, options.password))
-            return usage("the password line on standard input is too long");
+    if (parser.isSet("password-file") || parser.isSet("password-stdin")) {
+        std::optional<std::string> file;
+        if (parser.isSet("password-file"))
+            file = parser.value("password-file").toStdString();
+        if (const int status = readPassword(file, options.password); status != Success)
+            return status;
     }
 
     const bool needsModule =
@@ -675,9 +802,13 @@ int main(int argc, char** argv) {
         return commandDiscover(options);
     if (options.command == "set-printer")
         return commandSetPrinter(options);
-    if (corvanecli::isMaintenanceCommand(options.command))
+    if (corvanecli::isMaintenanceCommand(options.command)) {
+        std::vector<std::string> args;
+        for (const QString& arg : options.args)
+            args.push_back(arg.toStdString());
         return corvanecli::runMaintenanceCommand(
             {options.host, options.serialPort, options.userId, options.password, options.json},
-            options.command, options.args);
+            options.command, args);
+    }
     return usage("unknown command " + options.command);
 }

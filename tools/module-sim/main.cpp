@@ -1,15 +1,20 @@
 // module-sim: a simulated WLAN module for Corvane and corvane-cli. See README.md.
 #include "corvane/protocol/BssScan.h"
+#include "tools/common/ToolArguments.h"
 #include "tools/module-sim/ModuleSimulator.h"
 #include "tools/module-sim/SimFiles.h"
 
+#include <ProjectVersion.h>
+#include <QCommandLineParser>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -44,7 +49,7 @@ const char* kUsage =
   --bss-delay MS           answer BSS_REQ this much later
   --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
-                           discovery-timeout, discovery-damaged=N, ignore-set=N
+                           discovery-timeout, discovery-damaged=N, ignore-set=N,
                            refuse-block=N, drop-at-block=N, crc-summary, no-strt,
                            refuse-stop, oversize-bundle, aging-fail-every=N, refuse-reconnect
   --fault-on TAG           apply the message faults only to replies to TAG (e.g. IF__GET)
@@ -54,53 +59,79 @@ const char* kUsage =
   --cert-bundle FILE       the certificate bundle served for download
 )";
 
-bool parseInt(const char* text, long min, long max, long& out) {
+bool parseInt(const std::string& text, long min, long max, long& out) {
     char* end = nullptr;
     errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < min || value > max)
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || value < min || value > max)
         return false;
     out = value;
     return true;
 }
 
+// A number option's value into `out`, when it lies within [min, max].
+template <typename T>
+bool setNumber(const std::string& text, long min, long max, T& out) {
+    long value = 0;
+    if (!parseInt(text, min, max, value))
+        return false;
+    out = static_cast<T>(value);
+    return true;
+}
+
+// One --fault: a flag (any value is ignored) or a number within [min, max].
+struct FaultOption {
+    const char* name;
+    bool number;
+    long min, max;
+    void (*set)(Faults&, long);
+};
+
+constexpr FaultOption kFaultOptions[] = {
+    {"silence", false, 0, 0, [](Faults& f, long) { f.silence = true; }},
+    {"split", true, 1, 65535, [](Faults& f, long n) { f.splitChunk = std::size_t(n); }},
+    {"bad-checksum", false, 0, 0, [](Faults& f, long) { f.badChecksum = true; }},
+    {"wrong-tag", false, 0, 0, [](Faults& f, long) { f.wrongTag = true; }},
+    {"refuse", false, 0, 0, [](Faults& f, long) { f.refuse = true; }},
+    {"drop", false, 0, 0, [](Faults& f, long) { f.drop = true; }},
+    {"slow", true, 0, 600000, [](Faults& f, long n) { f.delayMs = int(n); }},
+    {"short-sys-rsp", false, 0, 0, [](Faults& f, long) { f.shortSysRsp = true; }},
+    {"uppercase-hex", false, 0, 0, [](Faults& f, long) { f.uppercaseHex = true; }},
+    {"bad-attention", false, 0, 0, [](Faults& f, long) { f.badAttention = true; }},
+    {"discovery-timeout", false, 0, 0, [](Faults& f, long) { f.discoveryTimeoutFirst = true; }},
+    {"discovery-damaged", true, 0, 100000,
+     [](Faults& f, long n) { f.discoveryDamagedAfter = int(n); }},
+    {"ignore-set", true, 0, 1000, [](Faults& f, long n) { f.ignoreSetRequests = int(n); }},
+};
+
 bool applyFault(const std::string& faultText, Faults& faults) {
     const auto eq = faultText.find('=');
     const std::string name = faultText.substr(0, eq);
     const std::string value = eq == std::string::npos ? "" : faultText.substr(eq + 1);
-    long number = 0;
-    const auto needNumber = [&](long min, long max) {
-        return !value.empty() && parseInt(value.c_str(), min, max, number);
-    };
-    if (name == "silence")
-        faults.silence = true;
-    else if (name == "split" && needNumber(1, 65535))
-        faults.splitChunk = static_cast<std::size_t>(number);
-    else if (name == "bad-checksum")
-        faults.badChecksum = true;
-    else if (name == "wrong-tag")
-        faults.wrongTag = true;
-    else if (name == "refuse")
-        faults.refuse = true;
-    else if (name == "drop")
-        faults.drop = true;
-    else if (name == "slow" && needNumber(0, 600000))
-        faults.delayMs = static_cast<int>(number);
-    else if (name == "short-sys-rsp")
-        faults.shortSysRsp = true;
-    else if (name == "uppercase-hex")
-        faults.uppercaseHex = true;
-    else if (name == "bad-attention")
-        faults.badAttention = true;
-    else if (name == "discovery-timeout")
-        faults.discoveryTimeoutFirst = true;
-    else if (name == "discovery-damaged" && needNumber(0, 100000))
-        faults.discoveryDamagedAfter = static_cast<int>(number);
-    else if (name == "ignore-set" && needNumber(0, 1000))
-        faults.ignoreSetRequests = static_cast<int>(number);
-    else
-        return applyMaintenanceFault(name, value, faults);
-    return true;
+    for (const FaultOption& fault : kFaultOptions) {
+        if (name != fault.name)
+            continue;
+        long number = 0;
+        if (fault.number && !parseInt(value, fault.min, fault.max, number))
+            return false;
+        fault.set(faults, number);
+        return true;
+    }
+    return applyMaintenanceFault(name, value, faults);
+}
+
+// One command-line option: its value's name (none for a flag) and what it does with the value;
+// false from `apply` refuses the value. Adding an option is an entry in the table in main and
+// a line in kUsage.
+struct SimOption {
+    const char* name;
+    const char* valueName;
+    std::function<bool(const std::string&)> apply;
+};
+
+int usageError(const std::string& message) {
+    std::cerr << "module-sim: " << message << "\n" << kUsage;
+    return 2;
 }
 
 } // namespace
@@ -113,100 +144,91 @@ int main(int argc, char** argv) {
     long versionMajor = 1, versionMinor = 5;
     std::size_t bssCount = 3;
     std::vector<BssEntry> bssEntries;
-    bool bssFromFile = false;
-    std::string userId, passwordFile, recordFile, bssFile, printersFile;
-    bool userGiven = false;
+    std::optional<std::string> userId, bssFile;
+    std::string passwordFile, recordFile, printersFile;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto next = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::cerr << "module-sim: " << arg << " needs a value\n" << kUsage;
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        long number = 0;
-        if (arg == "--listen") {
-            settings.listenAddress = next();
-        } else if (arg == "--port") {
-            if (!parseInt(next(), 1, 65535, number))
-                return std::cerr << "module-sim: bad --port\n", 2;
-            settings.tcpPort = static_cast<std::uint16_t>(number);
-        } else if (arg == "--no-tcp") {
-            settings.enableTcp = false;
-        } else if (arg == "--serial") {
-            settings.enableSerial = true;
-        } else if (arg == "--serial-link") {
-            settings.enableSerial = true;
-            settings.serialLinkPath = next();
-        } else if (arg == "--discovery") {
-            settings.enableDiscovery = true;
-        } else if (arg == "--discovery-address") {
-            settings.enableDiscovery = true;
-            settings.discoveryAddress = next();
-        } else if (arg == "--printers") {
-            if (!parseInt(next(), 0, 100000, number))
-                return std::cerr << "module-sim: bad --printers\n", 2;
-            printerCount = static_cast<std::size_t>(number);
-        } else if (arg == "--printers-file") {
-            printersFile = next();
-            settings.enableDiscovery = true;
-        } else if (arg == "--printer-version") {
-            const std::string v = next();
-            const auto dot = v.find('.');
-            if (dot == std::string::npos ||
-                !parseInt(v.substr(0, dot).c_str(), 0, 255, versionMajor) ||
-                !parseInt(v.substr(dot + 1).c_str(), 0, 255, versionMinor))
-                return std::cerr << "module-sim: bad --printer-version\n", 2;
-        } else if (arg == "--record") {
-            recordFile = next();
-        } else if (arg == "--user") {
-            userId = next();
-            userGiven = true;
-        } else if (arg == "--password-file") {
-            passwordFile = next();
-        } else if (arg == "--bss") {
-            bssFile = next();
-            bssFromFile = true;
-        } else if (arg == "--bss-count") {
-            if (!parseInt(next(), 0, 1000, number))
-                return std::cerr << "module-sim: bad --bss-count\n", 2;
-            bssCount = static_cast<std::size_t>(number);
-        } else if (arg == "--bss-delay") {
-            if (!parseInt(next(), 0, 600000, number))
-                return std::cerr << "module-sim: bad --bss-delay\n", 2;
-            settings.bssDelayMs = static_cast<int>(number);
-        } else if (arg == "--fault") {
-            if (!applyFault(next(), settings.faults))
-                return std::cerr << "module-sim: unknown fault " << argv[i] << "\n" << kUsage, 2;
-        } else if (arg == "--aging-port") {
-            if (!parseInt(next(), 0, 65535, number))
-                return std::cerr << "module-sim: bad --aging-port\n", 2;
-            settings.agingPort = static_cast<std::uint16_t>(number);
-        } else if (arg == "--firmware-out") {
-            settings.firmwareOut = next();
-        } else if (arg == "--cert-out") {
-            settings.certificateOutDir = next();
-        } else if (arg == "--cert-bundle") {
-            if (!loadBundleFile(next(), settings.certificateBundle))
-                return std::cerr << "module-sim: cannot read " << argv[i] << "\n", 2;
-        } else if (arg == "--fault-on") {
-            settings.faults.onlyFor = next();
-        } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
-            return 0;
-        } else {
-            std::cerr << "module-sim: unknown option " << arg << "\n" << kUsage;
-            return 2;
+    const auto set = [](auto& field, auto value) {
+        field = value;
+        return true;
+    };
+    const auto version = [&](const std::string& v) {
+        const auto dot = v.find('.');
+        return dot != std::string::npos && parseInt(v.substr(0, dot), 0, 255, versionMajor) &&
+               parseInt(v.substr(dot + 1), 0, 255, versionMinor);
+    };
+    using V = const std::string&;
+    const std::vector<SimOption> simOptions{
+        {"listen", "ADDR", [&](V v) { return set(settings.listenAddress, v); }},
+        {"port", "N", [&](V v) { return setNumber(v, 1, 65535, settings.tcpPort); }},
+        {"no-tcp", nullptr, [&](V) { return set(settings.enableTcp, false); }},
+        {"serial", nullptr, [&](V) { return set(settings.enableSerial, true); }},
+        {"serial-link", "PATH",
+         [&](V v) { return set(settings.enableSerial, true) && set(settings.serialLinkPath, v); }},
+        {"discovery", nullptr, [&](V) { return set(settings.enableDiscovery, true); }},
+        {"discovery-address", "ADDR",
+         [&](V v) {
+             return set(settings.enableDiscovery, true) && set(settings.discoveryAddress, v);
+         }},
+        {"printers", "N", [&](V v) { return setNumber(v, 0, 100000, printerCount); }},
+        {"printers-file", "FILE",
+         [&](V v) { return set(printersFile, v) && set(settings.enableDiscovery, true); }},
+        {"printer-version", "M.N", version},
+        {"record", "FILE", [&](V v) { return set(recordFile, v); }},
+        {"user", "ID", [&](V v) { return set(userId, v); }},
+        {"password-file", "FILE", [&](V v) { return set(passwordFile, v); }},
+        {"bss", "FILE", [&](V v) { return set(bssFile, v); }},
+        {"bss-count", "N", [&](V v) { return setNumber(v, 0, 1000, bssCount); }},
+        {"bss-delay", "MS", [&](V v) { return setNumber(v, 0, 600000, settings.bssDelayMs); }},
+        {"fault", "NAME[=VALUE]", [&](V v) { return applyFault(v, settings.faults); }},
+        {"fault-on", "TAG", [&](V v) { return set(settings.faults.onlyFor, v); }},
+        {"aging-port", "N", [&](V v) { return setNumber(v, 0, 65535, settings.agingPort); }},
+        {"firmware-out", "FILE", [&](V v) { return set(settings.firmwareOut, v); }},
+        {"cert-out", "DIR", [&](V v) { return set(settings.certificateOutDir, v); }},
+        {"cert-bundle", "FILE", [&](V v) { return loadBundleFile(v, settings.certificateBundle); }},
+    };
+
+    QCommandLineParser parser;
+    for (const SimOption& option : simOptions)
+        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
+    parser.addOptions(
+        {QCommandLineOption(QStringList{"h", "help"}), QCommandLineOption("version")});
+    if (const auto parseError = toolargs::parse(parser, toolargs::fromArgv(argc, argv))) {
+        switch (parseError->kind) {
+        case toolargs::ParseError::UnknownOption:
+            return usageError("unknown option " + parseError->option.toStdString());
+        case toolargs::ParseError::MissingValue:
+            return usageError(parseError->option.toStdString() + " needs a value");
+        case toolargs::ParseError::Other:
+            return usageError(parseError->text.toStdString());
+        }
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError("unknown option " + parser.positionalArguments().first().toStdString());
+    if (parser.isSet("help")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (parser.isSet("version")) {
+        std::cout << "module-sim " << kProjectVersion << "\n";
+        return 0;
+    }
+    // In the order given: a repeated option's last value holds, faults add up.
+    for (const toolargs::Found& found : toolargs::inOrder(parser)) {
+        const std::string name = found.name.toStdString();
+        for (const SimOption& option : simOptions) {
+            if (name != option.name || option.apply(found.value.toStdString()))
+                continue;
+            if (name == "fault")
+                return usageError("unknown fault " + found.value.toStdString());
+            return std::cerr << "module-sim: bad --" << name << "\n", 2;
         }
     }
 
     std::string error;
     if (!recordFile.empty() && !loadRecordFile(recordFile, config, info, error))
         return std::cerr << "module-sim: " << error << "\n", 2;
-    if (userGiven)
-        config.userId = userId;
+    if (userId)
+        config.userId = *userId;
     if (!passwordFile.empty()) {
         std::ifstream in(passwordFile);
         std::string password;
@@ -214,7 +236,8 @@ int main(int argc, char** argv) {
             return std::cerr << "module-sim: cannot read " << passwordFile << "\n", 2;
         config.userPassword = password;
     }
-    if (bssFromFile && !loadBssFile(bssFile, bssEntries, error))
+    const bool bssFromFile = bssFile.has_value();
+    if (bssFromFile && !loadBssFile(*bssFile, bssEntries, error))
         return std::cerr << "module-sim: " << error << "\n", 2;
 
     settings.record = encodeModuleConfig(config);

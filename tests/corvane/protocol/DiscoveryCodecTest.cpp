@@ -155,4 +155,13 @@ TEST(DiscoveryRows, DuplicatesEmptySlotsAndTheCap) {
     table.clear();
     feed(table, many);
     EXPECT_EQ(printerRows(table).size(), kMaxPrinterRows);
+    // Without the list's cap every distinct printer of the 500 slots is a row, still numbered
+    // in order and still without duplicates.
+    rows = printerRows(table, kDiscoverySlots);
+    ASSERT_EQ(rows.size(), kDiscoverySlots);
+    EXPECT_EQ(rows.back().no, "500");
+    EXPECT_EQ(rows.back().ipAddress, "0.0.1.243");
+    table.clear();
+    feed(table, {regRsp(printer(1, 10)), regRsp(printer(1, 10)), regRsp(printer(2, 20))});
+    EXPECT_EQ(printerRows(table, kDiscoverySlots).size(), 2u);
 }

@@ -355,7 +355,7 @@ TEST(SummaryRows, GoldenRecordFillsAllRowsWithMaskedSecrets) {
         "Counter-7 Printer",
         "9100",
         "admin",
-        "******",
+        "********",
         "Enable",
         "Disable",
         "Enable",
@@ -374,16 +374,23 @@ TEST(SummaryRows, GoldenRecordFillsAllRowsWithMaskedSecrets) {
         "192.168.0.1",
         "WPA2",
         "WEP128",
-        "*****",
+        "********",
         "",
         "EAP-TLS",
         "tech",
-        "******",
+        "********",
     };
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(summaryRowNames()[0], "Printer Name");
     EXPECT_EQ(summaryRowNames()[16], "IP Assignment method");
     EXPECT_EQ(summaryRowNames()[26], "Auth Password/Certification Key(EAP-TLS)");
+}
+
+TEST(SummaryRows, MaskHidesTheSecretsLength) {
+    for (const char* secret : {"x", "s3cret", "12345678",
+                               "a-passphrase-of-sixty-four-characters-or-so-long-enough-to-fill"})
+        EXPECT_EQ(maskSecret(secret), "********") << secret;
+    EXPECT_EQ(maskSecret(""), "");
 }
 
 TEST(SummaryRows, ConditionalRowsKeepTheirEarlierValue) {
@@ -392,17 +399,17 @@ TEST(SummaryRows, ConditionalRowsKeepTheirEarlierValue) {
     auto config = goldenConfig(); // WPA2-PSK with AES: the PSK row is set
     config.adhocChannel = 0;
     auto collected = collectSettings(config, rows);
-    EXPECT_EQ(rows[23], std::string(64, '*'));
+    EXPECT_EQ(rows[23], "********");
     EXPECT_EQ(rows[13], "-");
     EXPECT_EQ(rows[24], "NONE");
     EXPECT_EQ(rows[25], "");
 
     config.authentication = 0; // Open System, NONE: no conditional row is written
     config.cryptograph = 0;
-    config.pskKey = "short";
+    config.pskKey = ""; // written, the row would now be empty
     config.eapId = "someone";
     collected = collectSettings(config, rows);
-    EXPECT_EQ(rows[23], std::string(64, '*'));
+    EXPECT_EQ(rows[23], "********");
     EXPECT_EQ(rows[22], "");
     EXPECT_EQ(rows[24], "NONE");
     EXPECT_EQ(rows[25], "");

@@ -1,5 +1,5 @@
 // The dialog layer: controls by id, the message table, window timers and posted messages.
-#include "corvane/skin/DialogLayer.h"
+#include "dialog/DialogLayer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace corvane;
+using namespace dlg;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The dialog layer: numeric control ids, one message table per dialog class, window timers and
-// posted private messages, over Qt Widgets. Every Corvane window derives (through CSkinDialog)
-// from CDialog.
+// posted private messages, over Qt Widgets. Both programs link it statically: every Corvane
+// window derives from CDialog through CSkinDialog, every Halvery dialog directly.
 //
 // How a dialog declares its controls and its message table:
 //
@@ -50,7 +50,7 @@
 
 class QTimer;
 
-namespace corvane {
+namespace dlg {
 
 inline constexpr char kControlIdProperty[] = "controlId";
 
@@ -194,4 +194,4 @@ private:
     QHash<int, QTimer*> timers_;
 };
 
-} // namespace corvane
+} // namespace dlg

@@ -1,4 +1,4 @@
-#include "corvane/skin/DialogLayer.h"
+#include "dialog/DialogLayer.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -17,7 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace corvane {
+namespace dlg {
 
 void setControlId(QWidget* widget, int id) {
     widget->setProperty(kControlIdProperty, id);
@@ -311,4 +311,4 @@ void CDialog::updateClientGeometry() {
     client_->setGeometry(clientRectInWindow());
 }
 
-} // namespace corvane
+} // namespace dlg
