@@ -8,8 +8,8 @@
 #pragma once
 
 #include "corvane/maintenance/AgingLink.h"
-#include "corvane/maintenance/JobControl.h"
 #include "corvane/maintenance/MaintenanceCodec.h"
+#include "corvane/maintenance/TransferControl.h"
 
 #include <QDateTime>
 #include <QString>
@@ -127,7 +127,7 @@ private:
     AgingTimings timings_;
     QString dataFolder_;
     std::function<void(const AgingUpdate&)> update_;
-    JobControl control_;
+    TransferControl control_;
     AgingLink link_;
 
     mutable std::mutex mutex_;

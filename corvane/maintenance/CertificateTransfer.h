@@ -4,8 +4,8 @@
 // run*() blocks the calling thread; abort() may be called from any other thread.
 #pragma once
 
-#include "corvane/maintenance/JobControl.h"
 #include "corvane/maintenance/MaintenanceCodec.h"
+#include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/protocol/TcpLink.h"
@@ -63,7 +63,7 @@ private:
     Bytes certificate_;
     CertificateTimings timings_;
     ProgressCallback progress_;
-    JobControl control_;
+    TransferControl control_;
     std::atomic<TcpLink*> tcp_{nullptr};
 };
 
@@ -96,7 +96,7 @@ public:
 
 private:
     std::atomic<std::size_t> received_{0};
-    JobControl control_;
+    TransferControl control_;
     std::atomic<TcpLink*> tcp_{nullptr};
 };
 

@@ -6,8 +6,8 @@
 // and percentage() may be called from any other thread.
 #pragma once
 
-#include "corvane/maintenance/JobControl.h"
 #include "corvane/maintenance/MaintenanceCodec.h"
+#include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/protocol/TcpLink.h"
@@ -84,7 +84,7 @@ private:
     Bytes image_;
     FirmwareTimings timings_;
     ProgressCallback progress_;
-    JobControl control_;
+    TransferControl control_;
     std::atomic<int> percentage_{0};
     std::atomic<std::size_t> offset_{0};
     std::atomic<TcpLink*> tcp_{nullptr};

@@ -1,4 +1,4 @@
-#include "corvane/maintenance/JobControl.h"
+#include "corvane/maintenance/TransferControl.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int kReadSliceMs = 50;
 }
 
-std::size_t readSerialReply(SerialLink& link, JobControl& control,
+std::size_t readSerialReply(SerialLink& link, TransferControl& control,
                             std::chrono::steady_clock::time_point deadline, MutableByteSpan out) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     const SerialTimings saved = link.timings();

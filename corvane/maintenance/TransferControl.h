@@ -2,6 +2,9 @@
 // page's "Stop", honoured where the transfer allows), the abort (the program closing, a
 // watchdog: ends at once), and pauses that either of them cuts short.
 //
+// A window runs an engine inside a dlg::Job and hooks the job's cancel to the engine's
+// requestStop() or abort(); the command line calls them from its interrupt thread.
+//
 // Thread rule: requestStop() and abort() from any thread; the rest from the engine's thread.
 #pragma once
 
@@ -23,7 +26,7 @@ inline void wakeBlockedLink(TcpLink& link) {
 }
 inline void wakeBlockedLink(SerialLink&) {}
 
-class JobControl {
+class TransferControl {
 public:
     void requestStop() {
         {
@@ -66,7 +69,7 @@ private:
 // Reads one serial reply (at most `out.size()` bytes) within `deadline`, in slices so that an
 // abort is seen at once. The link's own quiet-line rule ends a reply that has begun. Returns the
 // count; 0 when nothing came in time, the link failed or the job was aborted.
-std::size_t readSerialReply(SerialLink& link, JobControl& control,
+std::size_t readSerialReply(SerialLink& link, TransferControl& control,
                             std::chrono::steady_clock::time_point deadline, MutableByteSpan out);
 
 } // namespace corvane
