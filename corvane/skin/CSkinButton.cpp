@@ -114,6 +114,9 @@ void CSkinButton::paintEvent(QPaintEvent*) {
         }
     }
 
+    if (focused && !disabled)
+        drawFocusMark(p);
+
     if (text().isEmpty())
         return;
     if (pressed)
@@ -132,6 +135,18 @@ void CSkinButton::paintEvent(QPaintEvent*) {
         p.setPen(texts_[pressed ? Pressed : Normal]);
         p.drawText(place, flags, text());
     }
+}
+
+void CSkinButton::drawFocusMark(QPainter& p) const {
+    // A dotted frame inside the face, in the caption's colour, as keyboard users expect; it
+    // scales with the device pixel ratio like the rest of the button.
+    QPen pen(texts_[Normal], 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+    p.restore();
 }
 
 void CSkinButton::notifyPressed() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
@@ -49,6 +50,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void drawFocusMark(QPainter& p) const;
     // Lets the application keep its current page in front (SkinPolicy).
     static void notifyPressed();
 

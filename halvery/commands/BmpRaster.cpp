@@ -1,39 +1,97 @@
 #include "halvery/commands/BmpRaster.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <limits>
 
 namespace halvery {
 
 namespace {
 
-std::string unreadable() {
-    return "not a readable BMP picture (damaged, or more than " + std::to_string(kMaxBmpSide) +
-           " dots a side)";
+PictureProblem problem(PictureError error, std::int64_t width = 0, std::int64_t height = 0) {
+    auto clampInt = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+    };
+    return {error, clampInt(width), clampInt(height)};
 }
 
 // The header's size; a top-down picture reports a negative height.
-std::string sizeError(std::int64_t width, std::int64_t height) {
+PictureProblem sizeProblem(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0)
-        return unreadable();
+        return problem(PictureError::Unreadable);
     if (width > kMaxBmpSide || height > kMaxBmpSide || width * height > kMaxBmpPixels)
-        return "picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
-               " dots; at most " + std::to_string(kMaxBmpSide) + " a side and " +
-               std::to_string(kMaxBmpPixels) + " dots)";
+        return problem(PictureError::TooLarge, width, height);
+    return {};
+}
+
+// Little-endian fields of the file's first bytes; 0 past what was read.
+std::uint32_t field(const QByteArray& head, qsizetype at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        const qsizetype index = at + i;
+        const std::uint8_t b =
+            index < head.size() ? static_cast<std::uint8_t>(head[index]) : std::uint8_t{0};
+        value = (value << 8) | b;
+    }
+    return value;
+}
+
+bool knownInfoSize(std::uint32_t size) {
+    // The core, info and the later (V2 to V5) headers.
+    for (std::uint32_t known : {12u, 40u, 52u, 56u, 64u, 108u, 124u}) {
+        if (size == known)
+            return true;
+    }
+    return false;
+}
+
+// A random-access device whose header does not describe the picture the decoder reports, or
+// whose pixel data ends before the header says, is damaged: a reader would leave the missing
+// rows as whatever memory held.
+PictureProblem dataProblem(QIODevice& device, std::int64_t width, std::int64_t height) {
+    if (device.isSequential())
+        return {};
+    // The reader may have moved on past the header; look at it from the start and put the
+    // position back.
+    const qint64 position = device.pos();
+    if (!device.seek(0))
+        return {};
+    const QByteArray head = device.read(64);
+    device.seek(position);
+    if (head.size() < 26 || !knownInfoSize(field(head, 14, 4)))
+        return problem(PictureError::Unreadable);
+    if (field(head, 10, 4) >= device.size())
+        return problem(PictureError::Truncated);
+    const bool core = field(head, 14, 4) == 12;
+    // Signed, as a top-down picture gives a negative height.
+    const std::int64_t headerWidth =
+        core ? std::int64_t{field(head, 18, 2)}
+             : std::int64_t{static_cast<std::int32_t>(field(head, 18, 4))};
+    const std::int64_t rawHeight =
+        core ? std::int64_t{field(head, 20, 2)}
+             : std::int64_t{static_cast<std::int32_t>(field(head, 22, 4))};
+    if (headerWidth != width || (rawHeight < 0 ? -rawHeight : rawHeight) != height)
+        return problem(PictureError::Unreadable);
+    const auto end = bmpDataEnd(head);
+    if (end && *end > device.size())
+        return problem(PictureError::Truncated);
     return {};
 }
 
 BmpSize sizeFrom(QImageReader& reader) {
     BmpSize result;
     if (!reader.canRead()) {
-        result.error = unreadable();
+        result.problem = problem(PictureError::Unreadable);
         return result;
     }
     const QSize size = reader.size();
     const std::int64_t width = size.width();
     const std::int64_t height = size.height() < 0 ? -std::int64_t{size.height()} : size.height();
-    result.error = sizeError(width, height);
+    result.problem = sizeProblem(width, height);
+    if (result.ok())
+        result.problem = dataProblem(*reader.device(), width, height);
     if (result.ok()) {
         result.width = static_cast<int>(width);
         result.height = static_cast<int>(height);
@@ -45,19 +103,65 @@ BmpImage loadFrom(QImageReader& reader) {
     BmpImage result;
     const BmpSize size = sizeFrom(reader);
     if (!size.ok()) {
-        result.error = size.error;
+        result.problem = size.problem;
         return result;
     }
     // Our own limit is checked above; Qt's must not be the smaller one.
     reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 / (1024 * 1024)) + 1);
     if (!reader.read(&result.image) || result.image.isNull()) {
         result.image = QImage();
-        result.error = "damaged BMP picture: " + reader.errorString().toStdString();
+        result.problem = problem(PictureError::Damaged);
     }
     return result;
 }
 
+// A path the user picked: a regular file (or a link to one), or why not. A FIFO or a device
+// would block or never end, so it is refused before it is opened.
+PictureError checkPath(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return PictureError::CannotOpen;
+    if (!info.isFile())
+        return PictureError::NotRegularFile;
+    return PictureError::None;
+}
+
 } // namespace
+
+std::optional<std::int64_t> bmpDataEnd(const QByteArray& head) {
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
+        return std::nullopt;
+    const std::int64_t offset = field(head, 10, 4);
+    const std::uint32_t infoSize = field(head, 14, 4);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+    std::int64_t imageSize = 0;
+    if (infoSize == 12) { // the old core header
+        width = field(head, 18, 2);
+        height = field(head, 20, 2);
+        bits = field(head, 24, 2);
+    } else if (infoSize >= 40 && head.size() >= 38) {
+        width = static_cast<std::int32_t>(field(head, 18, 4));
+        height = static_cast<std::int32_t>(field(head, 22, 4));
+        bits = field(head, 28, 2);
+        compression = field(head, 30, 4);
+        imageSize = field(head, 34, 4);
+    } else {
+        return std::nullopt;
+    }
+    height = height < 0 ? -height : height;
+    constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression == kRle8 || compression == kRle4)
+        return imageSize > 0 ? std::optional<std::int64_t>(offset + imageSize) : std::nullopt;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return std::nullopt;
+    if (width <= 0 || width > kMaxBmpSide || height > kMaxBmpSide || bits == 0 || bits > 32)
+        return std::nullopt;
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return offset + rowBytes * height;
+}
 
 BmpSize readBmpSize(QIODevice& device) {
     QImageReader reader(&device, "bmp");
@@ -65,10 +169,14 @@ BmpSize readBmpSize(QIODevice& device) {
 }
 
 BmpSize readBmpSize(const QString& path) {
+    BmpSize result;
+    if (const PictureError error = checkPath(path); error != PictureError::None) {
+        result.problem = problem(error);
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        BmpSize result;
-        result.error = "cannot open " + path.toStdString();
+        result.problem = problem(PictureError::CannotOpen);
         return result;
     }
     return readBmpSize(file);
@@ -80,10 +188,14 @@ BmpImage loadBmp(QIODevice& device) {
 }
 
 BmpImage loadBmp(const QString& path) {
+    BmpImage result;
+    if (const PictureError error = checkPath(path); error != PictureError::None) {
+        result.problem = problem(error);
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        BmpImage result;
-        result.error = "cannot open " + path.toStdString();
+        result.problem = problem(PictureError::CannotOpen);
         return result;
     }
     return loadBmp(file);
@@ -99,19 +211,17 @@ RasterSize rasterSize(int width, int height, int maxWidth) {
     return size;
 }
 
-Raster convertToRaster(const QImage& source, int maxWidth, int brightness) {
-    Raster raster;
+DarkMap darkMap(const QImage& source, int maxWidth) {
+    DarkMap map;
     const int w = source.width();
     const int h = source.height();
     const RasterSize size = rasterSize(w, h, maxWidth);
     if (size.width <= 0)
-        return raster;
-    brightness = std::clamp(brightness, 0, 100);
-    raster.width = size.width;
-    raster.height = size.height;
-    raster.bytesPerRow = (size.width + 7) / 8;
-    raster.bits.assign(
-        static_cast<std::size_t>(raster.bytesPerRow) * static_cast<std::size_t>(raster.height), 0);
+        return map;
+    map.width = size.width;
+    map.height = size.height;
+    map.dark.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                    0);
 
     // Palette pictures are read through a darkness table of their colours, so that no
     // 32-bit copy of a large picture is made; everything else is read as 32-bit pixels.
@@ -138,34 +248,53 @@ Raster convertToRaster(const QImage& source, int maxWidth, int brightness) {
     for (int x = 0; x < w; ++x)
         columnOf[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * size.width / w);
 
-    std::vector<std::uint8_t> dark(static_cast<std::size_t>(size.width));
     int sourceRow = 0;
     for (int y = 0; y < size.height; ++y) {
-        std::fill(dark.begin(), dark.end(), 0);
+        std::uint8_t* dark =
+            map.dark.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width);
         const int endRow =
             y + 1 == size.height ? h : static_cast<int>(std::int64_t{y + 1} * h / size.height);
         for (; sourceRow < endRow; ++sourceRow) {
             if (indexed) {
                 const uchar* line = image.constScanLine(sourceRow);
                 for (int x = 0; x < w; ++x)
-                    dark[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] |=
-                        darkIndex[line[x]];
+                    dark[columnOf[static_cast<std::size_t>(x)]] |= darkIndex[line[x]];
             } else {
                 const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(sourceRow));
                 for (int x = 0; x < w; ++x)
-                    dark[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] |=
-                        isDark(line[x]) ? 1 : 0;
+                    dark[columnOf[static_cast<std::size_t>(x)]] |= isDark(line[x]) ? 1 : 0;
             }
         }
+    }
+    return map;
+}
+
+Raster thinAndPack(const DarkMap& map, int brightness) {
+    Raster raster;
+    if (map.width <= 0 || map.height <= 0)
+        return raster;
+    brightness = std::clamp(brightness, 0, 100);
+    raster.width = map.width;
+    raster.height = map.height;
+    raster.bytesPerRow = (map.width + 7) / 8;
+    raster.bits.assign(
+        static_cast<std::size_t>(raster.bytesPerRow) * static_cast<std::size_t>(raster.height), 0);
+    for (int y = 0; y < map.height; ++y) {
+        const std::uint8_t* dark =
+            map.dark.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map.width);
         std::uint8_t* row = raster.bits.data() + static_cast<std::size_t>(y) *
                                                      static_cast<std::size_t>(raster.bytesPerRow);
-        for (int x = 0; x < size.width; ++x) {
-            if (!dark[static_cast<std::size_t>(x)] || thinnedOut(x, y, brightness))
+        for (int x = 0; x < map.width; ++x) {
+            if (!dark[x] || thinnedOut(x, y, brightness))
                 continue;
             row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
         }
     }
     return raster;
+}
+
+Raster convertToRaster(const QImage& image, int maxWidth, int brightness) {
+    return thinAndPack(darkMap(image, maxWidth), brightness);
 }
 
 } // namespace halvery

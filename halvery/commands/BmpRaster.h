@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,25 +48,50 @@ inline constexpr int kWhiteThreshold = 225;
 inline constexpr std::int64_t kMaxBmpPixels = 32LL * 1024 * 1024;
 inline constexpr int kMaxBmpSide = 16384; // Qt's BMP reader takes no more
 
-// The result of reading a BMP: the picture, or a message saying why not.
-struct BmpImage {
-    QImage image;
-    std::string error;
-    bool ok() const { return error.empty(); }
+// Why a picture cannot be used. The dialogs and the command line turn these into texts.
+enum class PictureError {
+    None,
+    CannotOpen,        // missing, or not readable by the user
+    NotRegularFile,    // a FIFO, a device, a folder: refused before it is opened
+    Unreadable,        // not a BMP, a damaged header, or more than kMaxBmpSide a side
+    TooLarge,          // more than kMaxBmpSide a side or kMaxBmpPixels dots (width, height)
+    Truncated,         // the pixel data is shorter than the header says
+    Damaged,           // the decoder failed on the pixel data
+    TooLargeForRecord, // converted, but more than one NV record holds (raster width, height)
 };
 
-// Width and height from the file's header alone, or an error (unreadable or too large).
+// A picture problem with the size it concerns (zero where none applies).
+struct PictureProblem {
+    PictureError error = PictureError::None;
+    int width = 0;
+    int height = 0;
+};
+
+// The result of reading a BMP: the picture, or why not.
+struct BmpImage {
+    QImage image;
+    PictureProblem problem;
+    bool ok() const { return problem.error == PictureError::None; }
+};
+
+// Width and height from the file's header alone, or why not (unreadable, too large, or
+// pixel data shorter than the header says).
 struct BmpSize {
     int width = 0;
     int height = 0;
-    std::string error;
-    bool ok() const { return error.empty(); }
+    PictureProblem problem;
+    bool ok() const { return problem.error == PictureError::None; }
 };
 BmpSize readBmpSize(const QString& path);
 BmpSize readBmpSize(QIODevice& device);
 
 BmpImage loadBmp(const QString& path);
 BmpImage loadBmp(QIODevice& device);
+
+// Bytes of pixel data a BMP header promises, counted from the start of the file (its pixel
+// offset plus its rows), from the file's first bytes; nullopt when the header does not say
+// (compressed without a stated size, or too short to tell).
+std::optional<std::int64_t> bmpDataEnd(const QByteArray& head);
 
 // The target size for a picture of w x h at this maximum width: W = min(w, maxWidth),
 // H = W x h / w (at least 1 row, so that a very wide strip still prints).
@@ -75,8 +101,21 @@ struct RasterSize {
 };
 RasterSize rasterSize(int width, int height, int maxWidth);
 
-// Converts a decoded picture. Shrinking ORs every source pixel's darkness into the target
-// pixel it falls into, so a one-dot line never disappears. Brightness is clamped to 0..100.
+// The darkness of a picture at its raster size, before thinning: one byte per dot, 1 dark.
+// Built once per picture; a brightness change only thins and packs it again.
+struct DarkMap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> dark;
+};
+
+// Shrinking ORs every source pixel's darkness into the target pixel it falls into, so a
+// one-dot line never disappears.
+DarkMap darkMap(const QImage& image, int maxWidth);
+// Thins by the brightness pattern (clamped to 0..100) and packs.
+Raster thinAndPack(const DarkMap& map, int brightness);
+
+// Both steps at once.
 Raster convertToRaster(const QImage& image, int maxWidth, int brightness);
 
 } // namespace halvery

@@ -7,36 +7,21 @@
 
 namespace halvery {
 
-std::string_view firmwareStatusMessage(FirmwareStatus status) {
-    switch (status) {
-    case FirmwareStatus::Finished:
-        return FirmwareText::Success;
-    case FirmwareStatus::FileOpenError:
-        return FirmwareText::FileOpenError;
-    case FirmwareStatus::PortOpenError:
-        return FirmwareText::OpenPortError;
-    case FirmwareStatus::SendFailed:
-        return FirmwareText::SendFailed;
-    default:
-        return {};
-    }
-}
-
-void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t speed,
-                                       std::int32_t parity, std::int32_t dataBits,
-                                       std::int32_t stopBits, std::int32_t flowControl) {
+void FirmwareDownload::setPortSettings(const std::string& name, const LineSettings& line) {
     port.name = name;
-    port.speed = speed;
-    port.parity = parity;
-    port.dataBits = dataBits;
-    port.stopBits = stopBits;
-    port.flowControl = flowControl;
+    port.line = line;
 }
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
     release();
+    // Anything but a regular file (a FIFO, a device) is refused before it is opened: opening
+    // one could block or touch the device. The open itself does not wait either, in case the
+    // path was changed in between, and what was opened is checked again below.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+        return status_ = FirmwareStatus::FileOpenError;
     // Read only: the file is never changed, so a read-only firmware file is fine.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         info.st_size > kFirmwareMaxFileSize) {
@@ -63,7 +48,7 @@ FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
 FirmwareStatus FirmwareDownload::openPort() {
     if (status_ != FirmwareStatus::Loaded)
         return status_;
-    if (!port.isOpen() && port.open() != 1)
+    if (!port.isOpen() && !port.open())
         return status_ = FirmwareStatus::PortOpenError;
     sent_ = 0;
     if (data_.empty()) {
@@ -85,8 +70,10 @@ FirmwareStatus FirmwareDownload::sendNextBlock() {
     sent_ += block;
     if (sent_ < data_.size())
         return status_;
+    // Every write was taken; the image only counts as sent once the printer holds it.
+    const bool delivered = port.confirmDelivered();
     port.close();
-    return status_ = FirmwareStatus::Finished;
+    return status_ = delivered ? FirmwareStatus::Finished : FirmwareStatus::SendFailed;
 }
 
 FirmwareStatus FirmwareDownload::run(const std::string& path,

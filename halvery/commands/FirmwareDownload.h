@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace halvery {
 
@@ -17,42 +16,20 @@ inline constexpr std::size_t kFirmwareBlockSize = 4096;
 // Firmware images are a few megabytes; a larger file is refused rather than read whole.
 inline constexpr std::int64_t kFirmwareMaxFileSize = 64LL * 1024 * 1024;
 
-// The dialog's fixed texts.
-namespace FirmwareText {
-inline constexpr std::string_view Caption = "Firmware Download Manager";
-inline constexpr std::string_view MessageCaption = "Halvery";
-inline constexpr std::string_view Filter = "Firmware File(*.fls)|*.fls||";
-inline constexpr std::string_view Initial = " Ready to download firmware file.";
-inline constexpr std::string_view Select = "Select Firmware File(*.fls). ";
-inline constexpr std::string_view Ready = "Ready firmware download.";
-inline constexpr std::string_view Downloading =
-    "Firmware is downloading...Don't turn off the printer!!!";
-inline constexpr std::string_view Finished = "Finished to download firmware and Reset the printer!";
-inline constexpr std::string_view FileOpenError = "Error : File Open Error!";
-inline constexpr std::string_view OpenPortError = "Error : OpenPort! Please check printer";
-inline constexpr std::string_view SendFailed = "Error : Send Failed!";
-inline constexpr std::string_view Success = "Success to download firmware!";
-} // namespace FirmwareText
-
 enum class FirmwareStatus {
     Idle,          // nothing loaded
     Loaded,        // the file is in memory, the port not yet open
     Sending,       // the port is open and blocks remain
     Finished,      // every byte was sent; the port is closed
-    FileOpenError, // the file could not be read (or is too large)
+    FileOpenError, // the file could not be read, is too large, or is no regular file
     PortOpenError, // the port did not open
-    SendFailed,    // a write did not take its whole block; the port is closed
+    SendFailed,    // a write did not take its whole block, or the link dropped; port closed
 };
-
-// The message box text for a final status ("Success to download firmware!", ...); empty for
-// the states in between.
-std::string_view firmwareStatusMessage(FirmwareStatus status);
 
 class FirmwareDownload {
 public:
     // Copies the main dialog's interface settings into the port (while it is closed).
-    void setPortSettings(const std::string& name, std::int32_t speed, std::int32_t parity,
-                         std::int32_t dataBits, std::int32_t stopBits, std::int32_t flowControl);
+    void setPortSettings(const std::string& name, const LineSettings& line);
 
     // Reads the whole file: Loaded, or FileOpenError.
     FirmwareStatus loadFile(const std::string& path);

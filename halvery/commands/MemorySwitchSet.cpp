@@ -15,6 +15,9 @@ namespace {
 // The most a Bluetooth reply may bring: the item letter and a 30-character name fit many
 // times over; a printer that keeps talking is cut off here.
 constexpr std::size_t kBluetoothReplyMax = 256;
+// The whole Bluetooth item reply must arrive within this. 256 bytes take about a second at
+// 2400 bit/s, the slowest line; a printer trickling bytes must not hold the dialog for minutes.
+constexpr milliseconds kBluetoothReplyDeadline{3000};
 
 bool containsZero(const Bytes& reply) {
     return std::find(reply.begin(), reply.end(), std::uint8_t{0}) != reply.end();
@@ -62,7 +65,7 @@ int MemorySwitchSet::beginSetting() {
     if (!ready())
         return Result::PortNotOpen;
     const bool shortFamily = context->shortFamily();
-    if (const int rc = context->writeAll(beginSettingCommand(shortFamily)); rc != 0)
+    if (const int rc = context->writeQuery(beginSettingCommand(shortFamily)); rc != 0)
         return rc;
     return collectSettingAck(milliseconds(150),
                              shortFamily ? Result::ReplyTimeout : Result::MalformedReply);
@@ -71,7 +74,9 @@ int MemorySwitchSet::beginSetting() {
 int MemorySwitchSet::endSetting() {
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(endSettingCommand(context->shortFamily()));
+    if (const int rc = context->writeAll(endSettingCommand(context->shortFamily())); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int MemorySwitchSet::readSwitch(int n) {
@@ -80,7 +85,7 @@ int MemorySwitchSet::readSwitch(int n) {
     const SwitchTraits t = traits();
     if (n == kSwitchBlackMark && !t.shortFamily && !t.extended)
         return Result::NotSupported;
-    if (const int rc = context->writeAll(readSwitchCommand(n, t.shortFamily)); rc != 0)
+    if (const int rc = context->writeQuery(readSwitchCommand(n, t.shortFamily)); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(
         collection(milliseconds(150), 11, 11, [](const Bytes& r) { return r.size() == 11; }));
@@ -116,7 +121,8 @@ int MemorySwitchSet::writeSwitch(int n) {
 int MemorySwitchSet::readSerialItem(int a) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readSerialItemCommand(a, context->shortFamily())); rc != 0)
+    if (const int rc = context->writeQuery(readSerialItemCommand(a, context->shortFamily()));
+        rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(150), 255, 12, containsZero));
     if (reply.size() >= 12)
@@ -143,7 +149,7 @@ int MemorySwitchSet::readRfInterface() {
         return Result::PortNotOpen;
     if (!isExtended(context->version))
         return Result::NotSupported;
-    if (const int rc = context->writeAll(readRfCommand()); rc != 0)
+    if (const int rc = context->writeQuery(readRfCommand()); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(10), 255, 256, containsZero));
     const auto rf = parseRfReply(reply);
@@ -170,11 +176,14 @@ int MemorySwitchSet::writeRfInterface() {
 int MemorySwitchSet::readTrackCodes(int t) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readTrackCodesCommand(t)); rc != 0)
+    if (const int rc = context->writeQuery(readTrackCodesCommand(t)); rc != 0)
         return rc;
     const Bytes reply = context->collectReply(collection(milliseconds(10), 255, 256, containsZero));
     const auto index = static_cast<std::size_t>(std::clamp(t, 1, 3) - 1);
-    parseTrackCodesReply(reply, t, trackStart[index], trackEnd[index]);
+    // Silence leaves the codes as they are (a printer that keeps none); a reply about
+    // something else is no answer to this question.
+    if (!parseTrackCodesReply(reply, t, trackStart[index], trackEnd[index]) && !reply.empty())
+        return context->fail(Result::MalformedReply);
     return Result::Success;
 }
 
@@ -191,22 +200,31 @@ int MemorySwitchSet::writeTrackCodes(int t) {
 int MemorySwitchSet::readBluetoothItem(char x) {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readBluetoothCommand(x)); rc != 0)
+    if (const int rc = context->writeQuery(readBluetoothCommand(x)); rc != 0)
         return rc;
     context->pause(milliseconds(100));
-    // No deadline of its own: a silent port ends the wait with an empty read.
+    // A silent port ends the wait with an empty read; a trickling one at the deadline.
     Bytes reply;
     std::uint8_t chunk[100];
+    const auto deadline =
+        std::chrono::steady_clock::now() + context->scaled(kBluetoothReplyDeadline);
     while (reply.size() < kBluetoothReplyMax) {
-        const int room = static_cast<int>(
-            std::min<std::size_t>(sizeof chunk, kBluetoothReplyMax - reply.size()));
-        const int n = context->port.read(chunk, room);
-        if (n <= 0)
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             break;
-        reply.insert(reply.end(), chunk, chunk + n);
+        const std::size_t room = std::min(sizeof chunk, kBluetoothReplyMax - reply.size());
+        const dialog::io::IoResult got = context->port.receive({chunk, room}, left);
+        if (!got.ok() || got.count == 0)
+            break;
+        reply.insert(reply.end(), chunk, chunk + got.count);
         if (reply.back() == 0x00)
             break;
     }
+    // The answer about another item (a late one) must not set that item's field.
+    if (reply.size() >= 3 && reply[0] == 0x37 && reply[1] == 0x42 &&
+        reply[2] != static_cast<std::uint8_t>(x))
+        return context->fail(Result::MalformedReply);
     switch (parseBluetoothReply(reply, *this)) {
     case ReplyStatus::Ok:
         return Result::Success;
@@ -220,7 +238,12 @@ int MemorySwitchSet::readBluetoothItem(char x) {
 int MemorySwitchSet::writeBluetooth() {
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(writeBluetoothCommand(*this));
+    // The PIN never reaches the communication log.
+    const Bytes command = writeBluetoothCommand(*this);
+    const LogMask pin{true, kBluetoothPinOffset, bluetoothPinLength(*this)};
+    if (context->port.writeMasked(command, pin) != static_cast<int>(command.size()))
+        return context->fail(Result::WriteFailed);
+    return Result::Success;
 }
 
 FactoryForm factoryFormFor(ModelClass modelClass, std::uint32_t version) {
@@ -247,7 +270,7 @@ int MemorySwitchSet::writeFactoryDefault() {
     const Bytes bytes = factoryDefaultBytes(factoryFormFor(context->modelClass, context->version),
                                             factoryDeviceName(context->modelClass));
     if (!bytes.empty())
-        if (const int rc = context->writeAll(bytes); rc != 0)
+        if (const int rc = context->writeQuery(bytes); rc != 0)
             return rc;
     return collectSettingAck(milliseconds(300), Result::ReplyTimeout);
 }
@@ -321,19 +344,15 @@ void MemorySwitchSet::saveSettings() const {
 
 namespace {
 
-SwitchStep step(std::string what, int id, std::string message, std::function<int()> run,
+SwitchStep step(SwitchCommand command, int argument, int id, std::function<int()> run,
                 std::function<bool()> applies = {}) {
     SwitchStep s;
-    s.what = std::move(what);
+    s.command = command;
+    s.argument = argument;
     s.messageId = id;
-    s.message = std::move(message);
     s.run = std::move(run);
     s.applies = applies ? std::move(applies) : [] { return true; };
     return s;
-}
-
-std::string digitText(int n) {
-    return std::to_string(n);
 }
 
 } // namespace
@@ -349,124 +368,111 @@ std::vector<SwitchStep> switchSteps(SwitchMode mode, MemorySwitchSet& set) {
     auto notP = [c] { return c->msrMode != 'P'; };
 
     if (mode == SwitchMode::FactoryDefault) {
-        steps.push_back(step("write factory defaults", 197, "Failed to set factory default!",
+        steps.push_back(step(SwitchCommand::WriteFactoryDefault, 0, 197,
                              [s] { return s->writeFactoryDefault(); }));
         return steps;
     }
 
     const bool shortFamily = c->shortFamily();
     if (mode == SwitchMode::ReadSwitches) {
-        steps.push_back(step("read language", 198, "Failed to get code page!",
-                             [c] { return c->readLanguage(); }));
-        steps.push_back(step("read MSR mode", 199, "Failed to get MSR mode!",
-                             [c] { return c->readMsrMode(); }));
-        auto readSwitch = [&](int n, int id, const std::string& label,
-                              std::function<bool()> applies = {}) {
+        steps.push_back(
+            step(SwitchCommand::ReadLanguage, 0, 198, [c] { return c->readLanguage(); }));
+        steps.push_back(step(SwitchCommand::ReadMsrMode, 0, 199, [c] { return c->readMsrMode(); }));
+        auto readSwitch = [&](int n, int id, std::function<bool()> applies = {}) {
             steps.push_back(step(
-                "read switch " + digitText(n), id, "Failed to read " + label + " data!",
-                [s, n] { return s->readSwitch(n); }, std::move(applies)));
+                SwitchCommand::ReadSwitch, n, id, [s, n] { return s->readSwitch(n); },
+                std::move(applies)));
         };
         if (!shortFamily) {
-            readSwitch(1, 200, "SW1");
-            readSwitch(2, 201, "SW2");
-            readSwitch(3, 202, "SW3", barcode);
-            readSwitch(5, 203, "SW5");
-            readSwitch(6, 204, "SW6");
-            readSwitch(7, 205, "SW7", notV11060);
-            readSwitch(8, 227, "MSW8");
-            readSwitch(kSwitchBlackMark, 206, "SW51", [c] {
+            readSwitch(1, 200);
+            readSwitch(2, 201);
+            readSwitch(3, 202, barcode);
+            readSwitch(5, 203);
+            readSwitch(6, 204);
+            readSwitch(7, 205, notV11060);
+            readSwitch(8, 227);
+            readSwitch(kSwitchBlackMark, 206, [c] {
                 const bool k5 =
                     c->modelText.size() > 5 && c->modelText[4] == 'K' && c->modelText[5] == '5';
                 return isExtended(c->version) && !k5;
             });
         } else {
-            readSwitch(1, 221, "MSW1");
-            readSwitch(2, 222, "MSW2");
-            readSwitch(3, 223, "MSW3");
-            readSwitch(5, 224, "MSW5");
-            readSwitch(6, 225, "MSW6");
-            readSwitch(7, 226, "MSW7", notP);
-            readSwitch(8, 227, "MSW8");
+            readSwitch(1, 221);
+            readSwitch(2, 222);
+            readSwitch(3, 223);
+            readSwitch(5, 224);
+            readSwitch(6, 225);
+            readSwitch(7, 226, notP);
+            readSwitch(8, 227);
         }
         for (int a = 1; a <= 4; ++a)
-            steps.push_back(step("read serial item " + digitText(a), 206 + a,
-                                 "Failed to read IFSW" + digitText(a) + " data!",
+            steps.push_back(step(SwitchCommand::ReadSerialItem, a, 206 + a,
                                  [s, a] { return s->readSerialItem(a); }));
         for (int t = 1; t <= 3; ++t)
             steps.push_back(step(
-                "read track codes " + digitText(t), 210 + t,
-                "Failed to read track" + digitText(t) + " sentinal code!",
-                [s, t] { return s->readTrackCodes(t); }, sentinel));
+                SwitchCommand::ReadTrackCodes, t, 210 + t, [s, t] { return s->readTrackCodes(t); },
+                sentinel));
         if (!shortFamily) {
             steps.push_back(step(
-                "read RF interface", 0, kRfReadFailed, [s] { return s->readRfInterface(); },
-                extended));
-            const std::pair<char, std::pair<int, const char*>> items[] = {
-                {'c', {217, "Failed to read Bluetooth connection mode!"}},
-                {'d', {218, "Failed to read Bluetooth device name!"}},
-                {'k', {219, "Failed to read Bluetooth PIN code!"}},
-                {'s', {220, "Failed to read Bluetooth encryption infomation!"}},
-            };
-            for (const auto& [x, text] : items)
+                SwitchCommand::ReadRfInterface, 0, kRfReadFailedMessageId,
+                [s] { return s->readRfInterface(); }, extended));
+            const std::pair<char, int> items[] = {{'c', 217}, {'d', 218}, {'k', 219}, {'s', 220}};
+            for (const auto& [x, id] : items)
                 steps.push_back(step(
-                    std::string("read Bluetooth item ") + x, text.first, text.second,
+                    SwitchCommand::ReadBluetoothItem, x, id,
                     [s, x = x] { return s->readBluetoothItem(x); }, extended));
         }
         return steps;
     }
 
     // Writing.
-    steps.push_back(step("begin setting", 228, "Failed to set initial command!",
-                         [s] { return s->beginSetting(); }));
-    auto writeSwitch = [&](int n, int id, const std::string& message,
-                           std::function<bool()> applies = {}) {
+    steps.push_back(step(SwitchCommand::BeginSetting, 0, 228, [s] { return s->beginSetting(); }));
+    auto writeSwitch = [&](int n, int id, std::function<bool()> applies = {}) {
         steps.push_back(step(
-            "write switch " + digitText(n), id, message, [s, n] { return s->writeSwitch(n); },
+            SwitchCommand::WriteSwitch, n, id, [s, n] { return s->writeSwitch(n); },
             std::move(applies)));
     };
-    writeSwitch(1, 221, "Failed to read MSW1 data!");
-    writeSwitch(2, 222, "Failed to read MSW2 data!");
+    auto endSetting = [&] {
+        steps.push_back(step(SwitchCommand::EndSetting, 0, 231, [s] { return s->endSetting(); }));
+    };
+    auto writeTracks = [&] {
+        for (int t = 1; t <= 3; ++t)
+            steps.push_back(step(
+                SwitchCommand::WriteTrackCodes, t, 213 + t,
+                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+    };
+    writeSwitch(1, 221);
+    writeSwitch(2, 222);
     if (!shortFamily) {
-        writeSwitch(3, 223, "Failed to read MSW3 data!", barcode);
-        writeSwitch(5, 224, "Failed to read MSW5 data!");
-        writeSwitch(6, 225, "Failed to read MSW6 data!");
-        writeSwitch(7, 226, "Failed to read MSW7 data!", notV11060);
-        writeSwitch(8, 227, "Failed to read MSW8 data!");
-        writeSwitch(kSwitchBlackMark, 206, "Failed to read SW51 data!", extended);
+        writeSwitch(3, 223, barcode);
+        writeSwitch(5, 224);
+        writeSwitch(6, 225);
+        writeSwitch(7, 226, notV11060);
+        writeSwitch(8, 227);
+        writeSwitch(kSwitchBlackMark, 206, extended);
         for (int a = 1; a <= 4; ++a)
-            steps.push_back(step("write serial item " + digitText(a), 232,
-                                 "Failed to set serial infomation!",
+            steps.push_back(step(SwitchCommand::WriteSerialItem, a, 232,
                                  [s, a] { return s->writeSerialItem(a); }));
-        for (int t = 1; t <= 3; ++t)
-            steps.push_back(step(
-                "write track codes " + digitText(t), 213 + t,
-                "Failed to set sentinal character of track" + digitText(t) + "!",
-                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+        writeTracks();
         steps.push_back(step(
-            "write RF interface", 230, "Failed to set RF Interface!",
-            [s] { return s->writeRfInterface(); }, extended));
-        steps.push_back(step("end setting", 231, "Failed to write setting end command!",
-                             [s] { return s->endSetting(); }));
+            SwitchCommand::WriteRfInterface, 0, 230, [s] { return s->writeRfInterface(); },
+            extended));
+        endSetting();
     } else {
-        writeSwitch(3, 223, "Failed to read MSW3 data!");
-        writeSwitch(5, 224, "Failed to read MSW5 data!");
-        writeSwitch(6, 225, "Failed to read MSW6 data!");
-        writeSwitch(7, 226, "Failed to read MSW7 data!", notP);
-        writeSwitch(8, 227, "Failed to read MSW8 data!");
-        steps.push_back(step("write serial items", 232, "Failed to set serial infomation!",
-                             [s] { return s->writeSerialShort(); }));
+        writeSwitch(3, 223);
+        writeSwitch(5, 224);
+        writeSwitch(6, 225);
+        writeSwitch(7, 226, notP);
+        writeSwitch(8, 227);
+        steps.push_back(
+            step(SwitchCommand::WriteSerialShort, 0, 232, [s] { return s->writeSerialShort(); }));
         steps.back().advance = 7;
-        steps.push_back(step("end setting", 231, "Failed to write setting end command!",
-                             [s] { return s->endSetting(); }));
-        for (int t = 1; t <= 3; ++t)
-            steps.push_back(step(
-                "write track codes " + digitText(t), 213 + t,
-                "Failed to set sentinal character of track" + digitText(t) + "!",
-                [s, t] { return s->writeTrackCodes(t); }, sentinel));
+        endSetting();
+        writeTracks();
     }
     steps.push_back(step(
-        "write Bluetooth", 229, "Failed to set Bluetooth infomation!",
-        [s] { return s->writeBluetooth(); }, [s] { return s->skipBluetooth == 0; }));
+        SwitchCommand::WriteBluetooth, 0, 229, [s] { return s->writeBluetooth(); },
+        [s] { return s->skipBluetooth == 0; }));
     steps.back().advance = 20;
     if (shortFamily)
         for (SwitchStep& st : steps)

@@ -60,12 +60,37 @@ std::string factoryDeviceName(ModelClass modelClass);
 // The status progress dialog's jobs.
 enum class SwitchMode { ReadSwitches = 1, WriteSwitches = 2, FactoryDefault = 3 };
 
-// One step of a job: a command with the message shown when it fails. `applies` is asked just
-// before the step runs (it may depend on what earlier steps learned, e.g. the MSR mode).
+// The command a step of a job runs.
+enum class SwitchCommand {
+    ReadLanguage,
+    ReadMsrMode,
+    ReadSwitch,
+    WriteSwitch,
+    ReadSerialItem,
+    WriteSerialItem,
+    WriteSerialShort,
+    ReadTrackCodes,
+    WriteTrackCodes,
+    ReadRfInterface,
+    WriteRfInterface,
+    ReadBluetoothItem,
+    WriteBluetooth,
+    BeginSetting,
+    EndSetting,
+    WriteFactoryDefault,
+};
+
+// The string table has no message for a failed RF interface read; the program keeps its own
+// under the first id past the table (101 to 239).
+inline constexpr int kRfReadFailedMessageId = 240;
+
+// One step of a job: a command, its argument, and the string table id of the message shown
+// when it fails. `applies` is asked just before the step runs (it may depend on what earlier
+// steps learned, e.g. the MSR mode).
 struct SwitchStep {
-    std::string what;
+    SwitchCommand command = SwitchCommand::ReadSwitch;
+    int argument = 0; // switch number, serial item, track, or Bluetooth item letter; else 0
     int messageId = 0;
-    std::string message;
     std::function<bool()> applies;
     std::function<int()> run;
     int advance = 4;
@@ -74,8 +99,5 @@ struct SwitchStep {
 // The command steps of a job after the port is open and (for reading) the printer has been
 // identified, in the order the progress dialog runs them: one step per call is fine.
 std::vector<SwitchStep> switchSteps(SwitchMode mode, MemorySwitchSet& set);
-
-// The message for an RF interface read that failed (the string table has none).
-inline constexpr const char* kRfReadFailed = "Failed to read RF interface!";
 
 } // namespace halvery

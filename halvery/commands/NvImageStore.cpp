@@ -32,11 +32,11 @@ int NvImageStore::maxWidth() const {
 
 std::optional<NvImageEntry> NvImageStore::createEntry(int number, const std::string& path,
                                                       std::int32_t brightness,
-                                                      std::string* error) const {
-    const BmpImage image = loadBmp(QString::fromStdString(path));
-    if (!image.ok()) {
-        if (error)
-            *error = image.error;
+                                                      PictureProblem* problem) const {
+    const BmpSize size = readBmpSize(QString::fromStdString(path));
+    if (!size.ok()) {
+        if (problem)
+            *problem = size.problem;
         return std::nullopt;
     }
     NvImageEntry entry;
@@ -44,7 +44,7 @@ std::optional<NvImageEntry> NvImageStore::createEntry(int number, const std::str
     entry.fileName = fileNameOf(path);
     entry.path = path;
     entry.brightness = brightness;
-    entry.size = nvEntrySize(image.image.width(), image.image.height(), maxWidth());
+    entry.size = nvEntrySize(size.width, size.height, maxWidth());
     return entry;
 }
 
@@ -74,11 +74,11 @@ void NvImageStore::removeAllEntries() {
 
 namespace {
 
-std::optional<Raster> rasterFor(const NvImageEntry& entry, int width, std::string* error) {
+std::optional<Raster> rasterFor(const NvImageEntry& entry, int width, PictureProblem* problem) {
     const BmpImage image = loadBmp(QString::fromStdString(entry.path));
     if (!image.ok()) {
-        if (error)
-            *error = entry.path + ": " + image.error;
+        if (problem)
+            *problem = image.problem;
         return std::nullopt;
     }
     return convertToRaster(image.image, width, entry.brightness);
@@ -87,26 +87,24 @@ std::optional<Raster> rasterFor(const NvImageEntry& entry, int width, std::strin
 } // namespace
 
 bool NvImageStore::prepareStandard(const NvImageEntry& entry, std::string_view keyCode,
-                                   std::string* error) {
-    const auto raster = rasterFor(entry, maxWidth(), error);
+                                   PictureProblem* problem) {
+    const auto raster = rasterFor(entry, maxWidth(), problem);
     if (!raster)
         return false;
     const char k1 = keyCode.size() > 0 ? keyCode[0] : '0';
     const char k2 = keyCode.size() > 1 ? keyCode[1] : '0';
     auto record = standardRecord(*raster, k1, k2);
     if (!record) {
-        if (error)
-            *error = entry.path + ": picture too large for one NV image (" +
-                     std::to_string(raster->width) + " x " + std::to_string(raster->height) +
-                     " dots)";
+        if (problem)
+            *problem = {PictureError::TooLargeForRecord, raster->width, raster->height};
         return false;
     }
     downloads.push_back({entry.fileName, std::move(*record)});
     return true;
 }
 
-bool NvImageStore::prepareShort(const NvImageEntry& entry, std::string* error) {
-    const auto raster = rasterFor(entry, kNarrowWidth, error);
+bool NvImageStore::prepareShort(const NvImageEntry& entry, PictureProblem* problem) {
+    const auto raster = rasterFor(entry, kNarrowWidth, problem);
     if (!raster)
         return false;
     downloads.push_back({entry.fileName, shortRecord(*raster)});
@@ -133,7 +131,7 @@ int NvImageStore::sendImage(const NvImageData& record) {
                 context->writeAll(all.subspan(at, std::min(kSendBlock, all.size() - at)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::writeDownloadHeader(std::size_t count, std::uint32_t total) {
@@ -145,7 +143,7 @@ int NvImageStore::writeDownloadHeader(std::size_t count, std::uint32_t total) {
 int NvImageStore::readKeyCodes() {
     if (!ready())
         return Result::PortNotOpen;
-    if (const int rc = context->writeAll(readKeyCodesCommand()); rc != 0)
+    if (const int rc = context->writeQuery(readKeyCodesCommand()); rc != 0)
         return rc;
     for (int blockNumber = 0;; ++blockNumber) {
         ReplyCollection how;
@@ -158,7 +156,8 @@ int NvImageStore::readKeyCodes() {
         const KeyCodeBlock parsed = parseKeyCodeBlock(block);
         if (parsed.status == KeyCodeBlock::Status::Malformed || blockNumber >= kMaxKeyCodeBlocks) {
             const std::uint8_t cancel = kCancel;
-            context->port.write(&cancel, 1);
+            // Best effort: the exchange has failed either way and the port is closed next.
+            [[maybe_unused]] const int cancelled = context->port.write(&cancel, 1);
             return context->fail(Result::MalformedReply);
         }
         const std::uint8_t ack = kAck;
@@ -178,7 +177,7 @@ int NvImageStore::readKeyCodesShort() {
     if (!ready())
         return Result::PortNotOpen;
     nvCount = readCount();
-    if (nvCount <= 0)
+    if (nvCount <= 0 || nvCount > kShortNvMaxPictures)
         return Result::NothingStored;
     keyCodes.clear();
     for (int i = 0; i < nvCount; ++i) {
@@ -194,7 +193,9 @@ int NvImageStore::deleteImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(deleteImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(deleteImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::deleteAll() {
@@ -202,6 +203,8 @@ int NvImageStore::deleteAll() {
         return Result::PortNotOpen;
     const bool isShort = shortFamily();
     if (const int rc = context->writeAll(deleteAllCommand(isShort)); rc != 0)
+        return rc;
+    if (const int rc = context->confirmWritten(); rc != 0)
         return rc;
     if (isShort) {
         nvCount = 0;
@@ -215,13 +218,18 @@ int NvImageStore::printImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(printImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(printImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printImageShort(int index) {
     if (!context)
         return Result::PortNotOpen;
-    return context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+    if (const int rc = context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+        rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printAll() {
@@ -231,17 +239,22 @@ int NvImageStore::printAll() {
         if (keyCodes.empty())
             return Result::NothingStored;
         for (const std::string& code : keyCodes)
-            if (const int rc = printImage(code); rc != 0)
+            if (code.size() < 2) {
+                return Result::KeyCodeTooShort;
+            } else if (const int rc = context->writeAll(printImageCommand(code[0], code[1]));
+                       rc != 0) {
                 return rc;
-        return Result::Success;
+            }
+        return context->confirmWritten();
     }
-    const int count = nvCount > 0 ? nvCount : kShortPrintAllWithoutCount;
+    const int count =
+        nvCount > 0 && nvCount <= kShortNvMaxPictures ? nvCount : kShortPrintAllWithoutCount;
     for (int index = 0; index < count; ++index)
         if (const int rc =
                 context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::saveAsFile(const std::string& path) const {
@@ -274,7 +287,7 @@ std::int32_t NvImageStore::readCount() const {
     const QSettings settings(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
     bool ok = false;
     const qlonglong n = settings.value(QStringLiteral("NV/Count")).toLongLong(&ok);
-    if (!ok || n < 0 || n > INT32_MAX)
+    if (!ok || n < 0 || n > kShortNvMaxPictures)
         return 0;
     return static_cast<std::int32_t>(n);
 }

@@ -6,6 +6,7 @@
 // open, 300 (port closed) when a write is not taken whole.
 #pragma once
 
+#include "halvery/commands/BmpRaster.h"
 #include "halvery/commands/NvRecords.h"
 #include "halvery/commands/PrinterContext.h"
 
@@ -44,10 +45,11 @@ public:
     int maxWidth() const;
 
     // An entry for the picture at `path`, or nothing when it cannot be read as a BMP (the
-    // reason goes to `error`).
+    // reason goes to `problem`). Only the header is read: the picture is decoded once, when
+    // it is prepared.
     std::optional<NvImageEntry> createEntry(int number, const std::string& path,
                                             std::int32_t brightness,
-                                            std::string* error = nullptr) const;
+                                            PictureProblem* problem = nullptr) const;
     // 0, or 401 when the total would pass 262144 bytes (the entry is not added).
     int addEntry(const NvImageEntry& entry);
     std::int64_t totalSize() const;
@@ -58,8 +60,8 @@ public:
     // Convert the entry's picture and append a record to `downloads`. False with a reason when
     // the picture cannot be read or its record would not fit the command's length field.
     bool prepareStandard(const NvImageEntry& entry, std::string_view keyCode,
-                         std::string* error = nullptr);
-    bool prepareShort(const NvImageEntry& entry, std::string* error = nullptr);
+                         PictureProblem* problem = nullptr);
+    bool prepareShort(const NvImageEntry& entry, PictureProblem* problem = nullptr);
     void clearDownloads();
     // Sum of the lengths of the prepared records.
     std::uint32_t downloadTotal() const;
@@ -85,6 +87,8 @@ public:
     int saveAsFile(const std::string& path) const;
 
     // The remembered picture count of the short family (settings group "NV", value "Count").
+    // A value the printer cannot hold (not a number, negative, above kShortNvMaxPictures)
+    // is damaged settings and reads as 0, none stored.
     std::int32_t readCount() const;
     void writeCount(std::int32_t value) const;
 
@@ -105,6 +109,10 @@ enum class NvOperation {
 
 // Progress steps for one sent record of a download: its share of 70 steps, truncated.
 int downloadAdvance(std::size_t recordLength, std::uint32_t total);
+
+// The most pictures a short-family printer is told it holds: the download header carries the
+// count in one byte.
+inline constexpr std::int32_t kShortNvMaxPictures = 255;
 
 // Blocks of a key-code reply the store takes before it gives up on a printer that never ends
 // the list.

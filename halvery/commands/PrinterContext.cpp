@@ -55,34 +55,6 @@ constexpr std::array<std::pair<ModelClass, std::string_view>, 7> kClassNames{{
 
 } // namespace
 
-std::string_view resultMeaning(int code) {
-    switch (code) {
-    case Result::Success:
-        return "success";
-    case Result::PortNotOpen:
-        return "the port is not open";
-    case Result::NotSupported:
-        return "the printer model or version does not support the operation, or the model is "
-               "not recognised";
-    case Result::ReplyNotRecognised:
-        return "the reply was not recognised";
-    case Result::MalformedReply:
-        return "the reply did not have the expected form";
-    case Result::WriteFailed:
-        return "a write did not accept all bytes";
-    case Result::ReplyTimeout:
-        return "the reply did not arrive in time";
-    case Result::NothingStored:
-        return "nothing is stored";
-    case Result::MemoryOverflow:
-        return "the NV image memory would overflow";
-    case Result::KeyCodeTooShort:
-        return "the NV key code is shorter than two characters";
-    default:
-        return "unknown result";
-    }
-}
-
 int maxImageWidth(ModelClass modelClass) {
     return modelClass == ModelClass::K600 || modelClass == ModelClass::K700 ? 576 : 384;
 }
@@ -150,6 +122,28 @@ std::uint32_t versionFromReply(ByteView reply, ModelClass modelClass) {
     return (digitsValue(r, {2, 3, 5, 6}) + 2000) * 10 + (beginsWith(r, "_B") ? 1 : 0);
 }
 
+bool isVersionReply(ByteView reply, ModelClass modelClass) {
+    const ByteView r = untilZero(reply);
+    auto digitsAt = [&r](std::initializer_list<std::size_t> positions) {
+        return std::all_of(positions.begin(), positions.end(), [&r](std::size_t i) {
+            return i < r.size() && r[i] >= '0' && r[i] <= '9';
+        });
+    };
+    if (r.empty() || r[0] != '_')
+        return false;
+    if (modelClass != ModelClass::K500 && modelClass != ModelClass::HB880)
+        return digitsAt({2, 3, 5, 6});
+    if (beginsWith(r, "_VER V"))
+        return digitsAt({6, 8, 9});
+    if (beginsWith(r, "_VER "))
+        return digitsAt({11, 13, 14});
+    return digitsAt({2, 3, 5, 6});
+}
+
+bool isLanguageReply(ByteView reply) {
+    return !reply.empty() && reply[0] == '_';
+}
+
 std::optional<std::uint8_t> msrModeFromReply(ByteView reply) {
     if (reply.size() != 4 || reply[0] != 0x37 || reply[1] != 0x80 || reply[3] != 0x00)
         return std::nullopt;
@@ -167,11 +161,7 @@ bool endsWithZero(const Bytes& reply) {
 
 void PrinterContext::applyPortSettings() {
     port.name = portName;
-    port.speed = speed;
-    port.parity = parity;
-    port.dataBits = dataBits;
-    port.stopBits = stopBits;
-    port.flowControl = flowControl;
+    port.line = line;
     port.timeScale = timeScale;
 }
 
@@ -194,6 +184,17 @@ int PrinterContext::fail(int code) {
 int PrinterContext::writeAll(ByteView bytes) {
     const int length = static_cast<int>(bytes.size());
     if (port.write(bytes.data(), length) != length)
+        return fail(Result::WriteFailed);
+    return Result::Success;
+}
+
+int PrinterContext::writeQuery(ByteView bytes) {
+    port.discardInput();
+    return writeAll(bytes);
+}
+
+int PrinterContext::confirmWritten() {
+    if (!port.confirmDelivered())
         return fail(Result::WriteFailed);
     return Result::Success;
 }
@@ -225,20 +226,26 @@ Bytes PrinterContext::collectReply(const ReplyCollection& how) {
 int PrinterContext::readLanguage() {
     if (!port.isOpen())
         return Result::PortNotOpen;
-    if (const int rc = writeAll(kReadLanguageCommand); rc != Result::Success)
+    if (const int rc = writeQuery(kReadLanguageCommand); rc != Result::Success)
         return rc;
     pause(milliseconds(100));
     std::array<std::uint8_t, 100> buffer{};
     const int n = port.read(buffer.data(), static_cast<int>(buffer.size()));
-    languageText = n > 0 ? replyText(ByteView(buffer).first(static_cast<std::size_t>(n)))
-                         : std::string("_PC437");
+    if (n <= 0) {
+        languageText = "_PC437";
+        return Result::Success;
+    }
+    const ByteView reply = ByteView(buffer).first(static_cast<std::size_t>(n));
+    if (!isLanguageReply(reply))
+        return fail(Result::MalformedReply);
+    languageText = replyText(reply);
     return Result::Success;
 }
 
 int PrinterContext::readModel() {
     if (!port.isOpen())
         return Result::PortNotOpen;
-    if (const int rc = writeAll(kReadModelCommand); rc != Result::Success)
+    if (const int rc = writeQuery(kReadModelCommand); rc != Result::Success)
         return rc;
     ReplyCollection how;
     how.chunk = 20;
@@ -260,7 +267,7 @@ int PrinterContext::readModel() {
 int PrinterContext::readVersion() {
     if (!port.isOpen())
         return Result::PortNotOpen;
-    if (const int rc = writeAll(kReadVersionCommand); rc != Result::Success)
+    if (const int rc = writeQuery(kReadVersionCommand); rc != Result::Success)
         return rc;
     ReplyCollection how;
     how.chunk = 40;
@@ -270,6 +277,8 @@ int PrinterContext::readVersion() {
     const Bytes reply = collectReply(how);
     if (reply.empty())
         return fail(Result::ReplyTimeout);
+    if (!isVersionReply(reply, modelClass))
+        return fail(Result::MalformedReply);
     const std::string text = replyText(reply);
     versionText = text.empty() ? std::string() : text.substr(1);
     version = versionFromReply(reply, modelClass);
@@ -279,7 +288,7 @@ int PrinterContext::readVersion() {
 int PrinterContext::readMsrMode() {
     if (!port.isOpen())
         return Result::PortNotOpen;
-    if (const int rc = writeAll(kReadMsrModeCommand); rc != Result::Success)
+    if (const int rc = writeQuery(kReadMsrModeCommand); rc != Result::Success)
         return rc;
     pause(milliseconds(200));
     std::array<std::uint8_t, 100> buffer{};

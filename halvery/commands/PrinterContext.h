@@ -34,9 +34,6 @@ inline constexpr int MemoryOverflow = 401;
 inline constexpr int KeyCodeTooShort = 402;
 } // namespace Result
 
-// A short English sentence for a result code ("the reply did not arrive in time").
-std::string_view resultMeaning(int code);
-
 // Version thresholds.
 inline constexpr std::uint32_t kShortFamilyFirst = 21000;
 inline constexpr std::uint32_t kShortFamilyLast = 100999;
@@ -74,6 +71,12 @@ std::optional<ModelClass> modelClassFromName(std::string_view name);
 // Codecs of the identification replies. A reply counts up to its first 0x00 byte.
 ModelClass modelClassFromReply(ByteView reply);
 std::uint32_t versionFromReply(ByteView reply, ModelClass modelClass);
+// True when a version reply has the form the version number is read from: "_" first, and a
+// digit at every position the number takes for this model class. Anything else (a late
+// answer to another question) is no version.
+bool isVersionReply(ByteView reply, ModelClass modelClass);
+// True when a language/font reply has its form: text that begins with "_".
+bool isLanguageReply(ByteView reply);
 // The MSR mode byte of a 37 80 m 00 reply; nullopt for anything else.
 std::optional<std::uint8_t> msrModeFromReply(ByteView reply);
 // The bytes of a reply as text, up to its first 0x00 byte.
@@ -118,6 +121,12 @@ public:
     // Shared by every command layer:
     // Writes all of `bytes`; on a short write closes the port and returns 300, else 0.
     int writeAll(ByteView bytes);
+    // For a command that expects a reply: drops any input still waiting (a late answer to an
+    // earlier command), then writes all of `bytes` as writeAll does.
+    int writeQuery(ByteView bytes);
+    // After the last write of an exchange that expects no reply: 0 when the printer is known to
+    // hold the bytes (see PrinterPort::confirmDelivered); else closes the port and returns 300.
+    int confirmWritten();
     // Closes the port and returns `code` (for the failures that end an exchange).
     int fail(int code);
     // Collects a reply as described by `how`.
@@ -138,11 +147,7 @@ public:
     std::string languageText;
     std::uint8_t msrMode = 0;
     std::string portName = "COM1:";
-    std::int32_t speed = 115200;
-    std::int32_t dataBits = 8;
-    std::int32_t parity = 0;
-    std::int32_t stopBits = 0;
-    std::int32_t flowControl = 0;
+    LineSettings line;
 
     // Every wait and reply deadline of the commands is multiplied by this. The program keeps 1;
     // tests make silent printers answer "too late" quickly.

@@ -310,10 +310,14 @@ Bytes readBluetoothCommand(char item) {
     return {0x1F, 0x1F, 0x69, static_cast<std::uint8_t>(item)};
 }
 
+std::size_t bluetoothPinLength(const SwitchValues& v) {
+    return std::min(v.btPin.size(), kBtPinMax);
+}
+
 Bytes writeBluetoothCommand(const SwitchValues& v) {
     Bytes out{0x1F, 0x1F, 0x70, static_cast<std::uint8_t>(digit(v.btSecurity)),
               static_cast<std::uint8_t>(digit(v.btMode + 1))};
-    append(out, std::string_view(v.btPin).substr(0, kBtPinMax));
+    append(out, std::string_view(v.btPin).substr(0, bluetoothPinLength(v)));
     out.push_back(0x0D);
     append(out, std::string_view(v.btName).substr(0, kBtNameMax));
     out.push_back(0x0D);
@@ -382,8 +386,12 @@ std::optional<SwitchChars> parseSwitchReply(ByteView reply) {
     if (reply.size() != 11 || reply[0] != 0x37 || reply[1] != 0x21 || reply[10] != 0x00)
         return std::nullopt;
     SwitchChars c;
-    for (std::size_t i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i) {
+        // A switch reports each character as "0" or "1"; anything else is another reply.
+        if (reply[2 + i] != '0' && reply[2 + i] != '1')
+            return std::nullopt;
         c[i] = static_cast<char>(reply[2 + i]);
+    }
     return c;
 }
 

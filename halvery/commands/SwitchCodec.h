@@ -108,6 +108,9 @@ std::array<Bytes, 2> writeTrackCodesCommands(int track, std::string_view start,
                                              std::string_view end);
 Bytes readBluetoothCommand(char item);
 Bytes writeBluetoothCommand(const SwitchValues& values);
+// Where the PIN lies in writeBluetoothCommand's bytes (offset, length).
+inline constexpr std::size_t kBluetoothPinOffset = 5;
+std::size_t bluetoothPinLength(const SwitchValues& values);
 
 // The one factory-default write. Which form a printer takes depends on its class and version.
 enum class FactoryForm { None, Long, LongWithTracks, Short, ShortPadded };

@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace halvery {
 
@@ -25,17 +29,49 @@ std::string_view dataText(const std::uint8_t* bytes, int count) {
     return {reinterpret_cast<const char*>(bytes), length};
 }
 
+// The text with the masked bytes replaced by the one fixed mask. Bytes of the mask that lie
+// past the text (after a 0x00) were not going to be shown anyway.
+std::string maskedText(std::string_view text, const LogMask& mask) {
+    if (!mask.active || mask.offset > text.size())
+        return std::string(text);
+    std::string out(text.substr(0, mask.offset));
+    out += kLogSecretMask;
+    const std::size_t end = mask.offset + std::min(mask.length, text.size() - mask.offset);
+    out += text.substr(end);
+    return out;
+}
+
+// Opens the log for appending, owner-only: created 0600, and a file left readable by others
+// from an earlier version is tightened. A symbolic link in its place is not followed.
+std::FILE* openLog(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    if ((info.st_mode & 0077) != 0)
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::FILE* file = ::fdopen(fd, "ab");
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
+
 } // namespace
 
 std::string formatLogEntry(bool isRead, std::string_view linkTag, const std::uint8_t* bytes,
-                           int count, int hour, int minute, int second) {
+                           int count, int hour, int minute, int second, const LogMask& mask) {
     char prefix[48];
     std::snprintf(prefix, sizeof prefix, "- (%d:%d:%d)  ", hour, minute, second);
     std::string entry = prefix;
     entry += '[';
     entry += linkTag;
     entry += isRead ? "][<==] " : "][==>] ";
-    entry += dataText(bytes, count);
+    entry += maskedText(dataText(bytes, count), mask);
     entry += isRead ? "\r\n\r\n" : "\r\n";
     entry += '\n';
     return entry;
@@ -55,13 +91,14 @@ void setCommunicationLogPath(const std::string& path) {
     overridePath() = path;
 }
 
-void logTransfer(bool isRead, std::string_view linkTag, const std::uint8_t* bytes, int count) {
+void logTransfer(bool isRead, std::string_view linkTag, const std::uint8_t* bytes, int count,
+                 const LogMask& mask) {
     const std::string path = communicationLogPath();
-    std::FILE* file = std::fopen(path.c_str(), "ab");
+    std::FILE* file = openLog(path);
     if (file == nullptr) {
         // The data folder may not exist yet.
         QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-        file = std::fopen(path.c_str(), "ab");
+        file = openLog(path);
     }
     if (file == nullptr)
         return; // the entry is lost; the transfer goes on
@@ -69,7 +106,7 @@ void logTransfer(bool isRead, std::string_view linkTag, const std::uint8_t* byte
     std::tm utc{};
     gmtime_r(&now, &utc);
     const std::string entry =
-        formatLogEntry(isRead, linkTag, bytes, count, utc.tm_hour, utc.tm_min, utc.tm_sec);
+        formatLogEntry(isRead, linkTag, bytes, count, utc.tm_hour, utc.tm_min, utc.tm_sec, mask);
     std::fwrite(entry.data(), 1, entry.size(), file);
     std::fclose(file);
 }

@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "Texts.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
@@ -42,20 +44,24 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+halvery::LineSettings Cli::lineSettings() const {
+    halvery::LineSettings line = options.line;
+    if (line.speed == 0) {
+        const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
+        line.speed = tcp ? 9100 : 115200;
+    }
+    return line;
+}
+
 bool Cli::openPort() {
     if (context.port.isOpen())
         return true;
     context.portName = options.port;
-    const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
-    context.speed = options.speed != 0 ? options.speed : (tcp ? 9100 : 115200);
-    context.parity = options.parity;
-    context.dataBits = options.dataBits;
-    context.stopBits = options.stopBits;
-    context.flowControl = options.flowControl;
+    context.line = lineSettings();
     context.applyPortSettings();
-    if (context.port.open() == 1)
+    if (context.port.open())
         return true;
-    failMessage("Port open error!");
+    failMessage(stringTableText(Message::PortOpenError));
     return false;
 }
 
@@ -79,7 +85,7 @@ int Cli::identify() {
 }
 
 int Cli::fail(std::string_view step, int code) {
-    const std::string_view meaning = halvery::resultMeaning(code);
+    const std::string_view meaning = resultMeaning(code);
     std::fprintf(stderr, "halvery-cli: %.*s failed: result %d: %.*s\n",
                  static_cast<int>(step.size()), step.data(), code, static_cast<int>(meaning.size()),
                  meaning.data());

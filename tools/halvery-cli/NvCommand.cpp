@@ -1,5 +1,6 @@
 // nv list | print KEY | print-all | delete KEY | delete-all | download ... | save OUT.prn ...
 #include "Cli.h"
+#include "Texts.h"
 #include "halvery/commands/NvImageStore.h"
 
 #include <QJsonArray>
@@ -90,11 +91,12 @@ bool prepare(Cli& cli, NvImageStore& store, const PictureList& list,
     store.removeAllEntries();
     store.clearDownloads();
     for (const Picture& p : list.pictures) {
-        std::string error;
+        halvery::PictureProblem problem;
         const auto entry = store.createEntry(static_cast<int>(store.images.size()) + 1, p.path,
-                                             p.brightness, &error);
+                                             p.brightness, &problem);
         if (!entry) {
-            cli.failMessage("Failed to load image file! " + p.path + ": " + error);
+            cli.failMessage("Failed to load image file! " + p.path + ": " +
+                            halverycli::pictureProblemText(problem));
             return false;
         }
         if (store.addEntry(*entry) != Result::Success) {
@@ -104,7 +106,7 @@ bool prepare(Cli& cli, NvImageStore& store, const PictureList& list,
         }
         bool ok = false;
         if (store.context->shortFamily()) {
-            ok = store.prepareShort(*entry, &error);
+            ok = store.prepareShort(*entry, &problem);
         } else {
             std::string key = p.key;
             if (key.empty()) {
@@ -123,10 +125,10 @@ bool prepare(Cli& cli, NvImageStore& store, const PictureList& list,
                 return false;
             }
             inUse.push_back(key);
-            ok = store.prepareStandard(*entry, key, &error);
+            ok = store.prepareStandard(*entry, key, &problem);
         }
         if (!ok) {
-            cli.failMessage(error);
+            cli.failMessage(p.path + ": " + halverycli::pictureProblemText(problem));
             return false;
         }
     }
@@ -148,7 +150,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
         return Result::Success;
     }
     if (rc != Result::Success) {
-        cli.failMessage("Failed to read NV image address!");
+        cli.failMessage(halverycli::stringTableText(halverycli::Message::KeyCodesFailed));
         cli.fail("read key codes", rc);
     }
     return rc;
@@ -157,7 +159,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
 int checked(Cli& cli, const char* step, int rc) {
     if (rc == Result::Success)
         return halverycli::kExitOk;
-    cli.failMessage(" Failed to write data!\r\nPlease check your printer.");
+    cli.failMessage(halverycli::stringTableText(halverycli::Message::WriteDataFailed));
     return cli.fail(step, rc);
 }
 
@@ -281,7 +283,7 @@ int runNv(Cli& cli, const std::vector<std::string>& args) {
     }
     if (action == "delete") {
         if (isShort)
-            return cli.failMessage(" Not supported operation!");
+            return cli.failMessage(halverycli::stringTableText(halverycli::Message::NotSupported));
         return checked(cli, "delete image", store.deleteImage(args[1]));
     }
     if (action == "delete-all")

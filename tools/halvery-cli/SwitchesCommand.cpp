@@ -1,5 +1,6 @@
 // switches read | write (--set FIELD=VALUE)... [--skip-bluetooth] | default
 #include "Cli.h"
+#include "Texts.h"
 #include "halvery/commands/MemorySwitchSet.h"
 
 #include <QString>
@@ -131,8 +132,8 @@ int runSteps(Cli& cli, SwitchMode mode, MemorySwitchSet& set, const char* label)
         if (!step.applies())
             continue;
         if (const int rc = step.run(); rc != halvery::Result::Success) {
-            cli.failMessage(step.message);
-            cli.fail(step.what, rc);
+            cli.failMessage(halverycli::stringTableText(step.messageId));
+            cli.fail(halverycli::switchStepName(step), rc);
             return rc;
         }
         cli.progress(label, static_cast<int>(done * 100 / steps.size()));

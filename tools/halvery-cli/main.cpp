@@ -1,7 +1,10 @@
 // halvery-cli: Halvery's printer commands from the command line.
 #include "Cli.h"
+#include "ProjectVersion.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,7 @@ void usage(std::FILE* out) {
     std::fputs("usage: halvery-cli [--port NAME] [--speed N] [--parity none|odd|even]\n"
                "                   [--data-bits 7|8] [--stop-bits 1|2] [--flow none|dtr-dsr]\n"
                "                   [--json] COMMAND ...\n"
+               "       halvery-cli --help | --version\n"
                "  --port NET<address> is TCP with --speed as the TCP port (default 9100);\n"
                "  otherwise a serial name (ttyS0 opens /dev/ttyS0) or path, or a USB printer\n"
                "  device path (/dev/usb/lp0)\n"
@@ -37,6 +41,49 @@ bool parseNumber(const std::string& text, std::int32_t& out) {
     return true;
 }
 
+// The line settings, checked; an error text for the first one not accepted.
+std::string applyLineOptions(const QCommandLineParser& parser, halverycli::GlobalOptions& options) {
+    auto value = [&parser](const char* name) {
+        return parser.value(QString::fromLatin1(name)).toStdString();
+    };
+    auto given = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    if (given("port"))
+        options.port = value("port");
+    if (given("speed") && (!parseNumber(value("speed"), options.line.speed) || options.line.speed == 0))
+        return "--speed: not a number: " + value("speed");
+    if (given("parity")) {
+        const std::string parity = value("parity");
+        if (parity == "none")
+            options.line.parity = 0;
+        else if (parity == "odd")
+            options.line.parity = 1;
+        else if (parity == "even")
+            options.line.parity = 2;
+        else
+            return "--parity: none, odd or even";
+    }
+    if (given("data-bits")) {
+        const std::string bits = value("data-bits");
+        if (bits != "7" && bits != "8")
+            return "--data-bits: 7 or 8";
+        options.line.dataBits = bits == "7" ? 7 : 8;
+    }
+    if (given("stop-bits")) {
+        const std::string bits = value("stop-bits");
+        if (bits != "1" && bits != "2")
+            return "--stop-bits: 1 or 2";
+        options.line.stopBits = bits == "2" ? 2 : 0;
+    }
+    if (given("flow")) {
+        const std::string flow = value("flow");
+        if (flow != "none" && flow != "dtr-dsr")
+            return "--flow: none or dtr-dsr";
+        options.line.flowControl = flow == "dtr-dsr" ? 1 : 0;
+    }
+    options.json = given("json");
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,56 +92,44 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Halvery"));
 
     Cli cli;
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--", 0) != 0)
-            break;
-        if (arg == "--help" || arg == "-h") {
-            usage(stdout);
-            return halverycli::kExitOk;
-        }
-        if (arg == "--json") {
-            cli.options.json = true;
-            continue;
-        }
-        if (i + 1 >= argc)
-            return cli.usageError(arg + " needs a value");
-        const std::string value = argv[++i];
-        if (arg == "--port") {
-            cli.options.port = value;
-        } else if (arg == "--speed") {
-            if (!parseNumber(value, cli.options.speed) || cli.options.speed == 0)
-                return cli.usageError("--speed: not a number: " + value);
-        } else if (arg == "--parity") {
-            if (value == "none")
-                cli.options.parity = 0;
-            else if (value == "odd")
-                cli.options.parity = 1;
-            else if (value == "even")
-                cli.options.parity = 2;
-            else
-                return cli.usageError("--parity: none, odd or even");
-        } else if (arg == "--data-bits") {
-            if (value != "7" && value != "8")
-                return cli.usageError("--data-bits: 7 or 8");
-            cli.options.dataBits = value == "7" ? 7 : 8;
-        } else if (arg == "--stop-bits") {
-            if (value != "1" && value != "2")
-                return cli.usageError("--stop-bits: 1 or 2");
-            cli.options.stopBits = value == "2" ? 2 : 0;
-        } else if (arg == "--flow") {
-            if (value != "none" && value != "dtr-dsr")
-                return cli.usageError("--flow: none or dtr-dsr");
-            cli.options.flowControl = value == "dtr-dsr" ? 1 : 0;
-        } else {
-            return cli.usageError("unknown option " + arg);
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Global options come before the command; everything from the command on is its own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    auto valueOption = [&parser](const char* name, const char* valueName) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(),
+                                            QString::fromLatin1(valueName)));
+    };
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    parser.addOption(QCommandLineOption(QStringLiteral("json")));
+    valueOption("port", "NAME");
+    valueOption("speed", "N");
+    valueOption("parity", "KIND");
+    valueOption("data-bits", "N");
+    valueOption("stop-bits", "N");
+    valueOption("flow", "KIND");
+    if (!parser.parse(arguments))
+        return cli.usageError(parser.errorText().toStdString());
+    if (parser.isSet(QStringLiteral("help"))) {
+        usage(stdout);
+        return halverycli::kExitOk;
     }
-    if (i >= argc) {
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("halvery-cli %s\n", kProjectVersion);
+        return halverycli::kExitOk;
+    }
+    if (const std::string error = applyLineOptions(parser, cli.options); !error.empty())
+        return cli.usageError(error);
+    const auto positional = static_cast<int>(parser.positionalArguments().size());
+    if (positional == 0) {
         usage(stderr);
         return halverycli::kExitUsage;
     }
+    // The command and its arguments are the last ones given, taken as the bytes they were.
+    const int i = argc - positional;
     const std::string name = argv[i];
     const std::vector<std::string> args(argv + i + 1, argv + argc);
     for (const auto& command : halverycli::commands()) {

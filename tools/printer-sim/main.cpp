@@ -1,7 +1,10 @@
 // printer-sim: a simulated Halvery printer on TCP (loopback) and a pseudo-terminal.
 #include "NvImagePng.h"
 #include "PrinterSimulator.h"
+#include "ProjectVersion.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,7 @@ void onSignal(int) {
 void usage(std::FILE* out) {
     std::fputs(
         "usage: printer-sim [options]\n"
+        "       printer-sim --help | --version\n"
         "  --model CLASS          K500 (default), K500Z, K500VV, K600, K700, HB880\n"
         "  --model-text TEXT      model name reported after \"_\" (default: by class)\n"
         "  --version-text TEXT    firmware version reported after \"_\" (default: by class)\n"
@@ -52,78 +56,118 @@ int main(int argc, char** argv) {
     Faults faults;
     SimConfig config;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "printer-sim: %s needs a value\n", arg.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        auto number = [&]() -> long long {
-            const std::string text = value();
-            char* end = nullptr;
-            const long long n = std::strtoll(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || n < 0) {
-                std::fprintf(stderr, "printer-sim: %s: not a number: %s\n", arg.c_str(),
-                             text.c_str());
-                std::exit(2);
-            }
-            return n;
-        };
-        if (arg == "--model") {
-            const auto parsed = halvery::modelClassFromName(value());
-            if (!parsed) {
-                std::fprintf(stderr, "printer-sim: unknown model class %s\n", argv[i]);
-                return 2;
-            }
-            modelClass = *parsed;
-        } else if (arg == "--model-text") {
-            modelText = value();
-        } else if (arg == "--version-text") {
-            versionText = value();
-        } else if (arg == "--language") {
-            language = value();
-        } else if (arg == "--msr-mode") {
-            msrMode = static_cast<int>(std::strtol(value().c_str(), nullptr, 16) & 0xFF);
-        } else if (arg == "--listen") {
-            config.listenAddress = value();
-        } else if (arg == "--tcp-port") {
-            config.tcpPort = static_cast<int>(number());
-        } else if (arg == "--no-tcp") {
-            config.tcp = false;
-        } else if (arg == "--pty") {
-            config.pty = true;
-            if (i + 1 < argc && argv[i + 1][0] != '-')
-                config.ptyLink = argv[++i];
-        } else if (arg == "--capture") {
-            config.captureFile = value();
-        } else if (arg == "--nv-png") {
-            setNvPngFolder(value());
-        } else if (arg == "--raw-out") {
-            rawOut = value();
-        } else if (arg == "--silent") {
-            faults.silent = true;
-        } else if (arg == "--malformed") {
-            faults.malformed = true;
-        } else if (arg == "--pieces") {
-            faults.pieceSize = static_cast<std::size_t>(number());
-        } else if (arg == "--piece-delay") {
-            faults.pieceDelayMs = static_cast<int>(number());
-        } else if (arg == "--reply-delay") {
-            faults.replyDelayMs = static_cast<int>(number());
-        } else if (arg == "--refuse-after") {
-            faults.refuseAfter = number();
-        } else if (arg == "-h" || arg == "--help") {
-            usage(stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "printer-sim: unknown option %s\n", arg.c_str());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    auto valueOption = [&parser](const char* name, const char* valueName) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(),
+                                            QString::fromLatin1(valueName)));
+    };
+    auto flagOption = [&parser](const char* name) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    };
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    flagOption("version");
+    valueOption("model", "CLASS");
+    valueOption("model-text", "TEXT");
+    valueOption("version-text", "TEXT");
+    valueOption("language", "TEXT");
+    valueOption("msr-mode", "HEX");
+    valueOption("listen", "ADDRESS");
+    valueOption("tcp-port", "N");
+    flagOption("no-tcp");
+    flagOption("pty"); // its link, when given, is the argument right after it
+    valueOption("capture", "FILE");
+    valueOption("raw-out", "FILE");
+    valueOption("nv-png", "DIR");
+    flagOption("silent");
+    flagOption("malformed");
+    valueOption("pieces", "N");
+    valueOption("piece-delay", "MS");
+    valueOption("reply-delay", "MS");
+    valueOption("refuse-after", "N");
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "printer-sim: %s\n", parser.errorText().toLocal8Bit().constData());
+        usage(stderr);
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        usage(stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("printer-sim %s\n", kProjectVersion);
+        return 0;
+    }
+    auto isSet = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    auto text = [&parser](const char* name) {
+        return parser.value(QString::fromLatin1(name)).toLocal8Bit().toStdString();
+    };
+    // A number >= 0, or the program ends with a usage error.
+    auto number = [&text](const char* name) -> long long {
+        const std::string value = text(name);
+        char* end = nullptr;
+        const long long n = std::strtoll(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n < 0) {
+            std::fprintf(stderr, "printer-sim: --%s: not a number: %s\n", name, value.c_str());
+            std::exit(2);
+        }
+        return n;
+    };
+
+    // The only argument that is not an option is the terminal's link, right after --pty.
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        const qsizetype at = arguments.indexOf(QStringLiteral("--pty"));
+        if (positional.size() > 1 || at < 0 || at + 1 >= arguments.size() ||
+            arguments[at + 1] != positional.front()) {
+            std::fprintf(stderr, "printer-sim: unexpected argument %s\n",
+                         positional.front().toLocal8Bit().constData());
             usage(stderr);
             return 2;
         }
+        config.ptyLink = positional.front().toLocal8Bit().toStdString();
     }
+
+    if (isSet("model")) {
+        const auto parsed = halvery::modelClassFromName(text("model"));
+        if (!parsed) {
+            std::fprintf(stderr, "printer-sim: unknown model class %s\n", text("model").c_str());
+            return 2;
+        }
+        modelClass = *parsed;
+    }
+    if (isSet("model-text"))
+        modelText = text("model-text");
+    if (isSet("version-text"))
+        versionText = text("version-text");
+    if (isSet("language"))
+        language = text("language");
+    if (isSet("msr-mode"))
+        msrMode = static_cast<int>(std::strtol(text("msr-mode").c_str(), nullptr, 16) & 0xFF);
+    if (isSet("listen"))
+        config.listenAddress = text("listen");
+    if (isSet("tcp-port"))
+        config.tcpPort = static_cast<int>(number("tcp-port"));
+    config.tcp = !isSet("no-tcp");
+    config.pty = isSet("pty");
+    if (isSet("capture"))
+        config.captureFile = text("capture");
+    if (isSet("nv-png"))
+        setNvPngFolder(text("nv-png"));
+    if (isSet("raw-out"))
+        rawOut = text("raw-out");
+    faults.silent = isSet("silent");
+    faults.malformed = isSet("malformed");
+    if (isSet("pieces"))
+        faults.pieceSize = static_cast<std::size_t>(number("pieces"));
+    if (isSet("piece-delay"))
+        faults.pieceDelayMs = static_cast<int>(number("piece-delay"));
+    if (isSet("reply-delay"))
+        faults.replyDelayMs = static_cast<int>(number("reply-delay"));
+    if (isSet("refuse-after"))
+        faults.refuseAfter = number("refuse-after");
     if (!config.tcp && !config.pty) {
         std::fputs("printer-sim: neither TCP nor a pseudo-terminal to serve\n", stderr);
         return 2;

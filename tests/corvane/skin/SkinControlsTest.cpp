@@ -456,3 +456,29 @@ TEST_F(SkinFixture, MemDcCopiesTheOffScreenPictureOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SkinFixture, FocusedSkinButtonShowsAFocusMark) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* first = new CSkinButton(QStringLiteral("System"), &window);
+    auto* second = new CSkinButton(QStringLiteral("Protocol"), &window);
+    for (CSkinButton* b : {first, second}) {
+        b->setFaceBitmaps(CGlobal::instance().SkinBitmap(CGlobal::BtnBase),
+                          CGlobal::instance().SkinColour(0));
+        b->setGeometry(0, b == first ? 0 : 50, 120, 36);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    ASSERT_TRUE(second->hasFocus());
+    const QImage plain = first->grab().toImage();
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    EXPECT_NE(plain, focused) << "a focused button looks like every other one";
+}
+
+} // namespace

@@ -21,7 +21,7 @@ BmpImage load(const QByteArray& bytes) {
 
 Raster convert(const QByteArray& bytes, int maxWidth, int brightness) {
     const BmpImage image = load(bytes);
-    EXPECT_TRUE(image.ok()) << image.error;
+    EXPECT_TRUE(image.ok()) << static_cast<int>(image.problem.error);
     return convertToRaster(image.image, maxWidth, brightness);
 }
 
@@ -194,62 +194,95 @@ TEST(BmpRaster, damagedAndAbsurdFilesAreRefusedWithAReason) {
     struct Case {
         const char* what;
         QByteArray bytes;
-        const char* reason;
+        PictureError error; // None: any reason will do
     };
     const std::vector<Case> cases{
-        {"empty", QByteArray(), "not a readable"},
-        {"text", QByteArray("hello, this is no picture at all"), "not a readable"},
-        {"header cut", good.left(20), ""},
+        {"empty", QByteArray(), PictureError::Unreadable},
+        {"text", QByteArray("hello, this is no picture at all"), PictureError::Unreadable},
+        {"header cut", good.left(20), PictureError::None},
         {"huge width and height", withField(withField(good, 18, 100000), 22, 100000),
-         "more than 16384 dots a side"},
-        {"too many dots", withField(withField(good, 18, 8000), 22, 8000), "too large"},
-        {"negative width", withField(good, 18, static_cast<std::uint32_t>(-16)), ""},
-        {"zero height", withField(good, 22, 0), ""},
+         PictureError::Unreadable},
+        {"too many dots", withField(withField(good, 18, 8000), 22, 8000), PictureError::TooLarge},
+        {"negative width", withField(good, 18, static_cast<std::uint32_t>(-16)),
+         PictureError::None},
+        {"zero height", withField(good, 22, 0), PictureError::None},
         {"unknown bit depth",
          [&] {
              QByteArray b = good;
              b[28] = 7;
              return b;
          }(),
-         ""},
+         PictureError::None},
+        {"last byte missing", good.left(good.size() - 1), PictureError::Truncated},
+        {"taller than its data", withField(good, 22, 17), PictureError::Truncated},
+        {"header of unknown size", withField(good, 14, 0x0E012800u), PictureError::Unreadable},
+        {"pixels past the end of the file", withField(good, 10, 18176), PictureError::Truncated},
+        // Found by fuzzing: an odd header size read as an info header gives a width no check
+        // accepts, while the decoder reads a small picture whose rows lie past the file's end.
+        {"fuzzed header size",
+         QByteArray::fromHex("424d7e00000000003dfc004700000028010e0100010001000100010000080000"
+                             "00002300000202020202020000"),
+         PictureError::Unreadable},
     };
     for (const Case& c : cases) {
         const BmpImage image = load(c.bytes);
         EXPECT_FALSE(image.ok()) << c.what;
         EXPECT_TRUE(image.image.isNull()) << c.what;
-        EXPECT_NE(image.error.find(c.reason), std::string::npos) << c.what << ": " << image.error;
+        if (c.error != PictureError::None) {
+            EXPECT_EQ(image.problem.error, c.error) << c.what;
+        }
         QByteArray copy = c.bytes;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         EXPECT_FALSE(readBmpSize(buffer).ok()) << c.what;
     }
+    const BmpImage tooMany = load(cases[4].bytes);
+    EXPECT_EQ(tooMany.problem.width, 8000);
+    EXPECT_EQ(tooMany.problem.height, 8000);
 }
 
-TEST(BmpRaster, truncatedPixelDataNeverReadsPastTheFile) {
-    BmpLayout shape{64, 64, 24, false, {}, [](int, int) { return qRgb(0, 0, 0); }};
-    const QByteArray good = writeBmp(shape);
-    for (qsizetype cut : {qsizetype{60}, qsizetype{100}, qsizetype{1000}, good.size() - 1}) {
-        const BmpImage image = load(good.left(cut));
-        // Either refused, or decoded with the size the header promised: never anything else.
-        if (image.ok()) {
-            EXPECT_EQ(image.image.size(), QSize(64, 64));
-            const Raster raster = convertToRaster(image.image, 384, 0);
-            EXPECT_EQ(raster.bits.size(), 8u * 64);
-        } else {
-            EXPECT_FALSE(image.error.empty());
+// Pixel data shorter than the header says would leave the missing rows as whatever memory
+// held, and they would go into the printer's raster: such a picture is damaged and refused,
+// at every bit depth and row order.
+TEST(BmpRaster, truncatedPixelDataIsRefused) {
+    for (int bits : {1, 4, 8, 24, 32}) {
+        for (bool topDown : {false, true}) {
+            const BmpLayout white{
+                200,
+                100,
+                bits,
+                topDown,
+                {qRgb(255, 255, 255), qRgb(255, 255, 255)},
+                [bits](int, int) { return bits <= 8 ? 0u : qRgb(255, 255, 255); }};
+            const QByteArray whole = writeBmp(white);
+            const int rowBytes = ((200 * bits + 31) / 32) * 4;
+            const qsizetype header = whole.size() - qsizetype{rowBytes} * 100;
+            ASSERT_TRUE(load(whole).ok()) << bits;
+            for (qsizetype cut : {header, header + rowBytes * 10, whole.size() - 1}) {
+                const BmpImage image = load(whole.left(cut));
+                EXPECT_EQ(image.problem.error, PictureError::Truncated)
+                    << bits << " bits, cut at " << cut;
+                EXPECT_TRUE(image.image.isNull());
+            }
         }
     }
 }
 
-TEST(BmpRaster, sizeIsReadFromTheHeaderOnly) {
+TEST(BmpRaster, sizeIsReadFromTheHeader) {
     BmpLayout shape{30, 20, 8, false, {qRgb(0, 0, 0)}, [](int, int) { return 0u; }};
-    QByteArray bytes = writeBmp(shape).left(54 + 4); // the pixels are missing altogether
+    QByteArray bytes = writeBmp(shape);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const BmpSize size = readBmpSize(buffer);
-    ASSERT_TRUE(size.ok()) << size.error;
+    ASSERT_TRUE(size.ok()) << static_cast<int>(size.problem.error);
     EXPECT_EQ(size.width, 30);
     EXPECT_EQ(size.height, 20);
+
+    // The header alone tells that the pixels are missing.
+    QByteArray cut = bytes.left(54 + 4);
+    QBuffer cutBuffer(&cut);
+    cutBuffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(readBmpSize(cutBuffer).problem.error, PictureError::Truncated);
 }
 
 TEST(BmpRaster, missingFileIsAnError) {

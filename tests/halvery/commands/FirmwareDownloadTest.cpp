@@ -53,7 +53,7 @@ protected:
         return SimHarness(makeDevice(ModelClass::K600), faults, GetParam(), "127.0.0.43");
     }
     static void prepare(FirmwareDownload& download, const SimHarness& sim) {
-        download.setPortSettings(sim.portName(), sim.speed(), 0, 8, 0, 0);
+        download.setPortSettings(sim.portName(), {sim.speed(), 0, 8, 0, 0});
         download.port.timeScale = 0.1;
     }
     // What the printer received, once `expected` bytes are in (bounded wait).
@@ -124,7 +124,6 @@ TEST_P(FirmwareDownloadTest, AnEmptyFileOpensAndClosesThePortAndSucceeds) {
     EXPECT_EQ(download.run(path, [&](int) { ++calls; }), FirmwareStatus::Finished);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(download.port.isOpen());
-    EXPECT_EQ(firmwareStatusMessage(download.status()), "Success to download firmware!");
     EXPECT_TRUE(loggedWriteLengths(readFile(dir_.filePath("SbinLog.txt").toStdString())).empty());
 }
 
@@ -132,12 +131,14 @@ TEST_P(FirmwareDownloadTest, AFileThatCannotBeReadStopsBeforeThePortOpens) {
     SimHarness sim = make();
     ASSERT_TRUE(sim.started()) << sim.error();
     const std::size_t before = testsupport::openDescriptors();
-    for (const std::string& path :
-         {dir_.filePath("missing.fls").toStdString(), dir_.path().toStdString()}) {
+    // A FIFO would block an open for reading until a writer came: refused at once instead.
+    const std::string fifo = dir_.filePath("fifo.fls").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {dir_.filePath("missing.fls").toStdString(),
+                                    dir_.path().toStdString(), fifo, std::string("/dev/null")}) {
         FirmwareDownload download;
         prepare(download, sim);
         EXPECT_EQ(download.run(path), FirmwareStatus::FileOpenError) << path;
-        EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : File Open Error!");
     }
     EXPECT_TRUE(sim.simulator().state().received.empty());
     EXPECT_EQ(testsupport::openDescriptors(), before);
@@ -168,12 +169,26 @@ TEST_P(FirmwareDownloadTest, APrinterThatHangsUpFailsTheSendAndClosesThePort) {
         FirmwareDownload download;
         prepare(download, sim);
         EXPECT_EQ(download.run(path), FirmwareStatus::SendFailed);
-        EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : Send Failed!");
         EXPECT_FALSE(download.port.isOpen());
         EXPECT_LT(download.sent(), std::size_t{8 << 20});
     }
     testsupport::waitForSimulatorIdle(sim.simulator());
     EXPECT_EQ(testsupport::openDescriptors(), before);
+}
+
+// The printer takes 90,000 bytes of a 100,000-byte image and hangs up. Every write may have
+// been accepted by the system by then; the download is still no success.
+TEST_P(FirmwareDownloadTest, APrinterThatHangsUpNearTheEndIsNoSuccess) {
+    Faults faults;
+    faults.refuseAfter = 90000;
+    SimHarness sim = make(faults);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const std::string path = writeFile(dir_, "image.fls", std::string(100000, 'A'));
+    FirmwareDownload download;
+    prepare(download, sim);
+    EXPECT_EQ(download.run(path), FirmwareStatus::SendFailed);
+    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : Send Failed!");
+    EXPECT_FALSE(download.port.isOpen());
 }
 
 TEST_P(FirmwareDownloadTest, StepsReportTheirProgressOneBlockAtATime) {
@@ -207,10 +222,9 @@ TEST(FirmwareDownloadPort, APortThatDoesNotOpenIsReported) {
     const std::string path = writeFile(dir, "fw.fls", "DATA");
     const std::size_t before = testsupport::openDescriptors();
     FirmwareDownload download;
-    download.setPortSettings("/nonexistent/tty", 115200, 0, 8, 0, 0);
+    download.setPortSettings("/nonexistent/tty", {115200, 0, 8, 0, 0});
     download.port.timeScale = 0.01;
     EXPECT_EQ(download.run(path), FirmwareStatus::PortOpenError);
-    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : OpenPort! Please check printer");
     EXPECT_EQ(download.total(), 0u);
     EXPECT_EQ(testsupport::openDescriptors(), before);
 }

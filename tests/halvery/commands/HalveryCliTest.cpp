@@ -1,7 +1,9 @@
 // halvery-cli and printer-sim as programs: what a user or a script sees.
+#include "ProjectVersion.h"
 #include "SimHarness.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -214,4 +217,90 @@ TEST_F(HalveryCli, WorksAgainstThePrinterSimulatorProgram) {
     EXPECT_EQ(simulator.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(simulator.readAllStandardOutput())
                     .contains(QStringLiteral("received 12 bytes")));
+}
+
+TEST_F(HalveryCli, BothProgramsTellTheirVersion) {
+    const CliRun cli = run({QStringLiteral("--version")});
+    EXPECT_EQ(cli.exitCode, 0);
+    EXPECT_EQ(cli.out,
+              QStringLiteral("halvery-cli %1\n").arg(QString::fromLatin1(kProjectVersion)));
+
+    QProcess simulator;
+    simulator.start(QStringLiteral(PRINTER_SIM_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(simulator.waitForFinished(10000));
+    EXPECT_EQ(simulator.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(simulator.readAllStandardOutput()),
+              QStringLiteral("printer-sim %1\n").arg(QString::fromLatin1(kProjectVersion)));
+}
+
+TEST_F(HalveryCli, PrinterSimTakesItsTerminalLinkAndRefusesStrayArguments) {
+    const QString link = dataHome_.filePath(QStringLiteral("printer-tty"));
+    QProcess simulator;
+    simulator.start(QStringLiteral(PRINTER_SIM_PATH),
+                    {QStringLiteral("--no-tcp"), QStringLiteral("--pty"), link,
+                     QStringLiteral("--model"), QStringLiteral("K600")});
+    ASSERT_TRUE(simulator.waitForStarted());
+    QString banner;
+    while (!banner.contains(QStringLiteral("pty: ")) && simulator.waitForReadyRead(10000))
+        banner += QString::fromUtf8(simulator.readAllStandardOutput());
+    EXPECT_TRUE(banner.contains(QStringLiteral("pty: ") + link)) << banner.toStdString();
+    const CliRun result = run({QStringLiteral("--port"), link, QStringLiteral("identify")});
+    simulator.terminate();
+    ASSERT_TRUE(simulator.waitForFinished(10000));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("model-class: K600\n")));
+
+    const QStringList refused[] = {
+        {QStringLiteral("stray")},
+        {QStringLiteral("--no-tcp"), QStringLiteral("link"), QStringLiteral("--pty")},
+        {QStringLiteral("--reply-delay"), QStringLiteral("soon")},
+        {QStringLiteral("--model")},
+        {QStringLiteral("--frobnicate")},
+    };
+    for (const QStringList& args : refused) {
+        QProcess bad;
+        bad.start(QStringLiteral(PRINTER_SIM_PATH), args);
+        ASSERT_TRUE(bad.waitForFinished(10000));
+        EXPECT_EQ(bad.exitCode(), 2) << args.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// A picture cut short and a FIFO in place of a file are refused at once, with the reason.
+TEST_F(HalveryCli, DamagedPicturesAndSpecialFilesAreRefused) {
+    QImage white(64, 32, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString whole = dataHome_.filePath(QStringLiteral("white.bmp"));
+    ASSERT_TRUE(white.save(whole, "BMP"));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString cut = dataHome_.filePath(QStringLiteral("cut.bmp"));
+    QFile cutFile(cut);
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(bytes.left(bytes.size() - 64 * 4 * 22)); // ten rows left
+    cutFile.close();
+    const QString fifo = dataHome_.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString out = dataHome_.filePath(QStringLiteral("out.prn"));
+    const QStringList save{
+        QStringLiteral("nv"),      QStringLiteral("save"),  out,
+        QStringLiteral("--model"), QStringLiteral("K600"),  QStringLiteral("--version"),
+        QStringLiteral("101050"),  QStringLiteral("--key"), QStringLiteral("10")};
+
+    CliRun result = run(QStringList(save) << whole);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    result = run(QStringList(save) << cut);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Failed to load image file! ") + cut +
+                                    QStringLiteral(": damaged BMP picture")))
+        << result.err.toStdString();
+    result = run(QStringList(save) << fifo);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("not a regular file")))
+        << result.err.toStdString();
+    result = run({QStringLiteral("--port"), QStringLiteral("NET127.0.0.55"),
+                  QStringLiteral("firmware"), fifo});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Error : File Open Error!")))
+        << result.err.toStdString();
 }

@@ -122,10 +122,3 @@ TEST(ModelClassNames, RoundTripAndGiveTheImageWidth) {
     EXPECT_FALSE(modelClassFromName("K5000"));
     EXPECT_FALSE(modelClassFromName(""));
 }
-
-TEST(ResultMeaning, NamesEveryResultCode) {
-    for (int code : {101, 107, 108, 109, 300, 301, 400, 401, 402}) {
-        EXPECT_NE(resultMeaning(code), resultMeaning(12345)) << code;
-    }
-    EXPECT_EQ(resultMeaning(Result::ReplyTimeout), "the reply did not arrive in time");
-}

@@ -1,6 +1,8 @@
 #include "SimHarness.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -132,11 +134,63 @@ TEST_P(Identification, MalformedRepliesFailTheirChecks) {
     EXPECT_EQ(context.readMsrMode(), Result::MalformedReply);
     EXPECT_FALSE(context.port.isOpen());
 
-    // A version reply always yields a number, here from a reply without its "_VER V".
+    // A version reply without its leading "_" is no version reply.
     ASSERT_EQ(context.port.open(), 1);
-    EXPECT_EQ(context.readVersion(), Result::Success);
-    EXPECT_EQ(context.version, 20000u);
-    EXPECT_TRUE(context.port.isOpen());
+    EXPECT_EQ(context.readVersion(), Result::MalformedReply);
+    EXPECT_EQ(context.version, 0u);
+    EXPECT_FALSE(context.port.isOpen());
+
+    ASSERT_EQ(context.port.open(), 1);
+    EXPECT_EQ(context.readLanguage(), Result::MalformedReply);
+    EXPECT_FALSE(context.port.isOpen());
+}
+
+// A printer that answers after the question was given up: its answer must not pass for the
+// answer to the next question.
+TEST_P(Identification, ALateAnswerWaitingOnTheLineIsDroppedBeforeTheNextQuestion) {
+    DeviceState state = makeDevice(ModelClass::K600);
+    state.languageText = "_KS5601";
+    state.msrMode = 0x50;
+    Faults faults;
+    faults.replyDelayMs = 400; // past the language read's window of 110 or 210 ms
+    SimHarness sim = make(state, faults);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    sim.connect(context, 0.1);
+    ASSERT_EQ(context.port.open(), 1);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(context.readLanguage(), Result::Success);
+    EXPECT_EQ(context.languageText, "_PC437");
+    sim.simulator().setFaults({});
+    // The late answer is on the line well before the next question.
+    std::this_thread::sleep_until(asked + std::chrono::milliseconds(700));
+
+    EXPECT_EQ(context.readMsrMode(), Result::Success);
+    EXPECT_EQ(context.msrMode, 0x50);
+    EXPECT_EQ(context.readModel(), Result::Success);
+    EXPECT_EQ(context.modelClass, ModelClass::K600);
+}
+
+TEST_P(Identification, ALateAnswerArrivingAfterTheQuestionIsNoVersion) {
+    DeviceState state = makeDevice(ModelClass::K600);
+    state.languageText = "_KS5601";
+    SimHarness sim = make(state);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    sim.connect(context, 0.2); // language window 220 or 420 ms, version deadline 600 ms
+    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_EQ(context.readModel(), Result::Success);
+
+    Faults late;
+    late.replyDelayMs = 600;
+    sim.simulator().setFaults(late);
+    EXPECT_EQ(context.readLanguage(), Result::Success);
+    // "_KS5601" comes while the version is awaited. Taken as a version it would make this
+    // standard-family K600 a short-family printer (version 100000).
+    EXPECT_EQ(context.readVersion(), Result::MalformedReply);
+    EXPECT_EQ(context.version, 0u);
+    EXPECT_EQ(context.versionText, "");
+    EXPECT_FALSE(context.port.isOpen());
 }
 
 TEST_P(Identification, RepliesInPiecesAreJoinedUntilTheZeroByte) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -203,6 +204,35 @@ TEST_P(NvOperations, silentPrinterGives109AfterCancel) {
     EXPECT_EQ(store.deleteAll(), Result::PortNotOpen);
 }
 
+// The remembered count comes from a settings file anyone may have edited: a count the printer
+// cannot hold is damaged settings, read as none, and never drives a loop.
+TEST_P(NvOperations, aStoredCountThePrinterCannotHoldReadsAsNone) {
+    SimHarness sim = make(makeDevice(ModelClass::HB880));
+    PrinterContext context;
+    NvImageStore store;
+    connect(sim, context, store);
+    QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    for (const char* text : {"2147483647", "3000000", "256", "-1", "many"}) {
+        stored.setValue(QStringLiteral("NV/Count"), QString::fromLatin1(text));
+        stored.sync();
+        store.keyCodes = {"old"};
+        EXPECT_EQ(store.readKeyCodesShort(), Result::NothingStored) << text;
+        EXPECT_EQ(store.nvCount, 0) << text;
+        EXPECT_EQ(store.readCount(), 0) << text;
+    }
+    stored.setValue(QStringLiteral("NV/Count"), 255);
+    stored.sync();
+    ASSERT_EQ(store.readKeyCodesShort(), Result::Success);
+    ASSERT_EQ(store.keyCodes.size(), 255u);
+    EXPECT_EQ(store.keyCodes.back(), "254");
+
+    // A count set by hand past the limit prints as an unknown count does: 0 to 77.
+    store.nvCount = 3000000;
+    ASSERT_EQ(store.printAll(), Result::Success);
+    const DeviceState after = settled(sim, context);
+    ASSERT_EQ(after.printed.size(), 78u);
+}
+
 TEST_P(NvOperations, shortFamilyDownloadCountAndPrintAll) {
     const std::string a = writeFile(dir, "a.bmp", framePicture(500, 40));
     const std::string b = writeFile(dir, "b.bmp", framePicture(16, 16));
@@ -237,6 +267,25 @@ TEST_P(NvOperations, shortFamilyDownloadCountAndPrintAll) {
     EXPECT_EQ(after.printed[0], "#1");
     EXPECT_EQ(after.printed[2], "#1");
     EXPECT_EQ(after.printed.back(), "#77");
+}
+
+// The printer hangs up as the delete-all command reaches it. The write itself was accepted,
+// yet the command must not count as done, nor clear the stored count.
+TEST_P(NvOperations, deleteAllThatThePrinterHangsUpOnIsNoSuccess) {
+    SimHarness sim = make(makeDevice(ModelClass::HB880));
+    PrinterContext context;
+    NvImageStore store;
+    connect(sim, context, store);
+    store.nvCount = 2;
+    store.writeCount(2);
+    Faults refuse;
+    // Identification was answered, so the printer has every byte so far.
+    refuse.refuseAfter = static_cast<long long>(sim.simulator().state().received.size());
+    sim.simulator().setFaults(refuse);
+    EXPECT_EQ(store.deleteAll(), Result::WriteFailed);
+    EXPECT_FALSE(context.port.isOpen());
+    EXPECT_EQ(store.nvCount, 2);
+    EXPECT_EQ(store.readCount(), 2);
 }
 
 TEST_P(NvOperations, shortDownloadArrivesWhole) {
@@ -365,18 +414,20 @@ TEST(NvImageList, entriesFromFiles) {
     const std::string good = writeFile(dir, "logo.bmp", framePicture(2000, 300));
     const std::string bad = writeFile(dir, "bad.bmp", QByteArray("BM not really"));
     NvImageStore store;
-    std::string error;
-    const auto entry = store.createEntry(4, good, 55, &error);
-    ASSERT_TRUE(entry.has_value()) << error;
+    PictureProblem problem;
+    const auto entry = store.createEntry(4, good, 55, &problem);
+    ASSERT_TRUE(entry.has_value()) << static_cast<int>(problem.error);
     EXPECT_EQ(entry->number, 4);
     EXPECT_EQ(entry->fileName, "logo.bmp");
     EXPECT_EQ(entry->path, good);
     EXPECT_EQ(entry->brightness, 55);
     EXPECT_EQ(entry->size, 48 * 300);
-    EXPECT_FALSE(store.createEntry(5, bad, 0, &error).has_value());
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(store.createEntry(5, dir.filePath("none.bmp").toStdString(), 0).has_value());
-    EXPECT_FALSE(store.prepareShort(NvImageEntry{1, 0, "bad.bmp", bad, 0}, &error));
+    EXPECT_FALSE(store.createEntry(5, bad, 0, &problem).has_value());
+    EXPECT_EQ(problem.error, PictureError::Unreadable);
+    EXPECT_FALSE(store.createEntry(5, dir.filePath("none.bmp").toStdString(), 0, &problem));
+    EXPECT_EQ(problem.error, PictureError::CannotOpen);
+    EXPECT_FALSE(store.prepareShort(NvImageEntry{1, 0, "bad.bmp", bad, 0}, &problem));
+    EXPECT_EQ(problem.error, PictureError::Unreadable);
     EXPECT_TRUE(store.downloads.empty());
     // A picture too tall for one record is refused, not wrapped into a wrong length.
     const std::string tall = writeFile(dir, "tall.bmp", framePicture(576, 2000));
@@ -385,8 +436,41 @@ TEST(NvImageList, entriesFromFiles) {
     store.context = &context;
     const auto tallEntry = store.createEntry(1, tall, 0);
     ASSERT_TRUE(tallEntry.has_value());
-    EXPECT_FALSE(store.prepareStandard(*tallEntry, "10", &error));
-    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_FALSE(store.prepareStandard(*tallEntry, "10", &problem));
+    EXPECT_EQ(problem.error, PictureError::TooLargeForRecord);
+    EXPECT_EQ(problem.width, 576);
+    EXPECT_EQ(problem.height, 2000);
+}
+
+// A picture cut short is damaged: its missing rows would be whatever memory held, so it is
+// refused from its header alone, before anything is decoded. A FIFO or a device is refused
+// before it is opened, so nothing blocks.
+TEST(NvImageList, truncatedPicturesAndSpecialFilesAreRefused) {
+    QTemporaryDir dir;
+    const QByteArray whole = framePicture(200, 100);
+    const std::string cut = writeFile(dir, "cut.bmp", whole.left(54 + 600 * 10));
+    const std::string fifo = dir.filePath(QStringLiteral("fifo.bmp")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    NvImageStore store;
+    struct Case {
+        std::string path;
+        PictureError error;
+    };
+    const Case cases[] = {
+        {cut, PictureError::Truncated},
+        {fifo, PictureError::NotRegularFile},
+        {"/dev/zero", PictureError::NotRegularFile},
+        {dir.path().toStdString(), PictureError::NotRegularFile},
+    };
+    for (const Case& c : cases) {
+        PictureProblem problem;
+        EXPECT_FALSE(store.createEntry(1, c.path, 0, &problem).has_value()) << c.path;
+        EXPECT_EQ(problem.error, c.error) << c.path;
+        problem = {};
+        EXPECT_FALSE(store.prepareShort(NvImageEntry{1, 0, "x.bmp", c.path, 0}, &problem));
+        EXPECT_EQ(problem.error, c.error) << c.path;
+    }
+    EXPECT_TRUE(store.downloads.empty());
 }
 
 TEST(NvImageList, downloadProgressSharesSeventySteps) {

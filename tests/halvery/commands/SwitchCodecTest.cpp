@@ -327,8 +327,9 @@ TEST(SwitchReplies, switchReplyForm) {
     const auto ok = parseSwitchReply(bytesOf("37 21 '00001100' 00"));
     ASSERT_TRUE(ok.has_value());
     EXPECT_EQ(text(*ok), "00001100");
-    for (const char* bad : {"37 21 '00001100' 01", "37 22 '00001100' 00", "38 21 '00001100' 00",
-                            "37 21 '0000110' 00", "37 21 '00001100' 00 00", ""})
+    for (const char* bad :
+         {"37 21 '00001100' 01", "37 22 '00001100' 00", "38 21 '00001100' 00", "37 21 '0000110' 00",
+          "37 21 '00001100' 00 00", "37 21 '0000110Q' 00", ""})
         EXPECT_FALSE(parseSwitchReply(bytesOf(bad)).has_value()) << bad;
 }
 

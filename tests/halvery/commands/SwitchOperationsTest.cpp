@@ -2,7 +2,10 @@
 #include "SettingsSandbox.h"
 #include "SimHarness.h"
 #include "halvery/commands/MemorySwitchSet.h"
+#include "halvery/port/CommunicationLog.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace halvery;
@@ -23,9 +26,11 @@ protected:
     }
 };
 
+using Ran = std::vector<std::pair<SwitchCommand, int>>;
+
 // Opens, identifies and runs every applicable step of a job; returns the first failure's
-// message, or "" when every step succeeded.
-std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::string>* ran = nullptr) {
+// message id, or "" when every step succeeded.
+std::string runJob(SwitchMode mode, MemorySwitchSet& set, Ran* ran = nullptr) {
     PrinterContext& c = *set.context;
     if (!c.port.isOpen() && c.port.open() != 1)
         return "Port open error!";
@@ -39,9 +44,9 @@ std::string runJob(SwitchMode mode, MemorySwitchSet& set, std::vector<std::strin
         if (!step.applies())
             continue;
         if (ran)
-            ran->push_back(step.what);
+            ran->emplace_back(step.command, step.argument);
         if (step.run() != Result::Success)
-            return step.message;
+            return "message " + std::to_string(step.messageId);
     }
     return "";
 }
@@ -96,7 +101,7 @@ TEST_P(SwitchOperations, readJobDecodesWhatThePrinterHolds) {
         set.blackMark = 0x4242;
         set.trackStart = {"s1", "s2", "s3"};
         const std::string what = std::string(modelClassName(c.modelClass)) + " " + c.version;
-        std::vector<std::string> ran;
+        Ran ran;
         ASSERT_EQ(runJob(SwitchMode::ReadSwitches, set, &ran), "") << what;
         EXPECT_EQ(set.speed, 1) << what;
         EXPECT_EQ(set.doubleByte, 0) << what;
@@ -139,15 +144,16 @@ TEST_P(SwitchOperations, versionWithoutSwitch7SkipsItBothWays) {
     sim.connect(context);
     MemorySwitchSet set;
     set.context = &context;
-    std::vector<std::string> read;
+    Ran read;
     ASSERT_EQ(runJob(SwitchMode::ReadSwitches, set, &read), "");
     ASSERT_EQ(context.version, 11060u);
-    EXPECT_EQ(std::count(read.begin(), read.end(), "read switch 7"), 0);
-    EXPECT_EQ(std::count(read.begin(), read.end(), "read switch 3"), 1);
-    std::vector<std::string> written;
+    using Step = std::pair<SwitchCommand, int>;
+    EXPECT_EQ(std::count(read.begin(), read.end(), Step{SwitchCommand::ReadSwitch, 7}), 0);
+    EXPECT_EQ(std::count(read.begin(), read.end(), Step{SwitchCommand::ReadSwitch, 3}), 1);
+    Ran written;
     ASSERT_EQ(runJob(SwitchMode::WriteSwitches, set, &written), "");
-    EXPECT_EQ(std::count(written.begin(), written.end(), "write switch 7"), 0);
-    EXPECT_EQ(std::count(written.begin(), written.end(), "write switch 8"), 1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), Step{SwitchCommand::WriteSwitch, 7}), 0);
+    EXPECT_EQ(std::count(written.begin(), written.end(), Step{SwitchCommand::WriteSwitch, 8}), 1);
 }
 
 TEST_P(SwitchOperations, writeJobChangesThePrinterStandardExtended) {
@@ -223,6 +229,36 @@ TEST_P(SwitchOperations, writeJobShortFamilyAndSkippedBluetooth) {
     const std::string received(after.received.begin(), after.received.end());
     EXPECT_NE(received.find(std::string("\x08\x5E\x45\x39\x00\x03", 6) + "22210101"),
               std::string::npos);
+}
+
+TEST_P(SwitchOperations, theBluetoothPinReachesThePrinterButNotTheLog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string logPath = dir.filePath(QStringLiteral("SbinLog.txt")).toStdString();
+    setCommunicationLogPath(logPath);
+    SimHarness sim = make(device(ModelClass::K600, "V01.05"));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    sim.connect(context);
+    context.version = 101050;
+    ASSERT_EQ(context.port.open(), 1);
+    MemorySwitchSet set;
+    set.context = &context;
+    set.btSecurity = 1;
+    set.btMode = 0;
+    set.btPin = "271828";
+    set.btName = "Shop 3";
+    EXPECT_EQ(set.writeBluetooth(), Result::Success);
+    const DeviceState after = settled(sim, context);
+    setCommunicationLogPath({});
+    EXPECT_EQ(after.bluetooth.at('k'), "271828");
+    EXPECT_EQ(after.bluetooth.at('d'), "Shop 3");
+
+    QFile log(QString::fromStdString(logPath));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_FALSE(text.contains("271828")) << text.toStdString();
+    EXPECT_TRUE(text.contains("][==>] \x1F\x1Fp11********\rShop 3\r\r\n")) << text.toStdString();
 }
 
 TEST_P(SwitchOperations, factoryDefaultsPerClass) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace halvery;
@@ -145,4 +147,60 @@ TEST(CommunicationLogPath, DefaultsToTheUserDataFolder) {
                 path.substr(path.size() - kCommunicationLogName.size()) == kCommunicationLogName)
         << path;
     EXPECT_EQ(path.front(), '/');
+}
+
+TEST(LogTransfer, TheFileIsReadableByItsOwnerOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::uint8_t bytes[] = {'A'};
+    struct stat info {};
+    // A new file, and one left readable by everyone by an earlier version.
+    const std::string fresh = dir.filePath("new/SbinLog.txt").toStdString();
+    const std::string old = dir.filePath("SbinLog.txt").toStdString();
+    std::ofstream(old) << "earlier\n";
+    ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
+    for (const std::string& path : {fresh, old}) {
+        setCommunicationLogPath(path);
+        logTransfer(false, "COM", bytes, 1);
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
+    EXPECT_EQ(readFile(old).rfind("earlier\n", 0), 0u);
+
+    // A symbolic link in the log's place is not followed.
+    const std::string target = dir.filePath("elsewhere").toStdString();
+    std::ofstream(target) << "x";
+    const std::string link = dir.filePath("linked/SbinLog.txt").toStdString();
+    ASSERT_EQ(::mkdir(dir.filePath("linked").toStdString().c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    setCommunicationLogPath(link);
+    logTransfer(false, "COM", bytes, 1);
+    setCommunicationLogPath({});
+    EXPECT_EQ(readFile(target), "x");
+}
+
+TEST(FormatLogEntry, AMaskedSecretShowsAsOneFixedMask) {
+    struct Case {
+        const char* what;
+        std::string data;
+        LogMask mask;
+        std::string shown;
+    };
+    const std::string head = "\x1F\x1Fp12";
+    const Case cases[] = {
+        {"a four-digit PIN", head + "7386\rPrinter\r", {true, 5, 4}, head + "********\rPrinter\r"},
+        {"a twelve-digit PIN looks the same",
+         head + "123456789012\rPrinter\r",
+         {true, 5, 12},
+         head + "********\rPrinter\r"},
+        {"an empty PIN too", head + "\rPrinter\r", {true, 5, 0}, head + "********\rPrinter\r"},
+        {"no mask", head + "7386\r", {}, head + "7386\r"},
+    };
+    for (const Case& c : cases) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(c.data.data());
+        EXPECT_EQ(
+            formatLogEntry(false, "COM", bytes, static_cast<int>(c.data.size()), 1, 2, 3, c.mask),
+            "- (1:2:3)  [COM][==>] " + c.shown + "\r\n\n")
+            << c.what;
+    }
 }
