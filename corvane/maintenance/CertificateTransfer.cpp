@@ -70,7 +70,8 @@ bool CertificateUpload::uploadTcp(TcpLink& link) {
                                        ByteSpan(certificate_.data() + offset, length)));
         if (message.empty())
             return false;
-        link.sendModule(message);
+        if (link.sendModule(message) <= 0)
+            return false;
         const int received = link.receiveModule(reply);
         if (received <= 0)
             return false;
