@@ -29,9 +29,8 @@ QString name(const char* value) {
 } // namespace
 
 void abortModuleLink(ModuleLink& link) {
-    // The TCP side wakes a blocked receive when closed from another thread; the serial side
-    // ends within its own time-outs.
-    link.tcp().closeModule();
+    // Any thread: wakes a blocked connect, read or write on either side at once.
+    link.abort();
 }
 
 CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
