@@ -11,10 +11,10 @@
 // come from any thread and makes a blocked open, write or read fail at once.
 #pragma once
 
-#include "halvery/port/CommunicationLog.h"
 #include "dialog/io/AbortSignal.h"
 #include "dialog/io/Link.h"
 #include "dialog/io/UniqueFd.h"
+#include "halvery/port/CommunicationLog.h"
 
 #include <chrono>
 #include <cstdint>

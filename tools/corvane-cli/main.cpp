@@ -48,8 +48,12 @@ const char* kUsage =
   discover [--all] [--broadcast ADDR] [--window MS]
   set-printer --mac HEX12 [--ip A] [--mask A] [--gateway A] [--port N] [--inactivity S]
               [--dhcp on|off] [--https on|off] [--broadcast ADDR] [--window MS]
+  firmware FILE
+  cert-upload ca|client-key|client-pem FILE
+  cert-download FILE [--force]
+  aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE]
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
-             4 wrong password
+             4 wrong password, 5 firmware summary refused, 130 stopped by an interrupt
 )";
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
