@@ -482,6 +482,244 @@ Please check your printer.</source>
     </message>
 </context>
 <context>
+    <name>halvery::CAddressCodeDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvImageDlg</name>
+    <message>
+        <source>Halvery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving print files are finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the print file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free address code is left for the next picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large for one NV image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Files(*.prn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvProgressDlg</name>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port open error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer model is not matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get printer version!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CAdvancedMsrDlg</name>
     <message>
         <source>Advanced MSR Settings</source>
