@@ -490,239 +490,239 @@ Please check your printer.</source>
     <name>halvery::CAddressCodeDlg</name>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished">NV イメージ マネージャー</translation>
+        <translation>NV イメージ マネージャー</translation>
     </message>
     <message>
         <source>Address Code : </source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスコード : </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Exists address!</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスは既に使われています。</translation>
     </message>
 </context>
 <context>
     <name>halvery::CNvImageDlg</name>
     <message>
         <source>Halvery</source>
-        <translation type="unfinished">Halvery</translation>
+        <translation>Halvery</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished">NV イメージ マネージャー</translation>
+        <translation>NV イメージ マネージャー</translation>
     </message>
     <message>
         <source>Failed to load image file!</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>NV image area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>NV イメージ領域の容量が足りません。</translation>
     </message>
     <message>
         <source>Without a BMP file being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>BMPファイルが選択されていません。</translation>
     </message>
     <message>
         <source>Do you want to remove all of selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したすべての画像を削除しますか?</translation>
     </message>
     <message>
         <source>Please select address!</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスを選択してください。</translation>
     </message>
     <message>
         <source>Cancel to download image.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のダウンロードを中止しました。</translation>
     </message>
     <message>
         <source>Saving print files are finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイルを保存しました。</translation>
     </message>
     <message>
         <source>Failed to write the print file!</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>The image list holds at most %1 pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像リストに登録できるのは最大%1枚です。</translation>
     </message>
     <message>
         <source>No free address code is left for the next picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の画像に割り当てる空きアドレスコードがありません。</translation>
     </message>
     <message>
         <source>The picture is too large for one NV image.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎて 1 つの NV イメージに収まりません。</translation>
     </message>
     <message>
         <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;画像: %1/%2 - メモリ: %3/%4 (バイト)&gt;</translation>
     </message>
     <message>
         <source>Image list</source>
-        <translation type="unfinished"></translation>
+        <translation>画像リスト</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">番号</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">サイズ</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像追加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Auto Addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アドレス</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Brightness </source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ </translation>
     </message>
     <message>
         <source>NV Image List</source>
-        <translation type="unfinished"></translation>
+        <translation>NV イメージ リスト</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Print All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて印刷</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <source>Image Files(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイル (*.bmp)</translation>
     </message>
     <message>
         <source>Print Files(*.prn)</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイル (*.prn)</translation>
     </message>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
     <message>
         <source>Download process is stoped...</source>
-        <translation type="unfinished">ダウンロード処理が中止されました...</translation>
+        <translation>ダウンロード処理が中止されました...</translation>
     </message>
     <message>
         <source>Port open error!</source>
-        <translation type="unfinished">ポートを開けませんでした。</translation>
+        <translation>ポートを開けませんでした。</translation>
     </message>
     <message>
         <source>Printer model is not matched!</source>
-        <translation type="unfinished">プリンターの機種が一致しません。</translation>
+        <translation>プリンターの機種が一致しません。</translation>
     </message>
     <message>
         <source>Failed to get printer version!</source>
-        <translation type="unfinished">プリンターのバージョンを取得できませんでした。</translation>
+        <translation>プリンターのバージョンを取得できませんでした。</translation>
     </message>
     <message>
         <source>Failed to read NV image address!</source>
-        <translation type="unfinished">NV イメージのアドレスを読み取れませんでした。</translation>
+        <translation>NV イメージのアドレスを読み取れませんでした。</translation>
     </message>
     <message>
         <source> Failed to write data!<byte value="xd"/>
 Please check your printer.</source>
-        <translation type="unfinished"> データを書き込めませんでした。<byte value="xd"/>
+        <translation> データを書き込めませんでした。<byte value="xd"/>
 プリンターを確認してください。</translation>
     </message>
     <message>
         <source> Not supported operation!</source>
-        <translation type="unfinished"> この操作はサポートされていません。</translation>
+        <translation> この操作はサポートされていません。</translation>
     </message>
     <message>
         <source>Print selected NV image...</source>
-        <translation type="unfinished">選択した NV イメージを印刷しています...</translation>
+        <translation>選択した NV イメージを印刷しています...</translation>
     </message>
     <message>
         <source>Print all NV image...</source>
-        <translation type="unfinished">すべての NV イメージを印刷しています...</translation>
+        <translation>すべての NV イメージを印刷しています...</translation>
     </message>
     <message>
         <source>Delete selected NV image...</source>
-        <translation type="unfinished">選択した NV イメージを削除しています...</translation>
+        <translation>選択した NV イメージを削除しています...</translation>
     </message>
     <message>
         <source>Delete all NV image...</source>
-        <translation type="unfinished">すべての NV イメージを削除しています...</translation>
+        <translation>すべての NV イメージを削除しています...</translation>
     </message>
     <message>
         <source> Downloading...</source>
-        <translation type="unfinished"> をダウンロードしています...</translation>
+        <translation> をダウンロードしています...</translation>
     </message>
     <message>
         <source>Finish download...</source>
-        <translation type="unfinished">ダウンロードを完了しています...</translation>
+        <translation>ダウンロードを完了しています...</translation>
     </message>
     <message>
         <source>Progressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>NV Image Manager</source>
-        <translation type="unfinished">NV イメージ マネージャー</translation>
+        <translation>NV イメージ マネージャー</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">進捗</translation>
+        <translation>進捗</translation>
     </message>
 </context>
 <context>
