@@ -772,7 +772,7 @@ Please check your printer.</source>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>
-        <translation>메모리 스위치</translation>
+        <translation>메모리 스위치 </translation>
     </message>
     <message>
         <source>Switch Manager</source>
