@@ -784,7 +784,7 @@ Sprawdź drukarkę.</translation>
     </message>
     <message>
         <source>Firmware Manager</source>
-        <translation>Oprogramowanie</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Exit</source>
