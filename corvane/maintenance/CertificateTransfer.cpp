@@ -70,8 +70,8 @@ bool CertificateUpload::uploadTcp(TcpLink& link) {
                                        ByteSpan(certificate_.data() + offset, length)));
         if (message.empty())
             return false;
-        if (link.sendModule(message) <= 0)
-            return false;
+        // A send that fails shows as no reply just below.
+        static_cast<void>(link.sendModule(message));
         const int received = link.receiveModule(reply);
         if (received <= 0)
             return false;

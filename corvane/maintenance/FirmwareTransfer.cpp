@@ -91,8 +91,8 @@ FirmwareOutcome FirmwareTransfer::tcpTransfer(TcpLink& link) {
                                                          ByteSpan(image_.data() + offset, block)));
         if (message.empty())
             break;
-        // A send that fails leaves nothing to answer: the missing reply below ends the loop.
-        (void)link.sendModule(message);
+        // A send that fails shows as no reply, which the retries below handle.
+        static_cast<void>(link.sendModule(message));
         const int received = link.receiveModule(reply);
         const ByteSpan answer(reply.data(), received > 0 ? static_cast<std::size_t>(received) : 0);
 
@@ -137,8 +137,8 @@ bool FirmwareTransfer::sendSummaryTcp(TcpLink& link) {
     const Bytes message = sealedMessage(IfTags::FwCrc, firmwareSummaryPayload(image_));
     if (message.empty())
         return false;
-    if (link.sendModule(message) <= 0)
-        return false;
+    // A send that fails shows as no reply.
+    static_cast<void>(link.sendModule(message));
     std::array<std::uint8_t, kIfBufferSize> reply{};
     const int received = link.receiveModule(reply);
     return received > 0 &&

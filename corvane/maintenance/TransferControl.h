@@ -18,13 +18,14 @@
 
 namespace corvane {
 
-// The one place where an engine wakes a link blocked in another thread.
-// TcpLink::closeModule already ends a blocked receive; the serial engines read in short slices
-// and look at the abort flag between them, so nothing is needed there yet.
+// The one place where an engine wakes a link blocked in another thread: the link's abort() may
+// come from any thread and ends a blocked connect, read or write at once.
 inline void wakeBlockedLink(TcpLink& link) {
-    link.closeModule();
+    link.abort();
 }
-inline void wakeBlockedLink(SerialLink&) {}
+inline void wakeBlockedLink(SerialLink& link) {
+    link.abort();
+}
 
 class TransferControl {
 public:

@@ -31,7 +31,7 @@ QString name(const char* value) {
 } // namespace
 
 void abortModuleLink(ModuleLink& link) {
-    // Wakes a blocked connect, send or receive on either side at once; the worker closes.
+    // Any thread: wakes a blocked connect, read or write on either side at once.
     link.abort();
 }
 
