@@ -115,8 +115,26 @@ void CDialog::initControl(QWidget* w, int id, const QString& text, const QRect& 
     if (rect.isValid())
         w->setGeometry(rect);
     w->setAccessibleName(accessibleName.isEmpty() ? text : accessibleName);
+    linkLabel(w);
     if (wired_)
         wireMessageTable();
+}
+
+void CDialog::linkLabel(QWidget* w) {
+    // A field is named by the label in front of it: the label becomes its buddy, which
+    // accessibility reports as the field's label (Linux names a combo box by its current text
+    // and a field by this relation).
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QAbstractSpinBox*>(w) ||
+                       w->metaObject()->indexOfSignal("changed()") >= 0;
+    if (!field || w->accessibleName().isEmpty())
+        return;
+    for (QLabel* label : client_->findChildren<QLabel*>()) {
+        if (!label->buddy() && label->text() == w->accessibleName()) {
+            label->setBuddy(w);
+            return;
+        }
+    }
 }
 
 void CDialog::setControlText(int id, const QString& text) {
@@ -146,8 +164,10 @@ bool CDialog::isChecked(int id) const {
 
 void CDialog::setChecked(int id, bool checked) {
     if (auto* b = control<QAbstractButton>(id)) {
+        ++programmaticChange_;
         b->setCheckable(true);
         b->setChecked(checked);
+        --programmaticChange_;
     }
 }
 
@@ -174,7 +194,27 @@ void CDialog::wireControl(QWidget* w, int id, Notify code) {
     switch (code) {
     case Notify::Clicked:
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            connect(b, &QAbstractButton::clicked, this, fire);
+            connect(b, &QAbstractButton::clicked, this, [this, id] {
+                ++clicks_;
+                dispatch(id, Notify::Clicked);
+            });
+            // A mark changed without a click (the accessibility "Toggle" action, what screen
+            // readers and UI automation use) is the user's action too. A click toggles first
+            // and then reports clicked(): the click counter tells the two apart once the
+            // current event is done. The dialog's own setChecked() is no user action, and a
+            // radio button unmarked because another one was marked reports nothing.
+            connect(b, &QAbstractButton::toggled, this, [this, id, b](bool on) {
+                if (programmaticChange_ > 0 || (!on && b->autoExclusive()))
+                    return;
+                const quint64 before = clicks_;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, id, before] {
+                        if (clicks_ == before)
+                            dispatch(id, Notify::Clicked);
+                    },
+                    Qt::QueuedConnection);
+            });
             connected = true;
         }
         break;

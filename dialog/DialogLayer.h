@@ -188,8 +188,13 @@ private:
     void dispatchMessage(int message, qintptr wParam, qintptr lParam);
     void wireControl(QWidget* w, int id, Notify code);
 
+    void linkLabel(QWidget* w);
+
     int templateId_;
     QWidget* client_;
+    // Counts clicks of wired buttons and the dialog's own changes of a mark in progress.
+    quint64 clicks_ = 0;
+    int programmaticChange_ = 0;
     bool wired_ = false;
     QHash<int, QTimer*> timers_;
 };

@@ -1,7 +1,7 @@
 #include "corvane/pages/CConnect.h"
 
 #include "corvane/pages/CIpAddressCtrl.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "corvane/pages/SettingNames.h"
 
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,67 +19,65 @@ namespace {
 constexpr int kStatic = -1;
 }
 
-CConnect::CConnect(HubServices& hub, QWidget* parent)
-    : CSkinDialog(kTemplateId, parent, Frame::None), hub_(hub) {
+CConnect::CConnect(const HubServices& services, QWidget* parent)
+    : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
+      settings_(services.settings), session_(services.session), navigation_(services.navigation) {
     setClientSize(kPageWidth, kPageHeight);
-    setAccessibleName(QStringLiteral("Connect"));
+    setAccessibleName(tr("Connect"));
     createControls();
     wireMessageTable();
 
     // The stored mode counts only when it is a positive number.
-    const auto stored = hub_.readSetting(QString::fromLatin1(kConnectSection),
-                                         QString::fromLatin1(SettingNames::ConnectMode));
+    const auto stored = settings_.readSetting(QString::fromLatin1(kConnectSection),
+                                              QString::fromLatin1(SettingNames::ConnectMode));
     const int mode = stored && stored->toInt() > 0 ? ConnectionMode::Wlan : ConnectionMode::Serial;
-    hub_.setConnectionMode(mode);
+    session_.setConnectionMode(mode);
     applyMode(mode);
     fillSerialPorts();
 }
 
 void CConnect::createControls() {
-    addControl<QGroupBox>(kStatic, QStringLiteral("Connect"), {20, 12, 520, 172});
-    addControl<QRadioButton>(IdSerialRadio, QStringLiteral("Connect Serial Cable"),
-                             {44, 42, 220, 24});
-    addControl<QRadioButton>(IdWlanRadio, QStringLiteral("Connect Wlan"), {290, 42, 200, 24});
+    addControl<QGroupBox>(kStatic, tr("Connect"), {20, 12, 520, 172});
+    addControl<QRadioButton>(IdSerialRadio, tr("Connect Serial Cable"), {44, 42, 220, 24});
+    addControl<QRadioButton>(IdWlanRadio, tr("Connect Wlan"), {290, 42, 200, 24});
 
-    addControl<QLabel>(kStatic, QStringLiteral("Serial Port"), {44, 84, 130, 24});
-    auto* ports =
-        addControl<QComboBox>(IdSerialPort, {}, {180, 84, 200, 26}, QStringLiteral("Serial Port"));
+    addControl<QLabel>(kStatic, tr("Serial Port"), {44, 84, 130, 24});
+    auto* ports = addControl<QComboBox>(IdSerialPort, {}, {180, 84, 200, 26}, tr("Serial Port"));
     // A port the system does not list (a device path) can be typed in.
     ports->setEditable(true);
     ports->setInsertPolicy(QComboBox::NoInsert);
 
-    addControl<QLabel>(kStatic, QStringLiteral("Printer Address"), {44, 128, 130, 24});
-    addControl<CIpAddressCtrl>(IdAddress, {}, {180, 128, 200, 26},
-                               QStringLiteral("Printer Address"));
-    addControl<QPushButton>(IdPrinterSearch, QStringLiteral("Printer Search"), {396, 126, 124, 30});
+    addControl<QLabel>(kStatic, tr("Printer Address"), {44, 128, 130, 24});
+    addControl<CIpAddressCtrl>(IdAddress, {}, {180, 128, 200, 26}, tr("Printer Address"));
+    addControl<QPushButton>(IdPrinterSearch, tr("Printer Search"), {396, 126, 124, 30});
 
     // The TCP port is persisted but never shown.
-    addControl<QLabel>(kStatic, QStringLiteral("Tcp Port"), {44, 166, 130, 24})->hide();
-    auto* tcpPort =
-        addControl<QLineEdit>(IdTcpPort, {}, {180, 166, 80, 24}, QStringLiteral("Tcp Port"));
+    addControl<QLabel>(kStatic, tr("Tcp Port"), {44, 166, 130, 24})->hide();
+    auto* tcpPort = addControl<QLineEdit>(IdTcpPort, {}, {180, 166, 80, 24}, tr("Tcp Port"));
     tcpPort->hide();
 
     addControl<QGroupBox>(kStatic, {}, {20, 198, 520, 140});
-    addControl<QLabel>(IdUserIdLabel, QStringLiteral("User ID"), {44, 216, 130, 24});
-    auto* user =
-        addControl<QLineEdit>(IdUserId, {}, {180, 216, 200, 26}, QStringLiteral("User ID"));
+    addControl<QLabel>(IdUserIdLabel, tr("User ID"), {44, 216, 130, 24});
+    auto* user = addControl<QLineEdit>(IdUserId, {}, {180, 216, 200, 26}, tr("User ID"));
     user->setMaxLength(kLoginChars);
-    addControl<QLabel>(kStatic, QStringLiteral("User Password"), {44, 256, 130, 24});
+    addControl<QLabel>(kStatic, tr("User Password"), {44, 256, 130, 24});
     auto* password =
-        addControl<QLineEdit>(IdPassword, {}, {180, 256, 200, 26}, QStringLiteral("User Password"));
+        addControl<QLineEdit>(IdPassword, {}, {180, 256, 200, 26}, tr("User Password"));
     password->setMaxLength(kLoginChars);
     password->setEchoMode(QLineEdit::Password);
-    addControl<QCheckBox>(IdSave, QStringLiteral("  Save ID/Password"), {180, 296, 220, 24});
+    addControl<QCheckBox>(IdSave, tr("  Save ID/Password"), {180, 296, 220, 24});
 
-    auto* connectButton =
-        addControl<QPushButton>(IdConnect, QStringLiteral("Connect"), {290, 356, 120, 32});
+    auto* connectButton = addControl<QPushButton>(IdConnect, tr("Connect"), {290, 356, 120, 32});
     connectButton->setDefault(true);
-    addControl<QPushButton>(IdNext, QStringLiteral("Next"), {420, 356, 120, 32});
+    addControl<QPushButton>(IdNext, tr("Next"), {420, 356, 120, 32});
+    // Enter in a login field presses "Connect"; it closes no window.
+    pressOnEnter(user, connectButton);
+    pressOnEnter(password, connectButton);
 
     // Kept from the original dialog; nothing reads them.
     addControl<QLineEdit>(IdUnused1, {}, {44, 380, 40, 22})->hide();
     addControl<QLineEdit>(IdUnused2, {}, {90, 380, 40, 22})->hide();
-    addControl<QLabel>(kStatic, QStringLiteral("Tcp Port"), {140, 380, 60, 22})->hide();
+    addControl<QLabel>(kStatic, tr("Tcp Port"), {140, 380, 60, 22})->hide();
 }
 
 MessageTable CConnect::messageTable() const {
@@ -112,13 +111,13 @@ void CConnect::applyMode(int mode) {
 
 void CConnect::onSerialMode() {
     applyMode(ConnectionMode::Serial);
-    hub_.setConnectionMode(ConnectionMode::Serial);
+    session_.setConnectionMode(ConnectionMode::Serial);
     enableControl(IdSerialPort, true);
 }
 
 void CConnect::onWlanMode() {
     applyMode(ConnectionMode::Wlan);
-    hub_.setConnectionMode(ConnectionMode::Wlan);
+    session_.setConnectionMode(ConnectionMode::Wlan);
 }
 
 void CConnect::fillSerialPorts() {
@@ -126,7 +125,7 @@ void CConnect::fillSerialPorts() {
     if (!box)
         return;
     box->clear();
-    for (const QString& name : hub_.serialPortTable()) {
+    for (const QString& name : session_.serialPortTable()) {
         if (name.isEmpty())
             break;
         box->addItem(name);
@@ -143,12 +142,12 @@ void CConnect::onPortChanged() {
 
 void CConnect::onAddressChanged() {
     if (const auto* address = control<CIpAddressCtrl>(IdAddress))
-        hub_.setModuleAddress(address->address());
+        session_.setModuleAddress(address->address());
 }
 
 void CConnect::onTcpPortChanged() {
     tcpPort_ = controlText(IdTcpPort).toInt();
-    hub_.setTcpPort(tcpPort_);
+    session_.setTcpPort(tcpPort_);
 }
 
 void CConnect::onUserIdChanged() {
@@ -186,76 +185,96 @@ void CConnect::setSaveFlag(bool save) {
 }
 
 QString CConnect::serviceCode() const {
-    const auto stored = hub_.readSetting(QString::fromLatin1(kConnectSection),
-                                         QString::fromLatin1(SettingNames::ServiceCode));
+    const auto stored = settings_.readSetting(QString::fromLatin1(kConnectSection),
+                                              QString::fromLatin1(SettingNames::ServiceCode));
     return stored && !stored->isEmpty() ? *stored : QString::fromLatin1(kDefaultServiceCode);
 }
 
-void CConnect::failWith(const char* notice) {
-    hub_.setMainWindowEnabled(false);
-    setEnabled(false);
-    hub_.showNotice(QString::fromUtf8(notice));
+int CConnect::linkField() const {
+    return connectionMode_ == ConnectionMode::Serial ? IdSerialPort : IdAddress;
 }
 
-void CConnect::actOnReadResult(int result) {
+void CConnect::failWith(const QString& notice, int field) {
+    navigation_.setMainWindowEnabled(false);
+    setEnabled(false);
+    notices_.showNotice(notice, control(field));
+}
+
+void CConnect::actOnReadResult(ReadResult result) {
     switch (result) {
     case ReadResult::Succeeded:
-        hub_.showNotice(QString::fromLatin1(kSucceeded));
-        hub_.setConnected(true);
+        notices_.showNotice(tr(kSucceeded));
+        session_.setConnected(true);
         break;
     case ReadResult::WrongUserId:
-        failWith(kWrongUserId);
+        failWith(tr(kWrongUserId), IdUserId);
         break;
     case ReadResult::WrongPassword:
-        failWith(kWrongPassword);
+        failWith(tr(kWrongPassword), IdPassword);
         break;
-    default:
-        failWith(kNotConnectedWithPrinter);
+    case ReadResult::Failed:
+        failWith(tr(kNotConnectedWithPrinter), linkField());
         break;
     }
 }
 
 void CConnect::onConnect() {
+    if (session_.exchangeRunning())
+        return;
     userId_ = controlText(IdUserId).left(kLoginChars);
     userPassword_ = controlText(IdPassword).left(kLoginChars);
     onPortChanged();
-    hub_.setConnected(false);
+    session_.setConnected(false);
     onAddressChanged();
 
     const QString code = serviceCode();
     if (userId_ == code && userPassword_ == code) {
-        hub_.setMenuEnabled(false);
-        hub_.runWlanTest();
+        navigation_.setMenuEnabled(false);
+        navigation_.runWlanTest();
         return;
     }
 
-    if (connectionMode_ == ConnectionMode::Serial) {
-        if (!hub_.openSerial(serialPort_)) {
-            failWith(kPortOpenFailed);
-        } else {
-            actOnReadResult(hub_.readConfiguration(userId_, userPassword_));
-        }
-        hub_.closeSerial();
-    } else {
-        actOnReadResult(hub_.readConfiguration(userId_, userPassword_));
-        hub_.closeModule();
-    }
-    hub_.resetFirmwareProgress();
+    // The exchange runs off the UI thread; the page stays disabled until it ends.
+    ConnectRequest request;
+    request.connectionMode = connectionMode_;
+    request.serialPort = serialPort_;
+    request.userId = userId_;
+    request.userPassword = userPassword_;
+    QPointer<CConnect> self(this);
+    setEnabled(false);
+    const bool started = session_.startConnect(request, [self](const ConnectOutcome& outcome) {
+        if (self)
+            self->onExchangeDone(outcome);
+    });
+    if (!started)
+        setEnabled(true);
+}
+
+void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
+    setEnabled(true);
+    // What the link said comes first, as it did while the exchange ran.
+    for (const QString& text : outcome.linkNotices)
+        notices_.showNotice(text);
+    if (!outcome.portOpened)
+        failWith(tr(kPortOpenFailed), IdSerialPort);
+    else
+        actOnReadResult(outcome.result);
+    session_.resetFirmwareProgress();
 }
 
 void CConnect::onNext() {
-    if (!hub_.connected()) {
-        hub_.showNotice(QString::fromLatin1(kIsNotConnected));
+    if (!session_.connected()) {
+        notices_.showNotice(tr(kIsNotConnected));
         return;
     }
     hide();
-    hub_.showMainWindow();
-    hub_.markMenuPage(PageCode::System);
-    QWidget* system = CSkinDialog::registeredWindow(SkinWindow::SystemPage);
+    navigation_.showMainWindow();
+    navigation_.markMenuPage(PageCode::System);
+    QWidget* system = registeredWindow(WindowRole::SystemPage);
     if (system && system->isVisible()) {
         system->setFocus();
     } else {
-        hub_.showPage(PageCode::System);
+        navigation_.showPage(PageCode::System);
         if (system)
             if (QWidget* next = findControl(system, kSystemNextId))
                 next->setFocus();
@@ -263,9 +282,9 @@ void CConnect::onNext() {
 }
 
 void CConnect::onPrinterSearch() {
-    hub_.setMainWindowEnabled(false);
+    navigation_.setMainWindowEnabled(false);
     setEnabled(false);
-    hub_.openPrinterSearch();
+    navigation_.openPrinterSearch();
 }
 
 } // namespace corvane

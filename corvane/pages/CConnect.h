@@ -2,13 +2,12 @@
 // "Connect" that reads the module's configuration.
 #pragma once
 
+#include "corvane/pages/Services.h"
 #include "corvane/skin/CSkinDialog.h"
 
 #include <QString>
 
 namespace corvane {
-
-class HubServices;
 
 class CConnect : public CSkinDialog {
     Q_OBJECT
@@ -34,7 +33,7 @@ public:
     static constexpr int kLoginChars = 32;
     static constexpr int kSystemNextId = 1050;
 
-    // Texts of the page's notices.
+    // Texts of the page's notices (translated where shown).
     static constexpr char kSucceeded[] = "Succeeded to a printer connection.";
     static constexpr char kWrongUserId[] = "Incorrect User ID. \nPlease insert user ID !";
     static constexpr char kWrongPassword[] =
@@ -46,7 +45,7 @@ public:
     // The aging test's access code when nothing else is stored under "SERVICE_CODE".
     static constexpr char kDefaultServiceCode[] = "Wexor";
 
-    CConnect(HubServices& hub, QWidget* parent = nullptr);
+    CConnect(const HubServices& services, QWidget* parent = nullptr);
 
     int connectionMode() const { return connectionMode_; }
     const QString& serialPort() const { return serialPort_; }
@@ -84,11 +83,18 @@ private:
     void onNext();
     void onPrinterSearch();
 
-    // Disables the main window and this page before a failure notice.
-    void failWith(const char* notice);
-    void actOnReadResult(int result);
+    // Disables the main window and this page before a failure notice; dismissing the notice
+    // gives the focus back to `field`.
+    void failWith(const QString& notice, int field);
+    void onExchangeDone(const ConnectOutcome& outcome);
+    void actOnReadResult(ReadResult result);
+    // The field to correct after a failed connect: the port or the address by the mode.
+    int linkField() const;
 
-    HubServices& hub_;
+    NoticeService& notices_;
+    SettingsService& settings_;
+    ModuleSession& session_;
+    Navigation& navigation_;
     int connectionMode_ = 0;
     QString serialPort_;
     QString userId_;

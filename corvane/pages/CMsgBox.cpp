@@ -1,6 +1,6 @@
 #include "corvane/pages/CMsgBox.h"
 
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -13,25 +13,20 @@ namespace corvane {
 namespace {
 
 // Everything a notice disables, and the last row of its dismissal enables again.
-constexpr std::initializer_list<SkinWindow> kBlockedWindows = {
-    SkinWindow::MainWindow,
-    SkinWindow::ConnectPage,
-    SkinWindow::PrinterSearch,
-    SkinWindow::QuickConfiguration,
-    SkinWindow::SystemPage,
-    SkinWindow::ProtocolPage,
-    SkinWindow::BssInformationPage,
-    SkinWindow::NetworkPage,
-    SkinWindow::AuthenticationPage,
-    SkinWindow::ResultList,
-    SkinWindow::UploadCertificatePage,
-    SkinWindow::FirmwarePage,
+constexpr std::initializer_list<WindowRole> kBlockedWindows = {
+    WindowRole::MainWindow,
+    WindowRole::ConnectPage,
+    WindowRole::PrinterSearch,
+    WindowRole::QuickConfiguration,
+    WindowRole::SystemPage,
+    WindowRole::ProtocolPage,
+    WindowRole::BssInformationPage,
+    WindowRole::NetworkPage,
+    WindowRole::AuthenticationPage,
+    WindowRole::ResultList,
+    WindowRole::UploadCertificatePage,
+    WindowRole::FirmwarePage,
 };
-
-void enableWindow(SkinWindow role, bool enable) {
-    if (QWidget* w = CSkinDialog::registeredWindow(role))
-        w->setEnabled(enable);
-}
 
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 130;
@@ -39,13 +34,12 @@ constexpr int kClientHeight = 130;
 } // namespace
 
 CMsgBox::CMsgBox(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
-    setWindowTitle(QStringLiteral("Notice"));
+    setWindowTitle(tr("Notice"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setDraggable(false);
     setClientSize(kClientWidth, kClientHeight);
 
-    auto* edit = addControl<QTextEdit>(kTextId, {}, {12, 12, kClientWidth - 24, 70},
-                                       QStringLiteral("Notice"));
+    auto* edit = addControl<QTextEdit>(kTextId, {}, {12, 12, kClientWidth - 24, 70}, tr("Notice"));
     edit->setReadOnly(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -54,12 +48,11 @@ CMsgBox::CMsgBox(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Capt
     edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
     const int buttonY = kClientHeight - 36;
-    auto* confirm = addControl<QPushButton>(kConfirmId, QStringLiteral("확인"),
-                                            {(kClientWidth - 80) / 2, buttonY, 80, 26});
+    auto* confirm =
+        addControl<QPushButton>(kConfirmId, tr("확인"), {(kClientWidth - 80) / 2, buttonY, 80, 26});
     confirm->setDefault(true);
-    addControl<QPushButton>(kOkId, QStringLiteral("OK"), {kClientWidth / 2 - 90, buttonY, 80, 26});
-    addControl<QPushButton>(kCancelId, QStringLiteral("Cancel"),
-                            {kClientWidth / 2 + 10, buttonY, 80, 26});
+    addControl<QPushButton>(kOkId, tr("OK"), {kClientWidth / 2 - 90, buttonY, 80, 26});
+    addControl<QPushButton>(kCancelId, tr("Cancel"), {kClientWidth / 2 + 10, buttonY, 80, 26});
     setQuestionForm(false);
     wireMessageTable();
 }
@@ -106,14 +99,14 @@ void CMsgBox::showNotice(const QString& text, const QPoint& topLeft) {
         document->rootFrame()->setFrameFormat(frame);
     }
     // Leaving the Authentication page must stay possible once the notice is gone.
-    if (CSkinDialog::isWindowVisible(SkinWindow::AuthenticationPage)) {
-        if (QWidget* main = CSkinDialog::registeredWindow(SkinWindow::MainWindow)) {
+    if (isWindowVisible(WindowRole::AuthenticationPage)) {
+        if (QWidget* main = registeredWindow(WindowRole::MainWindow)) {
             for (int id : MenuId::kSwitching)
                 if (QWidget* button = findControl(main, id))
                     button->setEnabled(id != MenuId::Authentication);
         }
     }
-    for (SkinWindow role : kBlockedWindows)
+    for (WindowRole role : kBlockedWindows)
         enableWindow(role, false);
     show();
     raise();
@@ -121,15 +114,15 @@ void CMsgBox::showNotice(const QString& text, const QPoint& topLeft) {
 }
 
 void CMsgBox::dismiss() {
-    if (CSkinDialog::isWindowVisible(SkinWindow::PrinterSearch)) {
-        enableWindow(SkinWindow::PrinterSearch, true);
-        enableWindow(SkinWindow::QuickConfiguration, true);
-    } else if (CSkinDialog::isWindowVisible(SkinWindow::QuickConfiguration)) {
-        enableWindow(SkinWindow::QuickConfiguration, true);
-    } else if (CSkinDialog::isWindowVisible(SkinWindow::ResultList)) {
-        enableWindow(SkinWindow::ResultList, true);
+    if (isWindowVisible(WindowRole::PrinterSearch)) {
+        enableWindow(WindowRole::PrinterSearch, true);
+        enableWindow(WindowRole::QuickConfiguration, true);
+    } else if (isWindowVisible(WindowRole::QuickConfiguration)) {
+        enableWindow(WindowRole::QuickConfiguration, true);
+    } else if (isWindowVisible(WindowRole::ResultList)) {
+        enableWindow(WindowRole::ResultList, true);
     } else {
-        for (SkinWindow role : kBlockedWindows)
+        for (WindowRole role : kBlockedWindows)
             enableWindow(role, true);
     }
 }
@@ -137,12 +130,14 @@ void CMsgBox::dismiss() {
 void CMsgBox::onConfirm() {
     dismiss();
     hide();
+    emit dismissed();
 }
 
 void CMsgBox::onCancel() {
     dismiss();
     setQuestionForm(false);
     hide();
+    emit dismissed();
 }
 
 void CMsgBox::onOk() {

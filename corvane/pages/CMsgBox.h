@@ -32,6 +32,8 @@ public:
 signals:
     // "OK" of the question form: the program is to end now.
     void programEndRequested();
+    // The box was dismissed ("확인" or "Cancel") and the windows it held are enabled again.
+    void dismissed();
 
 protected:
     MessageTable messageTable() const override;

@@ -1,6 +1,6 @@
 #include "corvane/pages/CNetwork.h"
 
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "corvane/pages/CSystem.h"
 
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 
 namespace corvane {
 

@@ -9,10 +9,12 @@
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "corvane/shell/CMenuShortCut.h"
+#include "corvane/shell/PageTable.h"
 #include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSerialPortInfo>
 
 namespace corvane {
@@ -26,14 +28,19 @@ QString name(const char* value) {
 }
 } // namespace
 
-CCorvaneDlg::CCorvaneDlg(QWidget* parent)
-    : CSkinDialog(kTemplateId, parent, Frame::Caption), serialPorts_(systemSerialPorts()) {
+void abortModuleLink(ModuleLink& link) {
+    // The TCP side wakes a blocked receive when closed from another thread; the serial side
+    // ends within its own time-outs.
+    link.tcp().closeModule();
+}
+
+CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(QIcon(CGlobal::instance().SkinIcon(0, CGlobal::Icon32)));
     setClientSize(240, 100);
     firmwareSelected_ = false;
     certificateSelected_ = false;
-    CSkinDialog::setNoticeHost(this);
+    CSkinDialog::setPolicy(&policy_);
     createPages();
     restoreSettings();
     wireMessageTable();
@@ -41,85 +48,89 @@ CCorvaneDlg::CCorvaneDlg(QWidget* parent)
 }
 
 CCorvaneDlg::~CCorvaneDlg() {
+    // An exchange still running is aborted now; its end is not shown to anyone.
+    exchange_.cancel();
+    ports_.cancel();
+    (void)exchange_.wait();
     saveSettings();
-    if (CSkinDialog::noticeHost() == this)
-        CSkinDialog::setNoticeHost(nullptr);
+    if (CSkinDialog::policy() == &policy_)
+        CSkinDialog::setPolicy(nullptr);
+    if (exchangePending_)
+        QGuiApplication::restoreOverrideCursor();
     // Top-level windows are not the hub's children; the pages docked in the main window go
     // with it.
     delete main_;
-    delete notice_;
-    delete printerSearch_;
+    for (const QPointer<QWidget>& w : popUps_)
+        delete w.data();
 }
 
 MessageTable CCorvaneDlg::messageTable() const {
     static const MessageEntry table[] = {
         onTimer(kStartTimer, &CCorvaneDlg::onStartTimer),
+        onMessage(kExchangeDone, &CCorvaneDlg::onExchangeDone),
+        onMessage(kPortsFound, &CCorvaneDlg::onPortsFound),
     };
     return table;
 }
 
 void CCorvaneDlg::createPages() {
-    connect_ = new CConnect(*this, this);
-    system_ = new CSystem(this);
-    protocol_ = new CProtocol(this);
-    authentication_ = new CAuth_Security(this);
-    network_ = new CNetwork(this);
-    notice_ = new CMsgBox();
-    // The search itself comes later; until then its window is an empty pop-up.
-    printerSearch_ = new CSkinDialog(137, nullptr, Frame::Caption);
-    printerSearch_->setWindowTitle(QStringLiteral("Printer Search"));
-    printerSearch_->setClientSize(420, 300);
-
-    for (QWidget* page : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(system_),
-                          static_cast<QWidget*>(protocol_), static_cast<QWidget*>(authentication_),
-                          static_cast<QWidget*>(network_)})
-        page->hide();
-
-    registerWindow(SkinWindow::ConnectPage, connect_);
-    registerWindow(SkinWindow::SystemPage, system_);
-    registerWindow(SkinWindow::ProtocolPage, protocol_);
-    registerWindow(SkinWindow::AuthenticationPage, authentication_);
-    registerWindow(SkinWindow::NetworkPage, network_);
-    registerWindow(SkinWindow::NoticeBox, notice_);
-    registerWindow(SkinWindow::PrinterSearch, printerSearch_);
-    connect(notice_, &CMsgBox::programEndRequested, this, &CCorvaneDlg::endProgram);
+    const HubServices hub = services();
+    for (const PageEntry& entry : pageTable()) {
+        if (!entry.create)
+            continue;
+        CSkinDialog* window = entry.create(hub, entry.isPopUp() ? nullptr : this);
+        window->hide();
+        registerWindow(entry.role, window);
+        if (entry.isPopUp())
+            popUps_.emplace_back(window);
+    }
+    notice_ = qobject_cast<CMsgBox*>(registeredWindow(WindowRole::NoticeBox));
+    if (notice_) {
+        connect(notice_, &CMsgBox::programEndRequested, this, &CCorvaneDlg::endProgram);
+        connect(notice_, &CMsgBox::dismissed, this, &CCorvaneDlg::onNoticeDismissed);
+    }
 }
 
 void CCorvaneDlg::restoreSettings() {
+    CConnect* page = connectPage();
     const auto ip = readSetting(section(), name(SettingNames::Ip));
     moduleAddress_ = ip ? addressFromSettingText(*ip) : 0;
-    connect_->setAddress(moduleAddress_);
+    page->setAddress(moduleAddress_);
 
     const auto port = readSetting(section(), name(SettingNames::TcpPort));
     tcpPort_ = port ? std::max(0, port->toInt()) : 0;
-    connect_->setTcpPortField(tcpPort_);
+    page->setTcpPortField(tcpPort_);
 
     const auto userId = readSetting(section(), name(SettingNames::UserId));
     const auto stored =
         settings_.readSetting(section(), name(SettingNames::UserPassword), kProtectedValueChars);
     const QString password = stored ? unprotectSecret(*stored) : QString();
-    connect_->setLogin(userId.value_or(QString()), password);
+    page->setLogin(userId.value_or(QString()), password);
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
-    connect_->setSaveFlag(save && save->toInt() != 0);
+    page->setSaveFlag(save && save->toInt() != 0);
 }
 
 void CCorvaneDlg::saveSettings() {
-    if (settingsSaved_ || !connect_)
+    const CConnect* page = connectPage();
+    if (settingsSaved_ || !page)
         return;
     settingsSaved_ = true;
-    writeSetting(section(), name(SettingNames::Ip), addressToSettingText(moduleAddress_));
-    writeSetting(section(), name(SettingNames::TcpPort), QString::number(tcpPort_));
-    writeSetting(section(), name(SettingNames::ConnectMode), QString::number(connectionMode_));
-    if (connect_->saveFlag()) {
-        writeSetting(section(), name(SettingNames::UserId), connect_->userId());
-        writeSetting(section(), name(SettingNames::UserPassword),
-                     protectSecret(connect_->userPassword()));
-        writeSetting(section(), name(SettingNames::SaveIdPassword), QStringLiteral("1"));
+    // A value that cannot be written is lost for this run only; there is nobody left to tell.
+    auto write = [this](const char* value, const QString& text) {
+        (void)writeSetting(section(), name(value), text);
+    };
+    write(SettingNames::Ip, addressToSettingText(moduleAddress_));
+    write(SettingNames::TcpPort, QString::number(tcpPort_));
+    write(SettingNames::ConnectMode, QString::number(connectionMode_));
+    if (page->saveFlag()) {
+        write(SettingNames::UserId, page->userId());
+        write(SettingNames::UserPassword, protectSecret(page->userPassword()));
+        write(SettingNames::SaveIdPassword, QStringLiteral("1"));
     } else {
-        writeSetting(section(), name(SettingNames::UserId), QString());
-        writeSetting(section(), name(SettingNames::UserPassword), QString());
-        writeSetting(section(), name(SettingNames::SaveIdPassword), QStringLiteral("0"));
+        write(SettingNames::UserId, QString());
+        write(SettingNames::UserPassword, QString());
+        write(SettingNames::SaveIdPassword, QStringLiteral("0"));
     }
     settings_.sync();
 }
@@ -129,11 +140,26 @@ void CCorvaneDlg::onStartTimer() {
     hide();
     if (!main_) {
         main_ = new CMenuShortCut(*this);
-        registerWindow(SkinWindow::MainWindow, main_);
+        registerWindow(WindowRole::MainWindow, main_);
+        // Listing the serial ports walks the system's devices: it runs beside the first paint.
+        connect(main_, &CMenuShortCut::firstPainted, this, &CCorvaneDlg::startPortEnumeration,
+                Qt::QueuedConnection);
     }
     main_->show();
-    if (QWidget* aging = registeredWindow(SkinWindow::AgingTestPage))
+    if (QWidget* aging = registeredWindow(WindowRole::AgingTestPage))
         aging->hide();
+}
+
+void CCorvaneDlg::startPortEnumeration() {
+    if (portsKnown_ || ports_.isRunning())
+        return;
+    (void)ports_.start([](dlg::JobControl&) { return systemSerialPorts(); });
+}
+
+void CCorvaneDlg::onPortsFound(qintptr, qintptr) {
+    const std::optional<QStringList> ports = ports_.takeResult();
+    if (ports && !portsKnown_)
+        setSerialPortTable(*ports);
 }
 
 void CCorvaneDlg::endProgram() {
@@ -153,16 +179,27 @@ QStringList CCorvaneDlg::systemSerialPorts() {
 }
 
 void CCorvaneDlg::setSerialPortTable(const QStringList& ports) {
+    portsKnown_ = true;
     serialPorts_ = ports.mid(0, kSerialTableSize);
-    if (connect_)
-        connect_->fillSerialPorts();
+    if (CConnect* connect = connectPage())
+        connect->fillSerialPorts();
 }
 
-void CCorvaneDlg::showNotice(const QString& text) {
+void CCorvaneDlg::showNotice(const QString& text, QWidget* returnFocus) {
     if (!notice_)
         return;
+    noticeReturnFocus_ = returnFocus;
     const QWidget* anchor = main_ ? static_cast<const QWidget*>(main_.data()) : this;
     notice_->showNotice(text, anchor->frameGeometry().topLeft() + CMsgBox::kOffset);
+}
+
+void CCorvaneDlg::onNoticeDismissed() {
+    // The field the notice was about takes the focus, not whatever comes first in its window.
+    QPointer<QWidget> field = std::exchange(noticeReturnFocus_, nullptr);
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return;
+    field->window()->activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void CCorvaneDlg::setNoticeQuestionForm(bool question) {
@@ -176,11 +213,17 @@ void CCorvaneDlg::showNoticeAt(const QString& text, const QPoint& topLeft) {
 }
 
 bool CCorvaneDlg::validateSettings() {
+    CAuth_Security* authentication_ = authenticationPage();
+    CSystem* system_ = systemPage();
+    CProtocol* protocol_ = protocolPage();
+    CNetwork* network_ = networkPage();
+    if (!authentication_ || !system_ || !protocol_ || !network_)
+        return true;
     VisiblePages visible;
-    visible.authentication = authentication_ && authentication_->isVisible();
-    visible.system = system_ && system_->isVisible();
-    visible.protocol = protocol_ && protocol_->isVisible();
-    visible.network = network_ && network_->isVisible();
+    visible.authentication = authentication_->isVisible();
+    visible.system = system_->isVisible();
+    visible.protocol = protocol_->isVisible();
+    visible.network = network_->isVisible();
     SettingsFields fields;
     authentication_->saveFields(fields);
     system_->saveFields(fields);
@@ -213,37 +256,74 @@ void CCorvaneDlg::setConnectionMode(int mode) {
     link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
-bool CCorvaneDlg::openSerial(const QString& portName) {
-    link_.setSerialPort(portName.toStdString());
-    link_.setNoticeCallback([this](std::string_view text) {
-        showNotice(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    });
-    return !portName.isEmpty() && link_.openSerial();
-}
-
-void CCorvaneDlg::closeSerial() {
-    link_.closeSerial();
-}
-
-void CCorvaneDlg::closeModule() {
-    link_.closeModule();
-}
-
-int CCorvaneDlg::readConfiguration(const QString& userId, const QString& password) {
-    link_.setMode(connectionMode_ == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
+bool CCorvaneDlg::startConnect(const ConnectRequest& request,
+                               std::function<void(const ConnectOutcome&)> done) {
+    if (exchangeRunning())
+        return false;
+    link_.setMode(request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp
+                                                                 : LinkMode::Serial);
     link_.setModuleAddress(moduleAddress_);
-    ModuleConfig received = config_;
-    const int result = corvane::readConfiguration(link_, userId.toStdString(),
-                                                  password.toStdString(), info_, received);
-    if (result == kExchangeOk) {
-        config_ = received;
-        const SettingsFields fields = settingsFieldsFrom(config_);
-        system_->loadFields(fields);
-        protocol_->loadFields(fields);
-        network_->loadFields(fields);
-        authentication_->loadFields(fields);
+    const bool started =
+        exchange_.start([this, request, info = info_, config = config_](dlg::JobControl& control) {
+            auto wake = control.onCancel([this] { abortModuleLink(link_); });
+            return runExchange(request, info, config);
+        });
+    if (!started)
+        return false;
+    exchangeDone_ = std::move(done);
+    exchangePending_ = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
+}
+
+CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
+                                               ModuleConfig config) {
+    Exchange e{{}, std::move(info), std::move(config)};
+    const std::string user = request.userId.toStdString();
+    const std::string password = request.userPassword.toStdString();
+    auto read = [&] {
+        e.outcome.result =
+            static_cast<ReadResult>(readConfiguration(link_, user, password, e.info, e.config));
+    };
+    if (request.connectionMode == ConnectionMode::Serial) {
+        link_.setSerialPort(request.serialPort.toStdString());
+        link_.setNoticeCallback([&e](std::string_view text) {
+            e.outcome.linkNotices << QString::fromUtf8(text.data(),
+                                                       static_cast<qsizetype>(text.size()));
+        });
+        e.outcome.portOpened = !request.serialPort.isEmpty() && link_.openSerial();
+        if (e.outcome.portOpened)
+            read();
+        link_.closeSerial();
+        link_.setNoticeCallback({});
+    } else {
+        read();
+        link_.closeModule();
     }
-    return result;
+    return e;
+}
+
+void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
+    exchangePending_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    std::optional<Exchange> e = exchange_.takeResult();
+    if (!e)
+        e.emplace(); // nothing came back: a failed read
+    info_ = e->info;
+    if (e->outcome.portOpened && e->outcome.result == ReadResult::Succeeded) {
+        config_ = e->config;
+        const SettingsFields fields = settingsFieldsFrom(config_);
+        if (CSystem* system = systemPage())
+            system->loadFields(fields);
+        if (CProtocol* protocol = protocolPage())
+            protocol->loadFields(fields);
+        if (CNetwork* network = networkPage())
+            network->loadFields(fields);
+        if (CAuth_Security* authentication = authenticationPage())
+            authentication->loadFields(fields);
+    }
+    if (auto done = std::exchange(exchangeDone_, nullptr))
+        done(e->outcome);
 }
 
 void CCorvaneDlg::resetFirmwareProgress() {
@@ -277,6 +357,7 @@ void CCorvaneDlg::runWlanTest() {
 }
 
 void CCorvaneDlg::openPrinterSearch() {
+    QWidget* printerSearch_ = registeredWindow(WindowRole::PrinterSearch);
     if (!printerSearch_)
         return;
     if (printerSearch_->isVisible()) {

@@ -9,21 +9,32 @@
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CSystem.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "corvane/shell/CMenuShortCut.h"
+#include "corvane/shell/ClosePolicy.h"
 #include "corvane/shell/ConnectSettings.h"
 #include "corvane/skin/CSkinDialog.h"
+#include "dialog/Job.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace corvane {
 
-class CCorvaneDlg : public CSkinDialog, public HubServices, public NoticeHost {
+// Wakes whatever the link is blocked in, from another thread, and makes it fail.
+void abortModuleLink(ModuleLink& link);
+
+class CCorvaneDlg : public CSkinDialog,
+                    public NoticeService,
+                    public SettingsService,
+                    public ModuleSession,
+                    public Navigation,
+                    public NoticeHost {
     Q_OBJECT
 
 public:
@@ -32,16 +43,21 @@ public:
     static constexpr int kStartDelayMs = 30;
     static constexpr int kSerialTableSize = 20;
     static constexpr char kCaption[] = "Config SetUp";
+    // Private messages of the hub's jobs.
+    static constexpr int kExchangeDone = 0x8001;
+    static constexpr int kPortsFound = 0x8002;
 
     explicit CCorvaneDlg(QWidget* parent = nullptr);
     ~CCorvaneDlg() override;
 
-    // HubServices
-    void showNotice(const QString& text) override;
-    bool validateSettings() override;
-    void setMenuEnabled(bool enabled) override;
+    HubServices services() { return {*this, *this, *this, *this}; }
+
+    // NoticeService
+    void showNotice(const QString& text, QWidget* returnFocus = nullptr) override;
+    // SettingsService
     std::optional<QString> readSetting(const QString& section, const QString& name) override;
     bool writeSetting(const QString& section, const QString& name, const QString& text) override;
+    // ModuleSession
     void setConnectionMode(int mode) override;
     int connectionMode() const override { return connectionMode_; }
     void setModuleAddress(std::uint32_t address) override { moduleAddress_ = address; }
@@ -50,15 +66,17 @@ public:
     bool connected() const override { return connected_; }
     void setConnected(bool connected) override { connected_ = connected; }
     QStringList serialPortTable() const override { return serialPorts_; }
-    bool openSerial(const QString& portName) override;
-    void closeSerial() override;
-    void closeModule() override;
-    int readConfiguration(const QString& userId, const QString& password) override;
+    bool startConnect(const ConnectRequest& request,
+                      std::function<void(const ConnectOutcome&)> done) override;
+    bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
     void resetFirmwareProgress() override;
+    // Navigation
     void showPage(int code) override;
     void showMainWindow() override;
     void setMainWindowEnabled(bool enabled) override;
+    void setMenuEnabled(bool enabled) override;
     void markMenuPage(int code) override;
+    bool validateSettings() override;
     void runWlanTest() override;
     void openPrinterSearch() override;
 
@@ -66,10 +84,14 @@ public:
     void setNoticeQuestionForm(bool question) override;
     void showNoticeAt(const QString& text, const QPoint& topLeft) override;
 
-    // The system's serial ports by short name, at most 20.
+    // The system's serial ports by short name, at most 20. Walks the system's devices, so the
+    // hub asks for it on a worker thread once the main window is up.
     static QStringList systemSerialPorts();
-    // Replaces the port table (and the Connect page's list).
+    // Replaces the port table (and the Connect page's list); a later enumeration then keeps
+    // its hands off.
     void setSerialPortTable(const QStringList& ports);
+    // Whether the system's ports have been listed (or a table was given).
+    bool serialPortsKnown() const { return portsKnown_; }
 
     int tcpPort() const { return tcpPort_; }
     ModuleLink& moduleLink() { return link_; }
@@ -80,11 +102,13 @@ public:
 
     CMenuShortCut* mainWindow() const { return main_; }
     CMsgBox* noticeBox() const { return notice_; }
-    CConnect* connectPage() const { return connect_; }
-    CSystem* systemPage() const { return system_; }
-    CProtocol* protocolPage() const { return protocol_; }
-    CNetwork* networkPage() const { return network_; }
-    CAuth_Security* authenticationPage() const { return authentication_; }
+    CConnect* connectPage() const { return page<CConnect>(WindowRole::ConnectPage); }
+    CSystem* systemPage() const { return page<CSystem>(WindowRole::SystemPage); }
+    CProtocol* protocolPage() const { return page<CProtocol>(WindowRole::ProtocolPage); }
+    CNetwork* networkPage() const { return page<CNetwork>(WindowRole::NetworkPage); }
+    CAuth_Security* authenticationPage() const {
+        return page<CAuth_Security>(WindowRole::AuthenticationPage);
+    }
 
     // Writes the connection settings as the hub's destruction does.
     void saveSettings();
@@ -98,9 +122,25 @@ protected:
     MessageTable messageTable() const override;
 
 private:
+    template <class P>
+    P* page(WindowRole role) const {
+        return qobject_cast<P*>(registeredWindow(role));
+    }
     void createPages();
     void restoreSettings();
     void onStartTimer();
+    void onExchangeDone(qintptr, qintptr);
+    void onPortsFound(qintptr, qintptr);
+    void onNoticeDismissed();
+    void startPortEnumeration();
+
+    // The exchange as it runs on the worker: touches the link and its own copies only.
+    struct Exchange {
+        ConnectOutcome outcome;
+        ModuleInfo info;
+        ModuleConfig config;
+    };
+    Exchange runExchange(const ConnectRequest& request, ModuleInfo info, ModuleConfig config);
 
     ConnectSettings settings_;
     ModuleLink link_;
@@ -115,16 +155,20 @@ private:
     std::atomic<bool> firmwareBusy_{false};
     std::atomic<int> firmwareProgress_{0};
     QStringList serialPorts_;
+    bool portsKnown_ = false;
     bool settingsSaved_ = false;
 
-    QPointer<CConnect> connect_;
-    QPointer<CSystem> system_;
-    QPointer<CProtocol> protocol_;
-    QPointer<CAuth_Security> authentication_;
-    QPointer<CNetwork> network_;
+    CorvaneSkinPolicy policy_{this};
     QPointer<CMsgBox> notice_;
-    QPointer<CSkinDialog> printerSearch_;
     QPointer<CMenuShortCut> main_;
+    QPointer<QWidget> noticeReturnFocus_;
+    // Top-level windows of the page table; the docked pages go with the main window.
+    std::vector<QPointer<QWidget>> popUps_;
+    std::function<void(const ConnectOutcome&)> exchangeDone_;
+    bool exchangePending_ = false;
+    // Jobs last: they are cancelled and joined before the link and the record go.
+    dlg::DialogJob<Exchange> exchange_{*this, 0, kExchangeDone};
+    dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
 };
 
 } // namespace corvane

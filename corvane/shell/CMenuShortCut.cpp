@@ -1,7 +1,8 @@
 #include "corvane/shell/CMenuShortCut.h"
 
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneDlg.h"
+#include "corvane/shell/PageTable.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinButton.h"
 
@@ -12,28 +13,30 @@ namespace corvane {
 
 namespace {
 
+// Place, caption, icon and visibility of every menu button; the page each one leads to is in
+// the page table.
 struct MenuButton {
     int id;
     const char* text;
     int y;
     int iconSlot;
     bool shown;
-    int code; // the page it leads to
 };
 
-// Place, icon and visibility of every menu button.
 constexpr MenuButton kButtons[] = {
-    {MenuId::Connect, "Connect", 45, 6, true, PageCode::Connect},
-    {MenuId::System, "System", 90, 10, true, PageCode::System},
-    {MenuId::Protocol, "Protocol", 135, 6, true, PageCode::Protocol},
-    {MenuId::BssInfo, "BSS Info", 180, 12, true, PageCode::BssInformation},
-    {MenuId::Network, "Network", 225, 2, true, PageCode::Network},
-    {MenuId::Authentication, "Authentication", 270, 13, true, PageCode::Authentication},
-    {MenuId::Certificate, "Certificate", 315, 11, true, PageCode::UploadCertificate},
-    {MenuId::Firmware, "Firmware", 360, 9, true, PageCode::Firmware},
-    {MenuId::Download, "Download", 405, 6, false, PageCode::DownloadCertificate},
-    {MenuId::Information, "Information", 405, 2, true, PageCode::Information},
-    {MenuId::WlanTest, "WLAN Test", 435, 9, false, PageCode::AgingTest},
+    {MenuId::Connect, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Connect"), 45, 6, true},
+    {MenuId::System, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "System"), 90, 10, true},
+    {MenuId::Protocol, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Protocol"), 135, 6, true},
+    {MenuId::BssInfo, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "BSS Info"), 180, 12, true},
+    {MenuId::Network, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Network"), 225, 2, true},
+    {MenuId::Authentication, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Authentication"), 270, 13,
+     true},
+    {MenuId::Certificate, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Certificate"), 315, 11,
+     true},
+    {MenuId::Firmware, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Firmware"), 360, 9, true},
+    {MenuId::Download, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Download"), 405, 6, false},
+    {MenuId::Information, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Information"), 405, 2, true},
+    {MenuId::WlanTest, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "WLAN Test"), 435, 9, false},
 };
 
 // The nine buttons that mark the current page.
@@ -41,49 +44,9 @@ constexpr int kVisibleMenu[] = {MenuId::Connect,     MenuId::System,   MenuId::P
                                 MenuId::BssInfo,     MenuId::Network,  MenuId::Authentication,
                                 MenuId::Certificate, MenuId::Firmware, MenuId::Information};
 
-struct PageRole {
-    int code;
-    SkinWindow role;
-};
-
-constexpr PageRole kPages[] = {
-    {PageCode::Connect, SkinWindow::ConnectPage},
-    {PageCode::System, SkinWindow::SystemPage},
-    {PageCode::Protocol, SkinWindow::ProtocolPage},
-    {PageCode::Network, SkinWindow::NetworkPage},
-    {PageCode::Authentication, SkinWindow::AuthenticationPage},
-    {PageCode::Firmware, SkinWindow::FirmwarePage},
-    {PageCode::ResultList, SkinWindow::ResultList},
-    {PageCode::PrinterSearch, SkinWindow::PrinterSearch},
-    {PageCode::QuickConfiguration, SkinWindow::QuickConfiguration},
-    {PageCode::BssInformation, SkinWindow::BssInformationPage},
-    {PageCode::UploadCertificate, SkinWindow::UploadCertificatePage},
-    {PageCode::DownloadCertificate, SkinWindow::DownloadCertificatePage},
-    {PageCode::Information, SkinWindow::InformationPage},
-    {PageCode::AgingTest, SkinWindow::AgingTestPage},
-};
-
-// What a page switch hides: every page and the two search pop-ups; the Result list and the
-// notice box stay.
-constexpr SkinWindow kSwitchedAway[] = {
-    SkinWindow::ConnectPage,
-    SkinWindow::SystemPage,
-    SkinWindow::ProtocolPage,
-    SkinWindow::AuthenticationPage,
-    SkinWindow::NetworkPage,
-    SkinWindow::FirmwarePage,
-    SkinWindow::BssInformationPage,
-    SkinWindow::UploadCertificatePage,
-    SkinWindow::DownloadCertificatePage,
-    SkinWindow::InformationPage,
-    SkinWindow::AgingTestPage,
-    SkinWindow::PrinterSearch,
-    SkinWindow::QuickConfiguration,
-};
-
 int codeOf(const QWidget* page) {
-    for (const PageRole& p : kPages)
-        if (page && CSkinDialog::registeredWindow(p.role) == page)
+    for (const PageEntry& p : pageTable())
+        if (page && registeredWindow(p.role) == page)
             return p.code;
     return 0;
 }
@@ -92,6 +55,8 @@ int codeOf(const QWidget* page) {
 
 CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
     : CSkinDialog(kTemplateId, nullptr, Frame::Caption), hub_(hub) {
+    // A normal top-level window with a taskbar entry of its own, not a dialog of the hidden hub.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(QIcon(CGlobal::instance().SkinIcon(0, CGlobal::Icon32)));
     const QSize client = dialogUnitsToPixels(492, 305);
@@ -101,10 +66,10 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 
     // Every page goes into the page area now, hidden; the Result list and the Download
     // Certificate page are placed when first shown.
-    for (const PageRole& p : kPages) {
-        if (p.code == PageCode::ResultList || p.code == PageCode::DownloadCertificate)
+    for (const PageEntry& p : pageTable()) {
+        if (!p.placedAtStart)
             continue;
-        if (QWidget* page = CSkinDialog::registeredWindow(p.role)) {
+        if (QWidget* page = registeredWindow(p.role)) {
             const bool shown = page->isVisible();
             dock(page, p.code);
             page->setVisible(shown);
@@ -119,14 +84,13 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 }
 
 void CMenuShortCut::createButtons() {
-    addControl<QGroupBox>(-1, QStringLiteral("Menu"), {10, 20, 140, 460});
+    addControl<QGroupBox>(-1, tr("Menu"), {10, 20, 140, 460});
     for (const MenuButton& b : kButtons) {
-        auto* button = addControl<CSkinButton>(b.id, QString::fromLatin1(b.text), {});
+        auto* button = addControl<CSkinButton>(b.id, tr(b.text), {});
         button->setVisible(b.shown);
     }
     // Kept from the original window; it leads nowhere.
-    addControl<QPushButton>(MenuId::DownloadPac, QStringLiteral("Download PAC"),
-                            {kButtonX, 470, 110, 30})
+    addControl<QPushButton>(MenuId::DownloadPac, tr("Download PAC"), {kButtonX, 470, 110, 30})
         ->hide();
 }
 
@@ -169,11 +133,12 @@ void CMenuShortCut::layoutButtons() {
 
 void CMenuShortCut::onDockTimer() {
     stopWindowTimer(kDockTimer);
-    if (QWidget* page = CSkinDialog::registeredWindow(SkinWindow::ConnectPage)) {
+    const PageEntry* connect = pageByCode(PageCode::Connect);
+    if (QWidget* page = connect ? registeredWindow(connect->role) : nullptr) {
         dock(page, PageCode::Connect);
         page->raise();
         page->show();
-        page->setFocus();
+        firstFocusOf(*connect, page)->setFocus(Qt::OtherFocusReason);
         page->update();
     }
 }
@@ -184,10 +149,8 @@ QPoint CMenuShortCut::pageAreaOrigin() const {
 }
 
 QWidget* CMenuShortCut::pageForCode(int code) {
-    for (const PageRole& p : kPages)
-        if (p.code == code)
-            return CSkinDialog::registeredWindow(p.role);
-    return nullptr;
+    const PageEntry* entry = pageByCode(code);
+    return entry ? registeredWindow(entry->role) : nullptr;
 }
 
 void CMenuShortCut::dock(QWidget* page, int code) {
@@ -197,7 +160,8 @@ void CMenuShortCut::dock(QWidget* page, int code) {
         // Pop-ups stay top-level windows: centred ones for the searches, others at the page
         // area's place on the screen.
         const QRect frame = frameGeometry();
-        if (code == PageCode::PrinterSearch || code == PageCode::QuickConfiguration) {
+        const PageEntry* entry = pageByCode(code);
+        if (entry && entry->placement == Placement::PopUpCentred) {
             const int x = frame.left() + (frame.width() - page->frameGeometry().width()) / 2;
             page->move(x, frame.top() + kPopupTop);
         } else {
@@ -211,26 +175,28 @@ void CMenuShortCut::dock(QWidget* page, int code) {
 }
 
 void CMenuShortCut::showPage(int code) {
-    QWidget* page = pageForCode(code);
+    const PageEntry* entry = pageByCode(code);
+    QWidget* page = entry ? registeredWindow(entry->role) : nullptr;
     if (!page)
         return;
     dock(page, code);
     page->show();
     page->raise();
     page->update();
-    page->setFocus();
+    firstFocusOf(*entry, page)->setFocus();
 }
 
 QWidget* CMenuShortCut::currentPage() const {
-    for (SkinWindow role : kSwitchedAway)
-        if (QWidget* page = CSkinDialog::registeredWindow(role); page && page->isVisible())
+    for (const PageEntry& p : pageTable())
+        if (QWidget* page = registeredWindow(p.role);
+            p.hiddenBySwitch() && page && page->isVisible())
             return page;
     return nullptr;
 }
 
 void CMenuShortCut::hideCurrentPageExcept(const QWidget* target) {
-    for (SkinWindow role : kSwitchedAway)
-        if (QWidget* page = CSkinDialog::registeredWindow(role); page && page != target)
+    for (const PageEntry& p : pageTable())
+        if (QWidget* page = registeredWindow(p.role); p.hiddenBySwitch() && page && page != target)
             page->hide();
 }
 
@@ -240,17 +206,19 @@ void CMenuShortCut::setMenuEnabled(bool enabled) {
 }
 
 void CMenuShortCut::markMenuPage(int code) {
-    for (const MenuButton& b : kButtons)
-        for (int id : kVisibleMenu)
-            if (b.id == id)
-                enableControl(id, b.code != code);
+    for (int id : kVisibleMenu) {
+        const PageEntry* entry = pageByMenu(id);
+        enableControl(id, !entry || entry->code != code);
+    }
 }
 
-void CMenuShortCut::menuSwitch(int buttonId, int code) {
+void CMenuShortCut::menuSwitch(int buttonId) {
+    const PageEntry* entry = pageByMenu(buttonId);
+    const int code = entry ? entry->code : 0;
     for (int id : kVisibleMenu)
         enableControl(id, id != buttonId);
     if (!hub_.connected()) {
-        hub_.showNotice(QStringLiteral("Is Not Connected"));
+        hub_.showNotice(tr("Is Not Connected"));
         hub_.setMenuEnabled(true);
         return;
     }
@@ -269,10 +237,8 @@ void CMenuShortCut::menuSwitch(int buttonId, int code) {
     }
     showPage(code);
     // The System and Protocol pages take the focus on their "Next" button.
-    const int nextId = code == PageCode::System ? 1050 : code == PageCode::Protocol ? 1119 : 0;
-    if (nextId != 0)
-        if (QWidget* next = findControl(target, nextId))
-            next->setFocus();
+    if (code == PageCode::System || code == PageCode::Protocol)
+        firstFocusOf(*entry, target)->setFocus();
 }
 
 void CMenuShortCut::onDownload() {
@@ -292,6 +258,14 @@ void CMenuShortCut::onWlanTest() {
         return; // the aging test page comes with a later version
     hideCurrentPageExcept(aging);
     showPage(PageCode::AgingTest);
+}
+
+void CMenuShortCut::paintEvent(QPaintEvent* event) {
+    CSkinDialog::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 void CMenuShortCut::changeEvent(QEvent* event) {

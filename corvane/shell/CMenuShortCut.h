@@ -3,6 +3,7 @@
 // the settings check.
 #pragma once
 
+#include "corvane/pages/Services.h"
 #include "corvane/skin/CSkinDialog.h"
 
 #include <QPointer>
@@ -45,9 +46,14 @@ public:
 
     static QWidget* pageForCode(int code);
 
+signals:
+    // The window has been painted for the first time.
+    void firstPainted();
+
 protected:
     MessageTable messageTable() const override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createButtons();
@@ -56,23 +62,25 @@ private:
     void onDockTimer();
     void dock(QWidget* page, int code);
     // Steps shared by the nine visible menu buttons.
-    void menuSwitch(int buttonId, int code);
+    void menuSwitch(int buttonId);
     void hideCurrentPageExcept(const QWidget* target);
 
-    void onConnect() { menuSwitch(1094, 1); }
-    void onSystem() { menuSwitch(1095, 2); }
-    void onProtocol() { menuSwitch(1100, 3); }
-    void onBssInfo() { menuSwitch(1116, 10); }
-    void onNetwork() { menuSwitch(1097, 4); }
-    void onAuthentication() { menuSwitch(1096, 5); }
-    void onCertificate() { menuSwitch(1117, 11); }
-    void onFirmware() { menuSwitch(1098, 6); }
-    void onInformation() { menuSwitch(1220, 13); }
+    // The page of each button comes from the page table.
+    void onConnect() { menuSwitch(MenuId::Connect); }
+    void onSystem() { menuSwitch(MenuId::System); }
+    void onProtocol() { menuSwitch(MenuId::Protocol); }
+    void onBssInfo() { menuSwitch(MenuId::BssInfo); }
+    void onNetwork() { menuSwitch(MenuId::Network); }
+    void onAuthentication() { menuSwitch(MenuId::Authentication); }
+    void onCertificate() { menuSwitch(MenuId::Certificate); }
+    void onFirmware() { menuSwitch(MenuId::Firmware); }
+    void onInformation() { menuSwitch(MenuId::Information); }
     void onDownload();
 
     CCorvaneDlg& hub_;
     QPointer<QWidget> remembered_;
     bool skinned_ = false;
+    bool painted_ = false;
 };
 
 } // namespace corvane

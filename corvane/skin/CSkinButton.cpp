@@ -13,20 +13,6 @@ namespace corvane {
 
 namespace {
 
-// Pages in the order the menu buttons look for the one in front.
-constexpr SkinWindow kPageOrder[] = {
-    SkinWindow::ConnectPage,
-    SkinWindow::AuthenticationPage,
-    SkinWindow::SystemPage,
-    SkinWindow::FirmwarePage,
-    SkinWindow::BssInformationPage,
-    SkinWindow::NetworkPage,
-    SkinWindow::UploadCertificatePage,
-    SkinWindow::DownloadCertificatePage,
-    SkinWindow::ProtocolPage,
-    SkinWindow::InformationPage,
-};
-
 QPixmap masked(const QPixmap& bitmap, const QColor& transparent) {
     QPixmap out = bitmap;
     if (transparent.isValid())
@@ -128,6 +114,9 @@ void CSkinButton::paintEvent(QPaintEvent*) {
         }
     }
 
+    if (focused && !disabled)
+        drawFocusMark(p);
+
     if (text().isEmpty())
         return;
     if (pressed)
@@ -148,24 +137,30 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     }
 }
 
-QWidget* CSkinButton::raiseVisiblePage() {
-    for (SkinWindow role : kPageOrder) {
-        QWidget* page = CSkinDialog::registeredWindow(role);
-        if (page && page->isVisible()) {
-            page->raise();
-            return page;
-        }
-    }
-    return nullptr;
+void CSkinButton::drawFocusMark(QPainter& p) const {
+    // A dotted frame inside the face, in the caption's colour, as keyboard users expect; it
+    // scales with the device pixel ratio like the rest of the button.
+    QPen pen(texts_[Normal], 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+    p.restore();
+}
+
+void CSkinButton::notifyPressed() {
+    if (SkinPolicy* policy = CSkinDialog::policy())
+        policy->skinButtonPressed();
 }
 
 void CSkinButton::mousePressEvent(QMouseEvent* event) {
-    raiseVisiblePage();
+    notifyPressed();
     QPushButton::mousePressEvent(event);
 }
 
 void CSkinButton::mouseReleaseEvent(QMouseEvent* event) {
-    raiseVisiblePage();
+    notifyPressed();
     QPushButton::mouseReleaseEvent(event);
 }
 

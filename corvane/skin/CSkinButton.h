@@ -1,8 +1,9 @@
 // A push button with a bitmap face, an icon and a centred caption: the main window's menu
-// buttons. Clicking it also keeps the page currently shown in front of the main window.
+// buttons. Pressing it tells the skin policy, which keeps the current page in front.
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
@@ -41,11 +42,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // Brings the first visible page (Connect, Authentication, System, Firmware, BSS information,
-    // Network, Upload Certificate, Download Certificate, Protocol, Information) forward; returns
-    // it, or nullptr when no page is visible.
-    static QWidget* raiseVisiblePage();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +50,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void drawFocusMark(QPainter& p) const;
+    // Lets the application keep its current page in front (SkinPolicy).
+    static void notifyPressed();
+
     std::array<QColor, 3> backgrounds_;
     std::array<QColor, 3> texts_;
     QPoint pressOffset_{1, 1};

@@ -3,6 +3,7 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CMemDC.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,40 +24,13 @@ constexpr QSize kFallbackButton{26, 22};
 const QColor kTitleColour(56, 57, 94);
 const QColor kPlainFrame(232, 233, 242);
 
-std::array<QPointer<QWidget>, static_cast<int>(SkinWindow::Count)>& registry() {
-    static std::array<QPointer<QWidget>, static_cast<int>(SkinWindow::Count)> windows;
-    return windows;
+SkinPolicy*& currentPolicy() {
+    static SkinPolicy* policy = nullptr;
+    return policy;
 }
 
-NoticeHost*& host() {
-    static NoticeHost* current = nullptr;
-    return current;
-}
-
-constexpr SkinWindow kPages[] = {
-    SkinWindow::ConnectPage,
-    SkinWindow::SystemPage,
-    SkinWindow::ProtocolPage,
-    SkinWindow::AuthenticationPage,
-    SkinWindow::NetworkPage,
-    SkinWindow::FirmwarePage,
-    SkinWindow::BssInformationPage,
-    SkinWindow::UploadCertificatePage,
-    SkinWindow::DownloadCertificatePage,
-    SkinWindow::InformationPage,
-    SkinWindow::AgingTestPage,
-};
-
-void enableWindow(SkinWindow role, bool enable) {
-    if (QWidget* w = CSkinDialog::registeredWindow(role))
-        w->setEnabled(enable);
-}
-
-void enableMainAndPages() {
-    enableWindow(SkinWindow::MainWindow, true);
-    for (SkinWindow page : kPages)
-        enableWindow(page, true);
-}
+// The button a field's Enter clicks (pressOnEnter).
+constexpr char kEnterButtonProperty[] = "enterClicks";
 
 bool insideSkinDialog(QObject* object) {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
@@ -82,6 +56,13 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!CSkinDialog::isBlockedKey(key->key(), key->modifiers()) || !insideSkinDialog(watched))
             return false;
+        if (type == QEvent::KeyPress && !key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            const auto target = watched->property(kEnterButtonProperty).value<QObject*>();
+            if (auto* button = qobject_cast<QAbstractButton*>(target);
+                button && button->isEnabled() && button->isVisible())
+                button->click();
+        }
         // An accepted override keeps the key from reaching any shortcut as well.
         event->accept();
         return true;
@@ -97,23 +78,6 @@ void installKeyFilter() {
 }
 
 } // namespace
-
-CloseRow chooseCloseRow(const CloseSituation& s) {
-    if (s.noticeVisible) {
-        if (s.printerSearchVisible)
-            return CloseRow::NoticeOverPrinterSearch;
-        if (s.quickConfigVisible)
-            return CloseRow::NoticeOverQuickConfig;
-        if (s.resultListVisible)
-            return CloseRow::NoticeOverResultList;
-        return CloseRow::NoticeAlone;
-    }
-    if (s.quickConfigVisible)
-        return CloseRow::QuickConfig;
-    if (s.printerSearchVisible || s.resultListVisible)
-        return CloseRow::SearchOrResultList;
-    return CloseRow::AskToClose;
-}
 
 CSkinDialog::CSkinDialog(int templateId, QWidget* parent, Frame frame)
     : CDialog(templateId, parent), frame_(frame) {
@@ -177,33 +141,21 @@ QRect CSkinDialog::captionRect() const {
 }
 
 bool CSkinDialog::minimizeAvailable() {
-    return !isWindowVisible(SkinWindow::NoticeBox) && !isWindowVisible(SkinWindow::PrinterSearch) &&
-           !isWindowVisible(SkinWindow::ResultList) &&
-           !isWindowVisible(SkinWindow::QuickConfiguration);
+    const SkinPolicy* p = currentPolicy();
+    return !p || p->minimizeAvailable();
 }
 
-void CSkinDialog::registerWindow(SkinWindow role, QWidget* window) {
-    const int i = static_cast<int>(role);
-    if (i >= 0 && i < static_cast<int>(SkinWindow::Count))
-        registry()[i] = window;
+void CSkinDialog::setPolicy(SkinPolicy* policy) {
+    currentPolicy() = policy;
 }
 
-QWidget* CSkinDialog::registeredWindow(SkinWindow role) {
-    const int i = static_cast<int>(role);
-    return i >= 0 && i < static_cast<int>(SkinWindow::Count) ? registry()[i].data() : nullptr;
+SkinPolicy* CSkinDialog::policy() {
+    return currentPolicy();
 }
 
-bool CSkinDialog::isWindowVisible(SkinWindow role) {
-    const QWidget* w = registeredWindow(role);
-    return w && w->isVisible();
-}
-
-void CSkinDialog::setNoticeHost(NoticeHost* h) {
-    host() = h;
-}
-
-NoticeHost* CSkinDialog::noticeHost() {
-    return host();
+void CSkinDialog::pressOnEnter(QWidget* field, QAbstractButton* button) {
+    if (field)
+        field->setProperty(kEnterButtonProperty, QVariant::fromValue<QObject*>(button));
 }
 
 bool CSkinDialog::isBlockedKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -212,47 +164,10 @@ bool CSkinDialog::isBlockedKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void CSkinDialog::closeAction() {
-    NoticeHost* notice = host();
-    auto oneButtonForm = [notice] {
-        if (notice)
-            notice->setNoticeQuestionForm(false);
-    };
-    const CloseSituation situation{
-        isWindowVisible(SkinWindow::NoticeBox), isWindowVisible(SkinWindow::PrinterSearch),
-        isWindowVisible(SkinWindow::QuickConfiguration), isWindowVisible(SkinWindow::ResultList)};
-    switch (chooseCloseRow(situation)) {
-    case CloseRow::NoticeOverPrinterSearch:
-        enableWindow(SkinWindow::ConnectPage, false);
-        enableWindow(SkinWindow::PrinterSearch, true);
-        break;
-    case CloseRow::NoticeOverQuickConfig:
-        enableWindow(SkinWindow::PrinterSearch, false);
-        enableWindow(SkinWindow::QuickConfiguration, true);
-        break;
-    case CloseRow::NoticeOverResultList:
-        enableWindow(SkinWindow::ConnectPage, false);
-        enableWindow(SkinWindow::ResultList, true);
-        break;
-    case CloseRow::NoticeAlone:
-    case CloseRow::SearchOrResultList:
-        enableMainAndPages();
-        break;
-    case CloseRow::QuickConfig:
-        enableWindow(SkinWindow::PrinterSearch, true);
-        break;
-    case CloseRow::AskToClose:
-        if (notice) {
-            notice->setNoticeQuestionForm(true);
-            notice->showNoticeAt(QString::fromUtf8(kClosesCorvaneQuestion),
-                                 frameGeometry().topLeft() + QPoint(220, 160));
-            return;
-        }
-        // Nobody to ask (a window used on its own): it simply closes.
+    if (SkinPolicy* p = currentPolicy())
+        p->closeRequested(*this);
+    else
         reject();
-        return;
-    }
-    oneButtonForm();
-    reject();
 }
 
 void CSkinDialog::resetSlots() {

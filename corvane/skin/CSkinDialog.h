@@ -1,6 +1,7 @@
 // The base of every Corvane dialog and page: white background, and for windows with a title bar
-// the bitmap frame, the caption with icon and title, its own minimise and close buttons, dragging
-// by the title bar, and the close action. Escape, Enter and Alt+F4 never close a Corvane window.
+// the bitmap frame, the caption with icon and title, its own minimise and close buttons and
+// dragging by the title bar. What closing does is the application's (SkinPolicy). Escape, Enter and
+// Alt+F4 never close a Corvane window.
 #pragma once
 
 #include "dialog/DialogLayer.h"
@@ -27,61 +28,21 @@ using dlg::onMessage;
 using dlg::onTimer;
 using dlg::setControlId;
 
-// The windows the close action, the notice rules and the menu buttons look at. The hub registers
-// each one when it creates it (CSkinDialog::registerWindow).
-enum class SkinWindow : int {
-    MainWindow,
-    NoticeBox,
-    ConnectPage,
-    SystemPage,
-    ProtocolPage,
-    AuthenticationPage,
-    NetworkPage,
-    FirmwarePage,
-    BssInformationPage,
-    UploadCertificatePage,
-    DownloadCertificatePage,
-    InformationPage,
-    AgingTestPage,
-    ResultList,
-    PrinterSearch,
-    QuickConfiguration,
-    Count
-};
+class CSkinDialog;
 
-// What the close action needs from the notice box; the hub implements it.
-class NoticeHost {
+// What the application decides for its skinned windows: the skin draws and reports, the
+// application knows its windows. Without a policy the minimise button always works, the close
+// button cancels the dialog and a skin button press does nothing more.
+class SkinPolicy {
 public:
-    virtual ~NoticeHost() = default;
-    // Question form: "OK" and "Cancel" shown, "확인" hidden; one-button form: the reverse.
-    virtual void setNoticeQuestionForm(bool question) = 0;
-    // Shows the text in the notice box with its top-left corner at `topLeft` (global), above
-    // every other window.
-    virtual void showNoticeAt(const QString& text, const QPoint& topLeft) = 0;
+    virtual ~SkinPolicy() = default;
+    // Whether the minimise button works and is drawn now.
+    virtual bool minimizeAvailable() const = 0;
+    // The close button was pressed and released on `dialog`.
+    virtual void closeRequested(CSkinDialog& dialog) = 0;
+    // A skin button is being pressed (before its own handling).
+    virtual void skinButtonPressed() = 0;
 };
-
-// Which row of the close action applies; decided from the visible pop-ups alone.
-enum class CloseRow {
-    NoticeOverPrinterSearch, // disable Connect page, enable Printer Search
-    NoticeOverQuickConfig,   // disable Printer Search, enable quick configuration
-    NoticeOverResultList,    // disable Connect page, enable Result list
-    NoticeAlone,             // enable main window, every page, Upload Certificate, Firmware
-    QuickConfig,             // enable Printer Search
-    SearchOrResultList,      // enable main window, every page, Upload Certificate, Firmware
-    AskToClose,              // question "Closes Corvane?"
-};
-
-struct CloseSituation {
-    bool noticeVisible = false;
-    bool printerSearchVisible = false;
-    bool quickConfigVisible = false;
-    bool resultListVisible = false;
-};
-
-// First matching row of the close action table.
-CloseRow chooseCloseRow(const CloseSituation& situation);
-
-inline constexpr char kClosesCorvaneQuestion[] = "Closes Corvane?";
 
 class CSkinDialog : public CDialog {
     Q_OBJECT
@@ -127,23 +88,23 @@ public:
     QRect minimizeButtonRect() const;
     QRect captionRect() const;
 
-    // Runs the close action: the first matching row of the table, as the close button does.
+    // Runs the close action, as the close button does: the policy's, or cancel.
     void closeAction();
 
-    // The minimise button works and is drawn only while no pop-up is visible.
+    // Whether the minimise button works and is drawn (the policy decides).
     static bool minimizeAvailable();
 
-    // The application-wide window registry and notice host (set by the hub). Windows that are
-    // destroyed drop out of the registry by themselves.
-    static void registerWindow(SkinWindow role, QWidget* window);
-    static QWidget* registeredWindow(SkinWindow role);
-    static bool isWindowVisible(SkinWindow role);
-    static void setNoticeHost(NoticeHost* host);
-    static NoticeHost* noticeHost();
+    // The application's policy; nullptr for none. The caller keeps it alive while set.
+    static void setPolicy(SkinPolicy* policy);
+    static SkinPolicy* policy();
 
     // The application-wide key filter is installed by the first CSkinDialog; this says whether
     // a key event would be consumed by it.
     static bool isBlockedKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // Enter or Return in `field` clicks `button` (when it is enabled), instead of being dropped
+    // as the key filter drops it everywhere else. It closes no window.
+    static void pressOnEnter(QWidget* field, QAbstractButton* button);
 
     // Paints the client background (white, skin colour 1); subclasses painting themselves call it.
     void OnPaint(QPainter& painter);

@@ -1,13 +1,18 @@
 // The dialog layer: controls by id, the message table, window timers and posted messages.
 #include "dialog/DialogLayer.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace dlg;
@@ -172,3 +177,101 @@ TEST(DialogLayerTest, ClientSizeAndDialogUnits) {
 } // namespace
 
 #include "DialogLayerTest.moc"
+
+namespace {
+
+// Marks and fields as screen readers and UI automation reach them.
+class MarkDialog : public CDialog {
+public:
+    MarkDialog() : CDialog(129) {
+        setClientSize(300, 200);
+        addControl<QLabel>(-1, QStringLiteral("User ID"), {10, 10, 80, 22});
+        addControl<QLineEdit>(1222, {}, {100, 10, 150, 22}, QStringLiteral("User ID"));
+        addControl<QLabel>(-1, QStringLiteral("Serial Port"), {10, 40, 80, 22});
+        addControl<QComboBox>(1123, {}, {100, 40, 150, 22}, QStringLiteral("Serial Port"))
+            ->addItems({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")});
+        addControl<QCheckBox>(1221, QStringLiteral("  Save ID/Password"), {10, 70, 200, 22});
+        addControl<QRadioButton>(1043, QStringLiteral("Connect Serial Cable"), {10, 100, 150, 22});
+        addControl<QRadioButton>(1044, QStringLiteral("Connect Wlan"), {160, 100, 120, 22});
+        setChecked(1043, true);
+        wireMessageTable();
+    }
+    std::vector<QString> log;
+
+protected:
+    MessageTable messageTable() const override {
+        static const MessageEntry table[] = {
+            onControl(1221, Notify::Clicked, &MarkDialog::onSave),
+            onControl(1043, Notify::Clicked, &MarkDialog::onSerial),
+            onControl(1044, Notify::Clicked, &MarkDialog::onWlan),
+        };
+        return table;
+    }
+
+private:
+    void onSave() { log.push_back(QStringLiteral("save")); }
+    void onSerial() { log.push_back(QStringLiteral("serial")); }
+    void onWlan() { log.push_back(QStringLiteral("wlan")); }
+};
+
+void accessibleToggle(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+TEST(DialogLayerTest, EveryUserActionOnAMarkReachesItsHandlerOnceAndCodeChangesNone) {
+    MarkDialog d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<QString> expected;
+        bool checkedAfter;
+    };
+    auto* save = d.control<QCheckBox>(1221);
+    const Step steps[] = {
+        {"accessibility toggle", [&] { accessibleToggle(save); }, {"save"}, true},
+        {"mouse click", [&] { QTest::mouseClick(save, Qt::LeftButton); }, {"save"}, false},
+        {"space key",
+         [&] {
+             save->setFocus();
+             QTest::keyClick(save, Qt::Key_Space);
+         },
+         {"save"},
+         true},
+        {"code", [&] { d.setChecked(1221, false); }, {}, false},
+        {"accessibility on a radio", [&] { accessibleToggle(d.control(1044)); }, {"wlan"}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        d.log.clear();
+        step.act();
+        QTest::qWait(20); // a toggle is reported once the current event is done
+        EXPECT_EQ(d.log, step.expected);
+        if (std::string(step.name) != "accessibility on a radio") {
+            EXPECT_EQ(save->isChecked(), step.checkedAfter);
+        }
+    }
+    EXPECT_TRUE(d.isChecked(1044));
+    EXPECT_FALSE(d.isChecked(1043)) << "the unmarked radio reported nothing";
+}
+
+TEST(DialogLayerTest, FieldsAreNamedByTheLabelInFrontOfThem) {
+    MarkDialog d;
+    d.show();
+    for (int id : {1222, 1123}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(d.control(id));
+        ASSERT_NE(iface, nullptr) << id;
+        const auto labels = iface->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << id;
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), d.control(id)->accessibleName())
+            << id;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control(1222))->text(QAccessible::Name),
+              QStringLiteral("User ID"));
+}
+
+} // namespace

@@ -1,10 +1,13 @@
 #include "ModuleSimProcess.h"
 #include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CSystem.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,7 +27,11 @@ protected:
         // Short waits: a silent module or an empty address fails quickly.
         hub->moduleLink().tcp().setTimings({400, 300, 50});
     }
-    void pressConnect() { click(connectPage(), CConnect::IdConnect); }
+    // Presses "Connect" and waits for the exchange, which runs off the UI thread, to end.
+    void pressConnect() {
+        click(connectPage(), CConnect::IdConnect);
+        ASSERT_TRUE(waitFor([this] { return !hub->exchangeRunning(); }, 10000));
+    }
     static ModuleSimProcess::Options at(const char* address, bool silent = false,
                                         bool serial = false) {
         ModuleSimProcess::Options o;
@@ -272,7 +279,7 @@ TEST_F(ConnectPageTest, NextAfterConnectingShowsTheSystemPage) {
 TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
     click(connectPage(), CConnect::IdWlanRadio);
     click(connectPage(), CConnect::IdPrinterSearch);
-    QWidget* search = CSkinDialog::registeredWindow(SkinWindow::PrinterSearch);
+    QWidget* search = registeredWindow(WindowRole::PrinterSearch);
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_FALSE(main().isEnabled());
@@ -305,3 +312,109 @@ TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
     EXPECT_EQ(address->field(3)->text(), "255");
     EXPECT_EQ(hub->moduleAddress(), 0x0AC803FFu);
 }
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
+    auto options = at("127.0.3.31");
+    options.faults << "slow=700";
+    ModuleSimProcess module(options);
+    ASSERT_TRUE(module.ready()) << module.errors().toStdString();
+    hub->moduleLink().tcp().setTimings({2000, 2000, 50});
+    chooseWlan(loopback(31));
+    typeLogin("admin", "secret");
+
+    PaintCounter counter;
+    main().installEventFilter(&counter);
+    click(connectPage(), CConnect::IdConnect);
+    ASSERT_TRUE(hub->exchangeRunning());
+    EXPECT_FALSE(connectPage().isEnabled()) << "the page is held while the exchange runs";
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            main().update();
+            return !hub->exchangeRunning();
+        },
+        10000));
+    main().removeEventFilter(&counter);
+    EXPECT_GT(counter.paints, 5) << "the window froze during the exchange";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+    EXPECT_TRUE(hub->connected());
+}
+
+TEST_F(ConnectPageTest, EndingTheProgramDuringAnExchangeAbortsIt) {
+    ModuleSimProcess silent(at("127.0.3.32", true));
+    ASSERT_TRUE(silent.ready());
+    hub->moduleLink().tcp().setTimings({3000, 20000, 50}); // would wait 20 s for an answer
+    chooseWlan(loopback(32));
+    typeLogin("admin", "secret");
+    click(connectPage(), CConnect::IdConnect);
+    ASSERT_TRUE(hub->exchangeRunning());
+    QThread::msleep(200); // the worker is waiting for the reply now
+    const int descriptors = openDescriptors();
+    QElapsedTimer took;
+    took.start();
+    hub.reset();
+    EXPECT_LT(took.elapsed(), 3000) << "the exchange was not aborted";
+    EXPECT_LT(openDescriptors(), descriptors) << "the connection was left open";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    startHub();
+}
+
+TEST_F(ConnectPageTest, AtStartTheFocusIsOnTheFirstField) {
+    EXPECT_EQ(main().focusWidget(), connectPage().control(CConnect::IdUserId));
+}
+
+TEST_F(ConnectPageTest, AfterALoginNoticeTheFocusIsOnTheFieldToCorrect) {
+    ModuleSimProcess module(at("127.0.3.33"));
+    ASSERT_TRUE(module.ready());
+    struct Case {
+        const char* user;
+        const char* password;
+        quint32 address;
+        int field;
+    };
+    for (const Case& c : {Case{"Admin", "secret", loopback(33), CConnect::IdUserId},
+                          Case{"admin", "Secret", loopback(33), CConnect::IdPassword},
+                          Case{"admin", "secret", loopback(34), CConnect::IdAddress}}) {
+        SCOPED_TRACE(c.field);
+        chooseWlan(c.address);
+        typeLogin(c.user, c.password);
+        connectPage().control(CConnect::IdConnect)->setFocus();
+        pressConnect();
+        dismissNotice();
+        QWidget* field = connectPage().control(c.field);
+        QWidget* focus = main().focusWidget();
+        EXPECT_TRUE(focus == field || field->isAncestorOf(focus))
+            << (focus ? focus->objectName().toStdString() : "no focus");
+    }
+}
+
+TEST_F(ConnectPageTest, EnterInALoginFieldPressesConnectAndClosesNothing) {
+    chooseWlan(loopback(35)); // nobody listens: a quick failure
+    typeLogin("admin", "secret");
+    for (int id : {CConnect::IdUserId, CConnect::IdPassword}) {
+        SCOPED_TRACE(id);
+        QWidget* field = connectPage().control(id);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(waitFor([this] { return notice().isVisible() && !hub->exchangeRunning(); }));
+        EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kNotConnectedWithPrinter));
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_TRUE(connectPage().isVisible());
+        dismissNotice();
+    }
+}
+
+} // namespace

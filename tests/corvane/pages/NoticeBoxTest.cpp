@@ -1,5 +1,5 @@
 #include "corvane/pages/CAuth_Security.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QSignalSpy>
@@ -12,11 +12,11 @@ namespace {
 class NoticeBoxTest : public HubFixture {
 protected:
     // Pop-ups that come with later versions, stood in for by empty windows in their roles.
-    CSkinDialog* popup(SkinWindow role, int templateId) {
+    CSkinDialog* popup(WindowRole role, int templateId) {
         auto* w = new CSkinDialog(templateId, nullptr, CSkinDialog::Frame::Caption);
         w->setAttribute(Qt::WA_DeleteOnClose);
         popups_.emplace_back(w);
-        CSkinDialog::registerWindow(role, w);
+        registerWindow(role, w);
         return w;
     }
     void TearDown() override {
@@ -48,49 +48,49 @@ TEST_F(NoticeBoxTest, ShowsAtItsPlaceAboveEverythingAndHoldsTheWindows) {
 TEST_F(NoticeBoxTest, DismissalEnablesByTheFirstMatchingRow) {
     struct Case {
         const char* name;
-        std::vector<SkinWindow> open;
-        std::vector<SkinWindow> enabledAfter;
-        std::vector<SkinWindow> disabledAfter;
+        std::vector<WindowRole> open;
+        std::vector<WindowRole> enabledAfter;
+        std::vector<WindowRole> disabledAfter;
     };
     const Case cases[] = {
         {"printer search",
-         {SkinWindow::PrinterSearch, SkinWindow::ResultList},
-         {SkinWindow::PrinterSearch},
-         {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::ResultList}},
+         {WindowRole::PrinterSearch, WindowRole::ResultList},
+         {WindowRole::PrinterSearch},
+         {WindowRole::MainWindow, WindowRole::ConnectPage, WindowRole::ResultList}},
         {"quick configuration",
-         {SkinWindow::QuickConfiguration, SkinWindow::ResultList},
-         {SkinWindow::QuickConfiguration},
-         {SkinWindow::MainWindow, SkinWindow::ResultList}},
+         {WindowRole::QuickConfiguration, WindowRole::ResultList},
+         {WindowRole::QuickConfiguration},
+         {WindowRole::MainWindow, WindowRole::ResultList}},
         {"result list",
-         {SkinWindow::ResultList},
-         {SkinWindow::ResultList},
-         {SkinWindow::MainWindow, SkinWindow::ConnectPage}},
-        {"nothing open", {}, {SkinWindow::MainWindow, SkinWindow::ConnectPage}, {}},
+         {WindowRole::ResultList},
+         {WindowRole::ResultList},
+         {WindowRole::MainWindow, WindowRole::ConnectPage}},
+        {"nothing open", {}, {WindowRole::MainWindow, WindowRole::ConnectPage}, {}},
     };
-    popup(SkinWindow::QuickConfiguration, 153);
-    popup(SkinWindow::ResultList, 142);
+    popup(WindowRole::QuickConfiguration, 153);
+    popup(WindowRole::ResultList, 142);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (SkinWindow role :
-             {SkinWindow::PrinterSearch, SkinWindow::QuickConfiguration, SkinWindow::ResultList})
-            CSkinDialog::registeredWindow(role)->setVisible(false);
-        for (SkinWindow role : c.open)
-            CSkinDialog::registeredWindow(role)->show();
+        for (WindowRole role :
+             {WindowRole::PrinterSearch, WindowRole::QuickConfiguration, WindowRole::ResultList})
+            registeredWindow(role)->setVisible(false);
+        for (WindowRole role : c.open)
+            registeredWindow(role)->show();
         hub->showNotice("Rule");
-        for (SkinWindow role :
-             {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::PrinterSearch,
-              SkinWindow::QuickConfiguration, SkinWindow::ResultList})
-            EXPECT_FALSE(CSkinDialog::registeredWindow(role)->isEnabled());
+        for (WindowRole role :
+             {WindowRole::MainWindow, WindowRole::ConnectPage, WindowRole::PrinterSearch,
+              WindowRole::QuickConfiguration, WindowRole::ResultList})
+            EXPECT_FALSE(registeredWindow(role)->isEnabled());
         dismissNotice();
-        for (SkinWindow role : c.enabledAfter)
-            EXPECT_TRUE(CSkinDialog::registeredWindow(role)->isEnabled()) << int(role);
-        for (SkinWindow role : c.disabledAfter)
-            EXPECT_FALSE(CSkinDialog::registeredWindow(role)->isEnabled()) << int(role);
+        for (WindowRole role : c.enabledAfter)
+            EXPECT_TRUE(registeredWindow(role)->isEnabled()) << int(role);
+        for (WindowRole role : c.disabledAfter)
+            EXPECT_FALSE(registeredWindow(role)->isEnabled()) << int(role);
         // Back to a clean state for the next row.
-        for (SkinWindow role :
-             {SkinWindow::MainWindow, SkinWindow::ConnectPage, SkinWindow::PrinterSearch,
-              SkinWindow::QuickConfiguration, SkinWindow::ResultList})
-            CSkinDialog::registeredWindow(role)->setEnabled(true);
+        for (WindowRole role :
+             {WindowRole::MainWindow, WindowRole::ConnectPage, WindowRole::PrinterSearch,
+              WindowRole::QuickConfiguration, WindowRole::ResultList})
+            registeredWindow(role)->setEnabled(true);
     }
 }
 

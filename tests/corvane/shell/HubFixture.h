@@ -69,6 +69,8 @@ protected:
         ASSERT_TRUE(waitFor([this] {
             return hub->mainWindow() && hub->connectPage()->isVisible() && !hub->isVisible();
         }));
+        // The ports are listed beside the first paint; descriptor counts start after that.
+        ASSERT_TRUE(waitFor([this] { return hub->serialPortsKnown(); }));
     }
     void restartHub() {
         hub.reset();

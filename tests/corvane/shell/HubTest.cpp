@@ -3,10 +3,11 @@
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CSystem.h"
-#include "corvane/pages/HubServices.h"
+#include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
 
 #include <QFile>
+#include <QWindow>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -314,4 +315,12 @@ TEST(CorvaneApp, SecondCopyIsRefused) {
     EXPECT_EQ(alerts, QStringList{"Is already running!!!"});
     EXPECT_EQ(second.hub(), nullptr);
     EXPECT_TRUE(running.held()); // the first copy is untouched
+}
+
+TEST_F(HubTest, MainWindowIsANormalTopLevelWindowWithItsOwnTaskbarEntry) {
+    EXPECT_EQ(main().windowType(), Qt::Window);
+    EXPECT_EQ(main().parentWidget(), nullptr);
+    ASSERT_NE(main().windowHandle(), nullptr);
+    EXPECT_EQ(main().windowHandle()->transientParent(), nullptr);
+    EXPECT_FALSE(main().windowFlags().testFlag(Qt::Tool));
 }

@@ -423,36 +423,20 @@ TEST_F(SkinFixture, DoubleClickActsAsASecondClick) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST_F(SkinFixture, ClickingKeepsTheFirstVisiblePageInFront) {
-    QWidget area;
-    area.resize(400, 300);
-    QWidget system(&area), authentication(&area), other(&area);
-    CSkinDialog::registerWindow(SkinWindow::SystemPage, &system);
-    CSkinDialog::registerWindow(SkinWindow::AuthenticationPage, &authentication);
-    area.show();
-    system.hide();
-    authentication.hide();
-    other.raise();
-
-    EXPECT_EQ(CSkinButton::raiseVisiblePage(), nullptr) << "no page visible: no change";
-    EXPECT_EQ(area.children().constLast(), &other);
-
-    system.show();
-    authentication.show();
-    other.raise();
-    CSkinButton b(QStringLiteral("Menu"), &area);
+TEST_F(SkinFixture, PressAndReleaseTellTheSkinPolicy) {
+    struct CountingPolicy : SkinPolicy {
+        bool minimizeAvailable() const override { return true; }
+        void closeRequested(CSkinDialog&) override {}
+        void skinButtonPressed() override { ++presses; }
+        int presses = 0;
+    } policy;
+    CSkinDialog::setPolicy(&policy);
+    CSkinButton b(QStringLiteral("Menu"));
     b.setGeometry(0, 0, 80, 30);
     b.show();
     QTest::mouseClick(&b, Qt::LeftButton);
-    // Authentication comes before System in the search order.
-    QWidget* top = nullptr;
-    for (QObject* child : area.children()) {
-        if (child == &system || child == &authentication || child == &other)
-            top = static_cast<QWidget*>(child);
-    }
-    EXPECT_EQ(top, &authentication);
-    CSkinDialog::registerWindow(SkinWindow::SystemPage, nullptr);
-    CSkinDialog::registerWindow(SkinWindow::AuthenticationPage, nullptr);
+    CSkinDialog::setPolicy(nullptr);
+    EXPECT_EQ(policy.presses, 2) << "the page is brought forward on press and on release";
 }
 
 TEST_F(SkinFixture, MemDcCopiesTheOffScreenPictureOnce) {
@@ -469,6 +453,32 @@ TEST_F(SkinFixture, MemDcCopiesTheOffScreenPictureOnce) {
     EXPECT_EQ(target.pixelColor(29, 24), QColor(Qt::red));
     EXPECT_EQ(target.pixelColor(9, 10), QColor(Qt::white)) << "outside the box untouched";
     EXPECT_EQ(target.pixelColor(30, 10), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SkinFixture, FocusedSkinButtonShowsAFocusMark) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* first = new CSkinButton(QStringLiteral("System"), &window);
+    auto* second = new CSkinButton(QStringLiteral("Protocol"), &window);
+    for (CSkinButton* b : {first, second}) {
+        b->setFaceBitmaps(CGlobal::instance().SkinBitmap(CGlobal::BtnBase),
+                          CGlobal::instance().SkinColour(0));
+        b->setGeometry(0, b == first ? 0 : 50, 120, 36);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    ASSERT_TRUE(second->hasFocus());
+    const QImage plain = first->grab().toImage();
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    EXPECT_NE(plain, focused) << "a focused button looks like every other one";
 }
 
 } // namespace

@@ -22,19 +22,15 @@ using namespace corvane;
 
 namespace {
 
-struct NoticeCall {
-    QString text;
-    QPoint topLeft;
-};
-
-class FakeNoticeHost : public NoticeHost {
+// Records what the skin asks of the application.
+class RecordingPolicy : public SkinPolicy {
 public:
-    void setNoticeQuestionForm(bool question) override { forms.push_back(question); }
-    void showNoticeAt(const QString& text, const QPoint& topLeft) override {
-        shown.push_back({text, topLeft});
-    }
-    std::vector<bool> forms;
-    std::vector<NoticeCall> shown;
+    bool minimizeAvailable() const override { return minimize; }
+    void closeRequested(CSkinDialog& dialog) override { closes.push_back(&dialog); }
+    void skinButtonPressed() override { ++presses; }
+    bool minimize = true;
+    std::vector<CSkinDialog*> closes;
+    int presses = 0;
 };
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButtons buttons,
@@ -57,7 +53,7 @@ protected:
         g.loadSkinIcons();
         g.setStandardColours();
         g.createStandardFonts();
-        CSkinDialog::setNoticeHost(&host);
+        CSkinDialog::setPolicy(&policy);
         dialog = std::make_unique<CSkinDialog>(140);
         dialog->setWindowTitle(QStringLiteral("Corvane"));
         dialog->setClientSize(400, 240);
@@ -66,121 +62,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
 
-    void TearDown() override {
-        CSkinDialog::setNoticeHost(nullptr);
-        for (int r = 0; r < static_cast<int>(SkinWindow::Count); ++r)
-            CSkinDialog::registerWindow(static_cast<SkinWindow>(r), nullptr);
-    }
+    void TearDown() override { CSkinDialog::setPolicy(nullptr); }
 
-    // A stand-in window for a role, shown or hidden, enabled.
-    QWidget* window(SkinWindow role, bool visible) {
-        auto& w = windows[static_cast<int>(role)];
-        if (!w) {
-            w = std::make_unique<QWidget>();
-            w->resize(50, 50);
-            CSkinDialog::registerWindow(role, w.get());
-        }
-        w->setVisible(visible);
-        return w.get();
-    }
-
-    FakeNoticeHost host;
+    RecordingPolicy policy;
     std::unique_ptr<CSkinDialog> dialog;
-    std::array<std::unique_ptr<QWidget>, static_cast<int>(SkinWindow::Count)> windows;
 };
-
-TEST(CloseRowTest, FirstMatchingRowWins) {
-    struct Case {
-        CloseSituation situation;
-        CloseRow row;
-    };
-    const Case cases[] = {
-        {{false, false, false, false}, CloseRow::AskToClose},
-        {{true, false, false, false}, CloseRow::NoticeAlone},
-        {{true, true, false, false}, CloseRow::NoticeOverPrinterSearch},
-        {{true, true, true, true}, CloseRow::NoticeOverPrinterSearch},
-        {{true, false, true, false}, CloseRow::NoticeOverQuickConfig},
-        {{true, false, true, true}, CloseRow::NoticeOverQuickConfig},
-        {{true, false, false, true}, CloseRow::NoticeOverResultList},
-        {{false, true, true, false}, CloseRow::QuickConfig},
-        {{false, false, true, true}, CloseRow::QuickConfig},
-        {{false, true, false, false}, CloseRow::SearchOrResultList},
-        {{false, false, false, true}, CloseRow::SearchOrResultList},
-    };
-    for (const Case& c : cases) {
-        const auto& s = c.situation;
-        EXPECT_EQ(chooseCloseRow(s), c.row) << s.noticeVisible << s.printerSearchVisible
-                                            << s.quickConfigVisible << s.resultListVisible;
-    }
-}
-
-TEST_F(SkinDialogTest, CloseWithNothingOpenAsksInTheNoticeBox) {
-    click(*dialog, dialog->closeButtonRect().center(), dialog->closeButtonRect().center());
-
-    EXPECT_TRUE(dialog->isVisible());
-    ASSERT_EQ(host.forms, std::vector<bool>{true});
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].text, QStringLiteral("Closes Corvane?"));
-    EXPECT_EQ(host.shown[0].topLeft, dialog->frameGeometry().topLeft() + QPoint(220, 160));
-}
-
-TEST_F(SkinDialogTest, CloseActionRowsEnableTheRightWindowsAndCancelTheDialog) {
-    using R = SkinWindow;
-    struct Case {
-        const char* name;
-        std::vector<R> visible;
-        std::vector<R> enabledAfter;  // were disabled before
-        std::vector<R> disabledAfter; // were enabled before
-    };
-    const std::vector<R> allPages = {
-        R::MainWindow,     R::ConnectPage,        R::SystemPage,
-        R::ProtocolPage,   R::AuthenticationPage, R::NetworkPage,
-        R::FirmwarePage,   R::BssInformationPage, R::UploadCertificatePage,
-        R::InformationPage};
-    const Case cases[] = {
-        {"notice over search",
-         {R::NoticeBox, R::PrinterSearch},
-         {R::PrinterSearch},
-         {R::ConnectPage}},
-        {"notice over quick configuration",
-         {R::NoticeBox, R::QuickConfiguration},
-         {R::QuickConfiguration},
-         {R::PrinterSearch}},
-        {"notice over result list",
-         {R::NoticeBox, R::ResultList},
-         {R::ResultList},
-         {R::ConnectPage}},
-        {"notice alone", {R::NoticeBox}, allPages, {}},
-        {"quick configuration", {R::QuickConfiguration}, {R::PrinterSearch}, {}},
-        {"printer search", {R::PrinterSearch}, allPages, {}},
-        {"result list", {R::ResultList}, allPages, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        host.forms.clear();
-        host.shown.clear();
-        auto shown = [&](R r) {
-            return std::find(c.visible.begin(), c.visible.end(), r) != c.visible.end();
-        };
-        for (int i = 0; i < static_cast<int>(R::Count); ++i) {
-            const R r = static_cast<R>(i);
-            window(r, shown(r))->setEnabled(true);
-        }
-        for (R r : c.enabledAfter)
-            CSkinDialog::registeredWindow(r)->setEnabled(false);
-        dialog->show();
-
-        click(*dialog, dialog->closeButtonRect().center(), dialog->closeButtonRect().center());
-
-        EXPECT_FALSE(dialog->isVisible()) << "the dialog is cancelled";
-        EXPECT_EQ(host.forms, std::vector<bool>{false}) << "notice back to one button";
-        EXPECT_TRUE(host.shown.empty());
-        for (R r : c.enabledAfter)
-            EXPECT_TRUE(CSkinDialog::registeredWindow(r)->isEnabled()) << static_cast<int>(r);
-        for (R r : c.disabledAfter)
-            EXPECT_FALSE(CSkinDialog::registeredWindow(r)->isEnabled()) << static_cast<int>(r);
-    }
-}
 
 TEST_F(SkinDialogTest, PressInCloseReleasedOutsideDoesNothingAndResetsTheButton) {
     const QPoint inClose = dialog->closeButtonRect().center();
@@ -195,7 +81,31 @@ TEST_F(SkinDialogTest, PressInCloseReleasedOutsideDoesNothingAndResetsTheButton)
     EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::None);
     EXPECT_EQ(dialog->slotBitmap(CSkinDialog::CloseSlot), CGlobal::BoxExit);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(policy.closes.empty());
+}
+
+TEST_F(SkinDialogTest, CloseButtonLeavesTheDecisionToThePolicyOrCancelsWithoutOne) {
+    const QPoint c = dialog->closeButtonRect().center();
+    click(*dialog, c, c);
+    EXPECT_EQ(policy.closes, std::vector<CSkinDialog*>{dialog.get()});
+    EXPECT_TRUE(dialog->isVisible()) << "the policy decides, the skin does not close";
+
+    CSkinDialog::setPolicy(nullptr);
+    click(*dialog, c, c);
+    EXPECT_FALSE(dialog->isVisible()) << "no policy: the dialog is cancelled";
+}
+
+TEST_F(SkinDialogTest, MinimiseButtonWorksOnlyWhenThePolicyAllowsIt) {
+    policy.minimize = false;
+    const QPoint m = dialog->minimizeButtonRect().center();
+    click(*dialog, m, m);
+    EXPECT_FALSE(dialog->isMinimized());
+    EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::None);
+
+    policy.minimize = true;
+    click(*dialog, m, m);
+    EXPECT_TRUE(dialog->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(policy.closes.empty()) << "minimise never closes";
 }
 
 TEST_F(SkinDialogTest, HoverShowsTheOverPictureAndLeavingRestoresIt) {
@@ -223,19 +133,6 @@ TEST_F(SkinDialogTest, HoverShowsTheOverPictureAndLeavingRestoresIt) {
     const QPoint at(dialog->width() - CSkinDialog::kButtonRightMargin - over.width(), 0);
     const QPoint probe(over.width() / 2, over.height() / 2 + 2);
     EXPECT_EQ(shot.pixelColor(at + probe), over.pixelColor(probe));
-}
-
-TEST_F(SkinDialogTest, MinimiseButtonMinimisesOnlyWhileNoPopUpIsVisible) {
-    window(SkinWindow::NoticeBox, true);
-    const QPoint m = dialog->minimizeButtonRect().center();
-    click(*dialog, m, m);
-    EXPECT_FALSE(dialog->isMinimized()) << "a message is up: no minimise";
-    EXPECT_EQ(dialog->pressedButton(), CSkinDialog::CaptionButton::None);
-
-    window(SkinWindow::NoticeBox, false);
-    click(*dialog, m, m);
-    EXPECT_TRUE(dialog->windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(host.shown.empty()) << "minimise never asks anything";
 }
 
 TEST_F(SkinDialogTest, TitleBarDragsTheWindowUnlessDraggingIsOff) {
@@ -394,8 +291,7 @@ TEST_F(SkinDialogTest, MissingOrBrokenSkinFilesLeaveEmptyEntriesAndAWorkingWindo
     // The close button still answers, so the window can always be closed.
     ASSERT_FALSE(bare.closeButtonRect().isEmpty());
     click(bare, bare.closeButtonRect().center(), bare.closeButtonRect().center());
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].text, QStringLiteral("Closes Corvane?"));
+    EXPECT_EQ(policy.closes, std::vector<CSkinDialog*>{&bare});
 
     // Nothing at all in the folder.
     QTemporaryDir empty;

@@ -1,0 +1,177 @@
+// What the pages need from the hub and the main window, by concern. The pages sit below the
+// shell, so they reach it through these interfaces rather than through the hub's own class.
+#pragma once
+
+#include "corvane/protocol/ConfigExchange.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace corvane {
+
+// Every page has this client size; the main window's page area fits it.
+inline constexpr int kPageWidth = 560;
+inline constexpr int kPageHeight = 420;
+
+// Page codes of the main window's page switching.
+namespace PageCode {
+inline constexpr int Connect = 1;
+inline constexpr int System = 2;
+inline constexpr int Protocol = 3;
+inline constexpr int Network = 4;
+inline constexpr int Authentication = 5;
+inline constexpr int Firmware = 6;
+inline constexpr int ResultList = 7;
+inline constexpr int PrinterSearch = 8;
+inline constexpr int QuickConfiguration = 9;
+inline constexpr int BssInformation = 10;
+inline constexpr int UploadCertificate = 11;
+inline constexpr int DownloadCertificate = 12;
+inline constexpr int Information = 13;
+inline constexpr int AgingTest = 15;
+} // namespace PageCode
+
+// The main window's menu buttons.
+namespace MenuId {
+inline constexpr int Connect = 1094;
+inline constexpr int System = 1095;
+inline constexpr int Protocol = 1100;
+inline constexpr int BssInfo = 1116;
+inline constexpr int Network = 1097;
+inline constexpr int Authentication = 1096;
+inline constexpr int Certificate = 1117;
+inline constexpr int Firmware = 1098;
+inline constexpr int Information = 1220;
+inline constexpr int Download = 1182;
+inline constexpr int WlanTest = 1101;
+inline constexpr int DownloadPac = 1099;
+// The ten buttons the menu's enabled state covers (WLAN Test and Download PAC are not).
+inline constexpr std::array<int, 10> kSwitching{Connect,  System,         Protocol,    BssInfo,
+                                                Network,  Authentication, Certificate, Firmware,
+                                                Download, Information};
+} // namespace MenuId
+
+// Connection modes, as stored under "CONNECT_MODE".
+namespace ConnectionMode {
+inline constexpr int Serial = 0;
+inline constexpr int Wlan = 1;
+} // namespace ConnectionMode
+
+// The windows the notice rules, the close action and the menu look at. The hub registers each
+// one when it creates it; a window that is destroyed drops out by itself.
+enum class WindowRole : int {
+    MainWindow,
+    NoticeBox,
+    ConnectPage,
+    SystemPage,
+    ProtocolPage,
+    AuthenticationPage,
+    NetworkPage,
+    FirmwarePage,
+    BssInformationPage,
+    UploadCertificatePage,
+    DownloadCertificatePage,
+    InformationPage,
+    AgingTestPage,
+    ResultList,
+    PrinterSearch,
+    QuickConfiguration,
+    Count
+};
+
+void registerWindow(WindowRole role, QWidget* window);
+QWidget* registeredWindow(WindowRole role);
+bool isWindowVisible(WindowRole role);
+void enableWindow(WindowRole role, bool enable);
+
+// The hub's services, one small interface per concern; a page is given only those it uses.
+
+// Every message reaches the user through the notice box.
+class NoticeService {
+public:
+    virtual ~NoticeService() = default;
+    // `returnFocus`: the control that gets the focus back when the notice is dismissed (the
+    // field the notice is about); none leaves the focus where dismissal puts it.
+    virtual void showNotice(const QString& text, QWidget* returnFocus = nullptr) = 0;
+};
+
+// The persisted settings ("registry").
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    virtual std::optional<QString> readSetting(const QString& section, const QString& name) = 0;
+    [[nodiscard]] virtual bool writeSetting(const QString& section, const QString& name,
+                                            const QString& text) = 0;
+};
+
+// What the Connect page's exchange needs; copied to the worker, so it holds values only.
+struct ConnectRequest {
+    int connectionMode = ConnectionMode::Serial;
+    QString serialPort;
+    QString userId;
+    QString userPassword;
+};
+
+// How the Connect page's exchange ended.
+struct ConnectOutcome {
+    bool portOpened = true; // serial only: false when the port could not be opened
+    ReadResult result = ReadResult::Failed;
+    QStringList linkNotices; // what the link said on the way, in order
+};
+
+// The link to the module, the record and the connection state.
+class ModuleSession {
+public:
+    virtual ~ModuleSession() = default;
+    virtual void setConnectionMode(int mode) = 0;
+    virtual int connectionMode() const = 0;
+    virtual void setModuleAddress(std::uint32_t address) = 0;
+    virtual std::uint32_t moduleAddress() const = 0;
+    virtual void setTcpPort(int port) = 0;
+    virtual bool connected() const = 0;
+    virtual void setConnected(bool connected) = 0;
+    // The system's serial ports in table order (at most 20).
+    virtual QStringList serialPortTable() const = 0;
+
+    // Runs the Connect page's exchange off the UI thread (serial: open, read, close; WLAN:
+    // read, close); a successful read fills the record and the pages. `done` runs on the UI
+    // thread at the end. One exchange at a time: false when one is running.
+    [[nodiscard]] virtual bool startConnect(const ConnectRequest& request,
+                                            std::function<void(const ConnectOutcome&)> done) = 0;
+    virtual bool exchangeRunning() const = 0;
+    // Resets the firmware transfer's busy flag and progress once an attempt is over.
+    virtual void resetFirmwareProgress() = 0;
+};
+
+// The main window: pages, menu, the settings check made when a page is left.
+class Navigation {
+public:
+    virtual ~Navigation() = default;
+    virtual void showPage(int code) = 0;
+    virtual void showMainWindow() = 0;
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    // The ten menu buttons (WLAN Test excluded).
+    virtual void setMenuEnabled(bool enabled) = 0;
+    // Every menu button except the one of `code` enabled, that one disabled.
+    virtual void markMenuPage(int code) = 0;
+    // Checks the visible pages; on a fault shows its notice and returns false.
+    [[nodiscard]] virtual bool validateSettings() = 0;
+    virtual void runWlanTest() = 0;
+    virtual void openPrinterSearch() = 0;
+};
+
+// All of them, for the page table's factories, which hand each page what it needs.
+struct HubServices {
+    NoticeService& notices;
+    SettingsService& settings;
+    ModuleSession& session;
+    Navigation& navigation;
+};
+
+} // namespace corvane

@@ -1,0 +1,42 @@
+#include "corvane/pages/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace corvane {
+
+namespace {
+constexpr int kRoles = static_cast<int>(WindowRole::Count);
+
+std::array<QPointer<QWidget>, kRoles>& registry() {
+    static std::array<QPointer<QWidget>, kRoles> windows;
+    return windows;
+}
+
+bool valid(WindowRole role) {
+    const int i = static_cast<int>(role);
+    return i >= 0 && i < kRoles;
+}
+} // namespace
+
+void registerWindow(WindowRole role, QWidget* window) {
+    if (valid(role))
+        registry()[static_cast<int>(role)] = window;
+}
+
+QWidget* registeredWindow(WindowRole role) {
+    return valid(role) ? registry()[static_cast<int>(role)].data() : nullptr;
+}
+
+bool isWindowVisible(WindowRole role) {
+    const QWidget* w = registeredWindow(role);
+    return w && w->isVisible();
+}
+
+void enableWindow(WindowRole role, bool enable) {
+    if (QWidget* w = registeredWindow(role))
+        w->setEnabled(enable);
+}
+
+} // namespace corvane
