@@ -68,6 +68,7 @@ MessageTable CCorvaneDlg::messageTable() const {
     static const MessageEntry table[] = {
         onTimer(kStartTimer, &CCorvaneDlg::onStartTimer),
         onMessage(kExchangeDone, &CCorvaneDlg::onExchangeDone),
+        onMessage(kExchangeProgress, &CCorvaneDlg::onExchangeProgress),
         onMessage(kPortsFound, &CCorvaneDlg::onPortsFound),
     };
     return table;
@@ -109,6 +110,11 @@ void CCorvaneDlg::restoreSettings() {
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
     page->setSaveFlag(save && save->toInt() != 0);
+
+    const auto broadcast = readSetting(section(), name(SettingNames::BroadcastAddress));
+    broadcastAddress_ = broadcast && !broadcast->trimmed().isEmpty()
+                            ? broadcast->trimmed()
+                            : QString::fromLatin1(kDefaultBroadcastAddress);
 }
 
 void CCorvaneDlg::saveSettings() {
@@ -123,6 +129,7 @@ void CCorvaneDlg::saveSettings() {
     write(SettingNames::Ip, addressToSettingText(moduleAddress_));
     write(SettingNames::TcpPort, QString::number(tcpPort_));
     write(SettingNames::ConnectMode, QString::number(connectionMode_));
+    write(SettingNames::BroadcastAddress, broadcastAddress_);
     if (page->saveFlag()) {
         write(SettingNames::UserId, page->userId());
         write(SettingNames::UserPassword, protectSecret(page->userPassword()));
@@ -256,6 +263,43 @@ void CCorvaneDlg::setConnectionMode(int mode) {
     link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
+bool CCorvaneDlg::startExchange(ExchangeTask task) {
+    if (exchangeRunning() || !task.work)
+        return false;
+    const bool started =
+        exchange_.start([this, work = std::move(task.work)](dlg::JobControl& control) {
+            auto wake = control.onCancel([this] { abortModuleLink(link_); });
+            return work(control, link_);
+        });
+    if (!started)
+        return false;
+    exchangeDone_ = std::move(task.done);
+    exchangeProgress_ = std::move(task.progress);
+    exchangePending_ = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
+}
+
+void CCorvaneDlg::onExchangeProgress(qintptr position, qintptr) {
+    if (exchangeProgress_)
+        exchangeProgress_(static_cast<int>(position));
+}
+
+void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
+    exchangePending_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    std::optional<std::any> result = exchange_.takeResult();
+    exchangeProgress_ = nullptr;
+    if (auto done = std::exchange(exchangeDone_, nullptr))
+        done(result ? std::move(*result) : std::any());
+}
+
+DiscoverySettings CCorvaneDlg::discoverySettings() const {
+    DiscoverySettings settings;
+    settings.broadcastAddress = broadcastAddress_.toStdString();
+    return settings;
+}
+
 bool CCorvaneDlg::startConnect(const ConnectRequest& request,
                                std::function<void(const ConnectOutcome&)> done) {
     if (exchangeRunning())
@@ -263,17 +307,12 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
     link_.setMode(request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp
                                                                  : LinkMode::Serial);
     link_.setModuleAddress(moduleAddress_);
-    const bool started =
-        exchange_.start([this, request, info = info_, config = config_](dlg::JobControl& control) {
-            auto wake = control.onCancel([this] { abortModuleLink(link_); });
+    return startTypedExchange<Exchange>(
+        *this,
+        [this, request, info = info_, config = config_](dlg::JobControl&, ModuleLink&) {
             return runExchange(request, info, config);
-        });
-    if (!started)
-        return false;
-    exchangeDone_ = std::move(done);
-    exchangePending_ = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    return true;
+        },
+        [this, done = std::move(done)](Exchange e) { onConnectDone(std::move(e), done); });
 }
 
 CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
@@ -303,15 +342,12 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
     return e;
 }
 
-void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
-    exchangePending_ = false;
-    QGuiApplication::restoreOverrideCursor();
-    std::optional<Exchange> e = exchange_.takeResult();
-    if (!e)
-        e.emplace(); // nothing came back: a failed read
-    info_ = e->info;
-    if (e->outcome.portOpened && e->outcome.result == ReadResult::Succeeded) {
-        config_ = e->config;
+void CCorvaneDlg::onConnectDone(Exchange e,
+                                const std::function<void(const ConnectOutcome&)>& done) {
+    // A work that produced nothing arrives as a default exchange: a failed read.
+    info_ = e.info;
+    if (e.outcome.portOpened && e.outcome.result == ReadResult::Succeeded) {
+        config_ = e.config;
         const SettingsFields fields = settingsFieldsFrom(config_);
         if (CSystem* system = systemPage())
             system->loadFields(fields);
@@ -322,8 +358,8 @@ void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
         if (CAuth_Security* authentication = authenticationPage())
             authentication->loadFields(fields);
     }
-    if (auto done = std::exchange(exchangeDone_, nullptr))
-        done(e->outcome);
+    if (done)
+        done(e.outcome);
 }
 
 void CCorvaneDlg::resetFirmwareProgress() {

@@ -46,6 +46,9 @@ public:
     // Private messages of the hub's jobs.
     static constexpr int kExchangeDone = 0x8001;
     static constexpr int kPortsFound = 0x8002;
+    static constexpr int kExchangeProgress = 0x8003;
+    // Where the printer discovery sends when nothing else is stored under "BROADCAST_ADDRESS".
+    static constexpr char kDefaultBroadcastAddress[] = "255.255.255.255";
 
     explicit CCorvaneDlg(QWidget* parent = nullptr);
     ~CCorvaneDlg() override;
@@ -68,7 +71,9 @@ public:
     QStringList serialPortTable() const override { return serialPorts_; }
     bool startConnect(const ConnectRequest& request,
                       std::function<void(const ConnectOutcome&)> done) override;
+    bool startExchange(ExchangeTask task) override;
     bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
+    DiscoverySettings discoverySettings() const override;
     void resetFirmwareProgress() override;
     // Navigation
     void showPage(int code) override;
@@ -130,6 +135,7 @@ private:
     void restoreSettings();
     void onStartTimer();
     void onExchangeDone(qintptr, qintptr);
+    void onExchangeProgress(qintptr position, qintptr);
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
     void startPortEnumeration();
@@ -141,6 +147,7 @@ private:
         ModuleConfig config;
     };
     Exchange runExchange(const ConnectRequest& request, ModuleInfo info, ModuleConfig config);
+    void onConnectDone(Exchange e, const std::function<void(const ConnectOutcome&)>& done);
 
     ConnectSettings settings_;
     ModuleLink link_;
@@ -156,6 +163,7 @@ private:
     std::atomic<int> firmwareProgress_{0};
     QStringList serialPorts_;
     bool portsKnown_ = false;
+    QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
 
     CorvaneSkinPolicy policy_{this};
@@ -164,10 +172,12 @@ private:
     QPointer<QWidget> noticeReturnFocus_;
     // Top-level windows of the page table; the docked pages go with the main window.
     std::vector<QPointer<QWidget>> popUps_;
-    std::function<void(const ConnectOutcome&)> exchangeDone_;
+    // The running exchange's end and progress, on the UI thread.
+    std::function<void(std::any)> exchangeDone_;
+    std::function<void(int)> exchangeProgress_;
     bool exchangePending_ = false;
     // Jobs last: they are cancelled and joined before the link and the record go.
-    dlg::DialogJob<Exchange> exchange_{*this, 0, kExchangeDone};
+    dlg::DialogJob<std::any> exchange_{*this, kExchangeProgress, kExchangeDone};
     dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
 };
 
