@@ -4,6 +4,7 @@
 #include "corvane/pages/CConnect.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
+#include "corvane/pages/CPrint.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/protocol/ConfigExchange.h"
@@ -400,6 +401,9 @@ void CCorvaneDlg::openPrinterSearch() {
         printerSearch_->setFocus();
         return;
     }
+    // Each opening starts from an empty list.
+    if (auto* search = qobject_cast<CPrint*>(printerSearch_))
+        search->clearResults();
     printerSearch_->raise();
     showPage(PageCode::PrinterSearch);
 }

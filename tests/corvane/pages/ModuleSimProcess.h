@@ -20,6 +20,7 @@ public:
         QString printerName = QStringLiteral("Corvane Demo");
         bool serial = false;
         QStringList faults; // e.g. "silence"
+        QStringList extra;  // further options, e.g. "--discovery", "--bss-count", "5"
     };
 
     explicit ModuleSimProcess(const Options& options) {
@@ -43,6 +44,7 @@ public:
             args << "--serial";
         for (const QString& fault : options.faults)
             args << "--fault" << fault;
+        args << options.extra;
         process_.setProgram(program);
         process_.setArguments(args);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
