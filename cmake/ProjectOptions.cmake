@@ -13,8 +13,29 @@ if(ENABLE_SANITIZERS)
     add_link_options(${_san})
 endif()
 
+# ThreadSanitizer: everything is compiled with it, but scripts/test --tsan builds only the
+# target thread_tests (tests/CMakeLists.txt). It cannot be combined with the address sanitizer.
+if(ENABLE_TSAN)
+    if(ENABLE_SANITIZERS)
+        message(FATAL_ERROR "ENABLE_TSAN and ENABLE_SANITIZERS exclude each other")
+    endif()
+    set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_options(${_tsan})
+    add_link_options(${_tsan})
+endif()
+
 if(ENABLE_FUZZING AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ENABLE_FUZZING needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+# The fuzz build: every library the targets call carries libFuzzer's coverage (without its
+# main, which only the targets link) and runs under ASan and UBSan, so a finding deep in a codec
+# is both reached and reported. Any undefined behaviour stops the run.
+if(ENABLE_FUZZING)
+    set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+              -fno-omit-frame-pointer)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${_fuzz}>")
+    add_link_options(-fsanitize=address,undefined)
 endif()
 
 # project_library(<name> <sources...> [LIBS <libs...>])

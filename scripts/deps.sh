@@ -48,5 +48,8 @@ configure_and_build() {
     else
         cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     fi
-    cmake --build "$dir"
+    # BUILD_TARGETS (optional, space separated): build just these.
+    local targets=()
+    for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+    cmake --build "$dir" "${targets[@]}"
 }

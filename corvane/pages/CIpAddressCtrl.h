@@ -1,11 +1,16 @@
 // The address control: four octet fields separated by dots; any edit of a field reports changed().
+// Typing follows the platform's address control: a full field moves on to the next one and
+// selects it, a dot or space moves on from a field that holds something, Backspace in an empty
+// field goes back, and a whole address can be pasted into any field.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLineEdit;
+class QKeyEvent;
 
 namespace corvane {
 
@@ -20,6 +25,13 @@ public:
     void setAddress(std::uint32_t address);
     QLineEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
 
+    // "a.b.c.d" with 0-255 each, surrounding white space allowed; anything else is nullopt.
+    static std::optional<std::uint32_t> parseAddressText(const QString& text);
+    // Takes a whole address into the four fields; anything else is refused and changes nothing.
+    bool pasteAddress(const QString& text);
+
+    QSize sizeHint() const override;
+
 signals:
     void changed();
 
@@ -30,8 +42,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int indexOf(const QObject* object) const;
+    bool fieldKeyPress(int index, QKeyEvent* key);
+    void typeDigit(int index, QChar digit);
+    void moveTo(int index, bool selectAll, bool cursorAtEnd);
+    void normalise(int index);
+    void showContextMenu(int index, const QPoint& globalPos);
     void layoutFields();
+    QRectF dotRect(int gap) const;
+
     std::array<QLineEdit*, 4> fields_{};
+    // The field's text was put there from outside (start, setAddress, focus arriving) and not
+    // typed since: a digit typed into its "0" replaces it wherever the cursor stands.
+    std::array<bool, 4> fresh_{true, true, true, true};
+    // The field the control just moved to by itself: a dot typed next is swallowed, because
+    // the user typed it to end the full field before.
+    int advancedTo_ = -1;
 };
 
 } // namespace corvane

@@ -114,7 +114,9 @@ int scanOverTcp(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCa
     const int length = buildIfMessage(buffer, IfTags::BssReq, {});
     if (length <= 0)
         return 0;
-    link.sendModule(ByteSpan(buffer.data(), static_cast<std::size_t>(length)));
+    // A failed send shows as no reply in the receive attempts below, which keep their steps.
+    [[maybe_unused]] const int sent =
+        link.sendModule(ByteSpan(buffer.data(), static_cast<std::size_t>(length)));
     report(progress, 0);
     report(progress, 12);
 

@@ -326,7 +326,11 @@ void fillSummaryRows(ByteSpan payload, SummaryValues& v) {
     };
     const std::uint8_t authentication = p[O::authentication];
     const std::uint8_t cryptograph = p[O::cryptograph];
-    const bool eap = authentication == 4 || authentication == 5;
+    using A = Authentication;
+    using C = Cryptograph;
+    auto isAuth = [authentication](A a) { return authentication == static_cast<std::uint8_t>(a); };
+    auto isCipher = [cryptograph](C c) { return cryptograph == static_cast<std::uint8_t>(c); };
+    const bool eap = isAuth(A::Wpa) || isAuth(A::Wpa2);
 
     v[0] = text(O::printerName, W::printerName);
     v[1] = std::to_string(readWord(p, O::portNumber));
@@ -350,9 +354,10 @@ void fillSummaryRows(ByteSpan payload, SummaryValues& v) {
     v[19] = formatIpv4(readAddress(p, O::gateway));
     v[20] = label(ValueTable::Authentication, O::authentication);
     v[21] = label(ValueTable::Cryptograph, O::cryptograph);
-    if (cryptograph == 1 || cryptograph == 2)
+    if (isCipher(C::Wep64) || isCipher(C::Wep128))
         v[22] = maskSecret(text(O::wepKey, W::wepKey));
-    if (cryptograph >= 3 && cryptograph <= 5 && (authentication == 2 || authentication == 3))
+    if ((isCipher(C::Tkip) || isCipher(C::Aes) || isCipher(C::AesTkip)) &&
+        (isAuth(A::WpaPsk) || isAuth(A::Wpa2Psk)))
         v[23] = maskSecret(text(O::pskKey, W::pskKey));
     v[24] = eap ? label(ValueTable::Eap, O::eapMode) : std::string(valueLabel(ValueTable::Eap, 5));
     if (eap) {

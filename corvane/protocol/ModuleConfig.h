@@ -144,6 +144,11 @@ struct ModuleInfo {
     friend bool operator==(const ModuleInfo&, const ModuleInfo&) = default;
 };
 
+// The record's authentication and cryptograph values (the Authentication and Cryptograph value
+// tables index their labels with them).
+enum class Authentication : std::uint8_t { OpenSystem, SharedKey, WpaPsk, Wpa2Psk, Wpa, Wpa2 };
+enum class Cryptograph : std::uint8_t { None, Wep64, Wep128, Tkip, Aes, AesTkip };
+
 // Value tables: the byte value indexes the label shown in lists, summary rows and combo boxes.
 enum class ValueTable {
     Region,

@@ -16,6 +16,7 @@ namespace corvane {
 // The values match the Connect page's connection mode.
 enum class LinkMode { Serial = 0, Tcp = 1 };
 
+// Thread rule: the owner thread calls everything but abort(), which any thread may call.
 class ModuleLink {
 public:
     void setMode(LinkMode mode) { mode_ = mode; }
@@ -27,19 +28,21 @@ public:
     // TCP side.
     void setModuleAddress(std::uint32_t address) { tcp_.setModuleAddress(address); }
     std::uint32_t moduleAddress() const { return tcp_.moduleAddress(); }
-    bool connectModule() { return tcp_.connectModule(); }
-    int sendModule(ByteSpan message) { return tcp_.sendModule(message); }
-    int receiveModule(MutableByteSpan buffer) { return tcp_.receiveModule(buffer); }
+    [[nodiscard]] bool connectModule() { return tcp_.connectModule(); }
+    [[nodiscard]] int sendModule(ByteSpan message) { return tcp_.sendModule(message); }
+    [[nodiscard]] int receiveModule(MutableByteSpan buffer) { return tcp_.receiveModule(buffer); }
     void closeModule() { tcp_.closeModule(); }
 
     // Serial side.
     void setSerialPort(std::string name) { serial_.setPortName(std::move(name)); }
     const std::string& serialPort() const { return serial_.portName(); }
-    bool openSerial() { return serial_.openSerial(); }
+    [[nodiscard]] bool openSerial() { return serial_.openSerial(); }
     void closeSerial() { serial_.closeSerial(); }
-    std::size_t serialWrite(ByteSpan data) { return serial_.serialWrite(data); }
-    SerialReadResult serialRead(MutableByteSpan out) { return serial_.serialRead(out); }
-    std::size_t serialRequest(ByteSpan message, MutableByteSpan out) {
+    [[nodiscard]] std::size_t serialWrite(ByteSpan data) { return serial_.serialWrite(data); }
+    [[nodiscard]] SerialReadResult serialRead(MutableByteSpan out) {
+        return serial_.serialRead(out);
+    }
+    [[nodiscard]] std::size_t serialRequest(ByteSpan message, MutableByteSpan out) {
         return serial_.serialRequest(message, out);
     }
 
@@ -47,13 +50,19 @@ public:
 
     // What every exchange does first: over TCP, connect; over serial, check that the caller
     // opened the port.
-    bool beginExchange();
+    [[nodiscard]] bool beginExchange();
     // One request and its reply over the current mode: send and receive over TCP, the serial
     // request step over the cable. `reply` is cleared first and must hold kIfBufferSize bytes.
     // Returns the reply length, 0 when nothing usable came.
-    std::size_t transact(ByteSpan request, MutableByteSpan reply);
+    [[nodiscard]] std::size_t transact(ByteSpan request, MutableByteSpan reply);
     // Closes whichever side is open; harmless when nothing is.
     void closeAll();
+    // Any thread: makes a blocked connect, send or receive on either side fail at once (see
+    // dialog/io/Link.h). The owner still closes.
+    void abort() noexcept {
+        tcp_.abort();
+        serial_.abort();
+    }
 
 private:
     LinkMode mode_ = LinkMode::Serial;

@@ -1,5 +1,8 @@
 #include "corvane/protocol/SerialLink.h"
 
+#include "dialog/io/Descriptors.h"
+#include "dialog/io/Wait.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -11,33 +14,10 @@
 
 namespace corvane {
 
+namespace io = dialog::io;
+using std::chrono::milliseconds;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int remainingMs(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// 1 ready, 0 time-out, -1 error or hang-up without data.
-int waitFor(int fd, short events, int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        pollfd p{fd, events, 0};
-        const int r = ::poll(&p, 1, remainingMs(deadline));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            return 0;
-        if (p.revents & events)
-            return 1;
-        return -1; // POLLERR / POLLHUP / POLLNVAL
-    }
-}
 
 // A modem-line request that the device does not support at all is skipped; any other refusal
 // counts as a refused setting.
@@ -99,29 +79,28 @@ SerialLink::~SerialLink() {
 }
 
 bool SerialLink::openSerial() {
-    if (fd_ >= 0)
-        closeSerial();
+    closeSerial();
     const std::string path = serialDevicePath(portName_);
     if (portName_.empty())
         return false;
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd)
         return false;
 
     const auto refuse = [&] {
         // The exclusive flag outlives this descriptor while anything else holds the line.
-        ::ioctl(fd, TIOCNXCL);
-        ::close(fd);
+        ::ioctl(fd.get(), TIOCNXCL);
+        fd.reset();
         if (notice_)
             notice_(kDcbSettingError);
         return false;
     };
 
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0)
+    if (::tcgetattr(fd.get(), &tio) != 0)
         return refuse();
     // Exclusive use, as a second program on the same line would garble every frame.
-    if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY)
+    if (::ioctl(fd.get(), TIOCEXCL) != 0 && errno != ENOTTY)
         return refuse();
 
     ::cfmakeraw(&tio);
@@ -135,85 +114,116 @@ bool SerialLink::openSerial() {
     tio.c_cc[VTIME] = 0;
     if (::cfsetispeed(&tio, B115200) != 0 || ::cfsetospeed(&tio, B115200) != 0)
         return refuse();
-    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+    if (::tcsetattr(fd.get(), TCSANOW, &tio) != 0)
         return refuse();
 
     // DTR held off; RTS is left to the RTS/CTS handshake.
-    if (!modemLineRequest(fd, TIOCMBIC, TIOCM_DTR))
+    if (!modemLineRequest(fd.get(), TIOCMBIC, TIOCM_DTR))
         return refuse();
-    ::tcflush(fd, TCIOFLUSH);
-    fd_ = fd;
+    ::tcflush(fd.get(), TCIOFLUSH);
+    fd_ = std::move(fd);
+    abort_.arm();
     return true;
 }
 
 void SerialLink::closeSerial() {
-    if (fd_ < 0)
+    abort_.disarm();
+    if (!fd_)
         return;
     int bits = TIOCM_DTR;
-    ::ioctl(fd_, TIOCMBIC, &bits);
+    ::ioctl(fd_.get(), TIOCMBIC, &bits);
     // The exclusive flag belongs to the device, not to this descriptor: clear it, or the next
     // open fails while anything else still holds the line.
-    ::ioctl(fd_, TIOCNXCL);
-    ::tcflush(fd_, TCIOFLUSH);
-    ::close(fd_);
-    fd_ = -1;
+    ::ioctl(fd_.get(), TIOCNXCL);
+    ::tcflush(fd_.get(), TCIOFLUSH);
+    fd_.reset();
 }
 
-std::size_t SerialLink::serialWrite(ByteSpan data) {
-    if (fd_ < 0)
-        return 0;
+io::IoResult SerialLink::send(io::ConstBytes data) {
+    if (!fd_)
+        return {io::IoStatus::Failed, 0};
     // Same bound as the port's write time-out: 5 ms plus 500 ms per byte, capped at a minute.
     const long long budget =
         std::min<long long>(5 + 500LL * static_cast<long long>(data.size()), 60000);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(budget);
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd_, data.data() + written, data.size() - written);
-        if (n > 0) {
-            written += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN)
-            break;
-        if (waitFor(fd_, POLLOUT, remainingMs(deadline)) != 1)
-            break;
-    }
-    if (written < data.size())
-        ::tcflush(fd_, TCOFLUSH); // drop the rest so the next transfer starts clean
-    return written;
+    const io::IoResult result =
+        io::writeAll(fd_.get(), data, abort_, io::deadlineAfter(milliseconds(budget)), false);
+    if (!result.ok())
+        ::tcflush(fd_.get(), TCOFLUSH); // drop the rest so the next transfer starts clean
+    return result;
+}
+
+std::size_t SerialLink::serialWrite(ByteSpan data) {
+    const io::IoResult result = send(data);
+    return result.status == io::IoStatus::Aborted ? 0 : result.count;
 }
 
 SerialReadResult SerialLink::serialRead(MutableByteSpan out) {
     SerialReadResult result;
-    if (fd_ < 0 || out.empty())
+    if (!fd_ || out.empty())
         return result;
-    int wait = timings_.firstByteTimeoutMs;
+    io::Deadline until = io::deadlineAfter(milliseconds(timings_.firstByteTimeoutMs));
+    io::Deadline budgetEnd = io::kNoDeadline;
     while (result.count < out.size()) {
-        const int ready = waitFor(fd_, POLLIN, wait);
-        if (ready == 0)
+        const io::WaitStatus ready = io::waitFor(fd_.get(), POLLIN, abort_, until);
+        if (ready == io::WaitStatus::Aborted)
+            return {false, 0};
+        if (ready == io::WaitStatus::TimedOut)
             break;
-        if (ready < 0) {
+        if (ready == io::WaitStatus::HungUp) {
             if (result.count > 0)
                 break;
-            ::tcflush(fd_, TCIFLUSH);
+            ::tcflush(fd_.get(), TCIFLUSH);
             return result;
         }
-        const ssize_t n = ::read(fd_, out.data() + result.count, out.size() - result.count);
+        const ssize_t n = ::read(fd_.get(), out.data() + result.count, out.size() - result.count);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0) {
             if (result.count > 0)
                 break;
-            ::tcflush(fd_, TCIFLUSH);
+            ::tcflush(fd_.get(), TCIFLUSH);
             return result;
         }
+        if (result.count == 0)
+            budgetEnd = io::deadlineAfter(milliseconds(timings_.readBudgetMs));
         result.count += static_cast<std::size_t>(n);
-        wait = timings_.interByteTimeoutMs;
+        until = std::min(io::deadlineAfter(milliseconds(timings_.interByteTimeoutMs)), budgetEnd);
     }
     result.ok = true;
     return result;
+}
+
+io::IoResult SerialLink::receive(io::MutableBytes out, milliseconds bound) {
+    if (!fd_)
+        return {io::IoStatus::Failed, 0};
+    if (out.empty())
+        return {io::IoStatus::Ok, 0};
+    const io::Deadline deadline = io::deadlineAfter(bound);
+    for (;;) {
+        switch (io::waitFor(fd_.get(), POLLIN, abort_, deadline)) {
+        case io::WaitStatus::Ready:
+            break;
+        case io::WaitStatus::TimedOut:
+            return {io::IoStatus::Ok, 0};
+        case io::WaitStatus::Aborted:
+            return {io::IoStatus::Aborted, 0};
+        case io::WaitStatus::HungUp:
+            return {io::IoStatus::Closed, 0};
+        }
+        const ssize_t n = ::read(fd_.get(), out.data(), out.size());
+        if (n > 0)
+            return {io::IoStatus::Ok, static_cast<std::size_t>(n)};
+        if (n == 0 || errno == EIO)
+            return {io::IoStatus::Closed, 0};
+        if (errno != EINTR && errno != EAGAIN)
+            return {io::IoStatus::Failed, 0};
+    }
+}
+
+bool SerialLink::confirmDelivered() {
+    return io::terminalDelivered(fd_.get(), abort_,
+                                 io::deadlineAfter(milliseconds(timings_.drainTimeoutMs)),
+                                 milliseconds(timings_.deliverySettleMs));
 }
 
 bool SerialLink::attention() {

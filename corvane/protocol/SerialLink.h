@@ -1,6 +1,9 @@
 // The serial side of the module link: the port at 115200 8N1 with RTS/CTS, the attention
 // handshake, and interface messages carried as hexadecimal frames.
 //
+// Thread rule (dialog/io/Link.h): the owner thread calls everything but abort(); abort() may
+// come from any thread and makes a blocked read or write fail at once.
+//
 //   control command   1F 57 43 <code> 1D 1F 03          (attention: code 7F)
 //   attention answer  1F 57 4D 7F ...
 //   hex frame out     1F 57 43 <two lowercase hex digits per message byte> 03
@@ -9,6 +12,9 @@
 
 #include "corvane/protocol/Callbacks.h"
 #include "corvane/protocol/IfMessage.h"
+#include "dialog/io/AbortSignal.h"
+#include "dialog/io/Link.h"
+#include "dialog/io/UniqueFd.h"
 
 #include <array>
 #include <cstddef>
@@ -27,6 +33,13 @@ struct SerialTimings {
     int firstByteTimeoutMs = 6000;
     // A read ends when the line has been quiet this long after a byte.
     int interByteTimeoutMs = 100;
+    // ... and at the latest this long after its first byte. A full hex buffer (8192 bytes)
+    // takes 0.7 s at 115200 bit/s; a device trickling bytes must not hold a read for minutes.
+    int readBudgetMs = 3000;
+    // After the last write of a transfer, how long the written bytes may take to leave.
+    int drainTimeoutMs = 5000;
+    // ... and how long the line is then watched for a hang-up.
+    int deliverySettleMs = 200;
 };
 
 // The device path for a port name: a short name ("ttyUSB0") lives in /dev, a name with a
@@ -54,10 +67,10 @@ struct SerialReadResult {
     std::size_t count = 0; // 0 with ok: nothing arrived in time
 };
 
-class SerialLink {
+class SerialLink final : public dialog::io::Link {
 public:
     SerialLink() = default;
-    ~SerialLink();
+    ~SerialLink() override;
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
 
@@ -68,36 +81,48 @@ public:
     // Receives "Connect Failed. DCB Setting Error" when the device refuses the line settings.
     void setNoticeCallback(NoticeCallback notice) { notice_ = std::move(notice); }
 
-    // Opens the named port exclusively and applies the line settings. A device without modem
-    // lines (a pseudo-terminal) skips DTR and the modem-status steps; any other refused setting
-    // shows the DCB notice, closes the port and fails.
-    bool openSerial();
-    // Drops DTR, discards both queues and closes. Always succeeds.
+    // Owner. Opens the named port exclusively and applies the line settings; clears an
+    // earlier abort. A device without modem lines (a pseudo-terminal) skips DTR and the
+    // modem-status steps; any other refused setting shows the DCB notice, closes the port and
+    // fails.
+    [[nodiscard]] bool openSerial();
+    // Owner. Drops DTR, discards both queues and closes. Always succeeds.
     void closeSerial();
-    bool isOpen() const { return fd_ >= 0; }
 
-    // Returns the bytes written (0 on failure).
-    std::size_t serialWrite(ByteSpan data);
-    // Reads into `out` until it is full or the line is quiet (see SerialTimings).
-    SerialReadResult serialRead(MutableByteSpan out);
+    // Owner. Returns the bytes written (0 on failure or abort).
+    [[nodiscard]] std::size_t serialWrite(ByteSpan data);
+    // Owner. Reads into `out` until it is full or the line is quiet (see SerialTimings). An
+    // abort makes it fail.
+    [[nodiscard]] SerialReadResult serialRead(MutableByteSpan out);
 
-    // Sends the attention command and checks the answer.
-    bool attention();
-    // Sends `message` (a finished interface message) as a hex frame. False when nothing was
-    // written or the frame does not fit the hex buffer.
-    bool sendHexFrame(ByteSpan message);
-    // Reads one reply into the hex buffer and decodes it into `out`. Returns the decoded
-    // count; 0 for a failed read or a reply shorter than three bytes.
-    std::size_t receiveHexReply(MutableByteSpan out);
-    // Attention handshake, hex frame out, one read, hex decode into `out`. Returns the
+    // Owner. Sends the attention command and checks the answer.
+    [[nodiscard]] bool attention();
+    // Owner. Sends `message` (a finished interface message) as a hex frame. False when nothing
+    // was written or the frame does not fit the hex buffer.
+    [[nodiscard]] bool sendHexFrame(ByteSpan message);
+    // Owner. Reads one reply into the hex buffer and decodes it into `out`. Returns the
+    // decoded count; 0 for a failed read or a reply shorter than three bytes.
+    [[nodiscard]] std::size_t receiveHexReply(MutableByteSpan out);
+    // Owner. Attention handshake, hex frame out, one read, hex decode into `out`. Returns the
     // decoded count, 0 on any failure.
-    std::size_t serialRequest(ByteSpan message, MutableByteSpan out);
+    [[nodiscard]] std::size_t serialRequest(ByteSpan message, MutableByteSpan out);
+
+    // dialog::io::Link
+    [[nodiscard]] bool open() override { return openSerial(); }
+    [[nodiscard]] dialog::io::IoResult send(dialog::io::ConstBytes data) override;
+    [[nodiscard]] dialog::io::IoResult receive(dialog::io::MutableBytes out,
+                                               std::chrono::milliseconds bound) override;
+    [[nodiscard]] bool confirmDelivered() override;
+    void abort() noexcept override { abort_.raise(); }
+    void close() override { closeSerial(); }
+    [[nodiscard]] bool isOpen() const override { return fd_.valid(); }
 
 private:
     std::string portName_;
     SerialTimings timings_;
     NoticeCallback notice_;
-    int fd_ = -1;
+    dialog::io::UniqueFd fd_;
+    dialog::io::AbortSignal abort_;
     std::array<std::uint8_t, kHexBufferSize> hex_{};
 };
 

@@ -4,57 +4,68 @@ namespace corvane {
 
 namespace {
 
-enum Authentication { OpenSystem = 0, SharedKey, WpaPsk, Wpa2Psk, Wpa, Wpa2 };
-enum Cryptograph { None = 0, Wep64, Wep128, Tkip, Aes, AesTkip };
+using A = Authentication;
+using C = Cryptograph;
+constexpr int OpenSystem = static_cast<int>(A::OpenSystem);
+constexpr int SharedKey = static_cast<int>(A::SharedKey);
+constexpr int WpaPsk = static_cast<int>(A::WpaPsk);
+constexpr int Wpa2Psk = static_cast<int>(A::Wpa2Psk);
+constexpr int Wpa = static_cast<int>(A::Wpa);
+constexpr int Wpa2 = static_cast<int>(A::Wpa2);
+constexpr int Wep64 = static_cast<int>(C::Wep64);
+constexpr int Wep128 = static_cast<int>(C::Wep128);
+constexpr int Tkip = static_cast<int>(C::Tkip);
+constexpr int Aes = static_cast<int>(C::Aes);
+constexpr int AesTkip = static_cast<int>(C::AesTkip);
 
 bool isWpaCipher(int cryptograph) {
     return cryptograph == Tkip || cryptograph == Aes || cryptograph == AesTkip;
 }
 
-std::optional<std::string_view> authenticationFault(const SettingsFields& f) {
+std::optional<SettingsFault> authenticationFault(const SettingsFields& f) {
     const bool wepAuth = f.authentication == OpenSystem || f.authentication == SharedKey;
     const bool pskAuth = f.authentication == WpaPsk || f.authentication == Wpa2Psk;
     const bool eapAuth = f.authentication == Wpa || f.authentication == Wpa2;
     if (wepAuth && (f.cryptograph == Wep64 || f.cryptograph == Wep128)) {
         if (!wepKeyLengthValid(f.wepKey.size()))
-            return SettingsNotice::wepKey;
+            return SettingsFault::wepKey;
     } else if (pskAuth && isWpaCipher(f.cryptograph)) {
         if (f.pskKey.empty())
-            return SettingsNotice::pskKey;
+            return SettingsFault::pskKey;
     } else if (eapAuth && isWpaCipher(f.cryptograph)) {
         if (f.eapId.empty())
-            return SettingsNotice::eapId;
+            return SettingsFault::eapId;
         if (f.eapPassword.empty())
-            return SettingsNotice::eapPassword;
+            return SettingsFault::eapPassword;
     }
     return std::nullopt;
 }
 
-std::optional<std::string_view> systemFault(const SettingsFields& f) {
+std::optional<SettingsFault> systemFault(const SettingsFields& f) {
     if (f.printerName.empty())
-        return SettingsNotice::printerName;
+        return SettingsFault::printerName;
     if (f.m_Tcp_port_num == 0)
-        return SettingsNotice::portNumber;
+        return SettingsFault::portNumber;
     if (f.userId.empty())
-        return SettingsNotice::userId;
+        return SettingsFault::userId;
     if (f.confirmPassword != f.userPassword || f.userPassword.empty())
-        return SettingsNotice::userPassword;
+        return SettingsFault::userPassword;
     return std::nullopt;
 }
 
-std::optional<std::string_view> protocolFault(const SettingsFields& f) {
+std::optional<SettingsFault> protocolFault(const SettingsFields& f) {
     if (f.communityWrite.empty() || f.communityRead.empty())
-        return SettingsNotice::community;
+        return SettingsFault::community;
     if (f.trapCommunity.empty())
-        return SettingsNotice::trapCommunity;
+        return SettingsFault::trapCommunity;
     return std::nullopt;
 }
 
-std::optional<std::string_view> networkFault(const SettingsFields& f) {
+std::optional<SettingsFault> networkFault(const SettingsFields& f) {
     if (f.networkMode == 1 && f.adhocChannel == 0)
-        return SettingsNotice::adhocChannel;
+        return SettingsFault::adhocChannel;
     if (f.ssid.empty())
-        return SettingsNotice::ssid;
+        return SettingsFault::ssid;
     return std::nullopt;
 }
 
@@ -64,9 +75,45 @@ bool wepKeyLengthValid(std::size_t length) {
     return length == 5 || length == 10 || length == 13 || length == 26;
 }
 
+std::string_view settingsFaultText(SettingsFault fault) {
+    switch (fault) {
+    case SettingsFault::wepKey:
+        return SettingsNotice::wepKey;
+    case SettingsFault::pskKey:
+        return SettingsNotice::pskKey;
+    case SettingsFault::eapId:
+        return SettingsNotice::eapId;
+    case SettingsFault::eapPassword:
+        return SettingsNotice::eapPassword;
+    case SettingsFault::printerName:
+        return SettingsNotice::printerName;
+    case SettingsFault::portNumber:
+        return SettingsNotice::portNumber;
+    case SettingsFault::userId:
+        return SettingsNotice::userId;
+    case SettingsFault::userPassword:
+        return SettingsNotice::userPassword;
+    case SettingsFault::community:
+        return SettingsNotice::community;
+    case SettingsFault::trapCommunity:
+        return SettingsNotice::trapCommunity;
+    case SettingsFault::adhocChannel:
+        return SettingsNotice::adhocChannel;
+    case SettingsFault::ssid:
+        return SettingsNotice::ssid;
+    }
+    return {};
+}
+
 std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
                                                    const VisiblePages& visible) {
-    std::optional<std::string_view> fault;
+    const auto fault = firstSettingsFaultCode(fields, visible);
+    return fault ? std::optional(settingsFaultText(*fault)) : std::nullopt;
+}
+
+std::optional<SettingsFault> firstSettingsFaultCode(const SettingsFields& fields,
+                                                    const VisiblePages& visible) {
+    std::optional<SettingsFault> fault;
     if (visible.authentication && (fault = authenticationFault(fields)))
         return fault;
     if (visible.system && (fault = systemFault(fields)))

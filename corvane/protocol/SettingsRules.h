@@ -48,7 +48,23 @@ struct VisiblePages {
     static constexpr VisiblePages all() { return {true, true, true, true}; }
 };
 
-// The notice texts of the check.
+// The check's faults, in the order of the notices below.
+enum class SettingsFault {
+    wepKey,
+    pskKey,
+    eapId,
+    eapPassword,
+    printerName,
+    portNumber,
+    userId,
+    userPassword,
+    community,
+    trapCommunity,
+    adhocChannel,
+    ssid,
+};
+
+// The notice texts of the check: the source texts a dialog translates, and corvane-cli's output.
 namespace SettingsNotice {
 inline constexpr std::string_view wepKey = "WEP Key is incorrect! WEP Key must be entered as 5, "
                                            "13 characters or 10, 26 hexadecimal number.";
@@ -77,9 +93,14 @@ inline constexpr std::string_view ssid = "Incorrect SSID. \nPlease insert SSID";
 // hexadecimal digits, though only the length is checked).
 bool wepKeyLengthValid(std::size_t length);
 
+// The first fault, or nothing when every visible page passes.
+[[nodiscard]] std::optional<SettingsFault> firstSettingsFaultCode(const SettingsFields& fields,
+                                                                  const VisiblePages& visible);
+// The notice text of a fault (untranslated).
+std::string_view settingsFaultText(SettingsFault fault);
 // The first fault's notice text, or nothing when every visible page passes.
-std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
-                                                   const VisiblePages& visible);
+[[nodiscard]] std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
+                                                                 const VisiblePages& visible);
 
 // The fields as the pages hold them right after a configuration read: confirmation = password.
 SettingsFields settingsFieldsFrom(const ModuleConfig& config);

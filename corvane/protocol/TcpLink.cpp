@@ -1,47 +1,49 @@
 #include "corvane/protocol/TcpLink.h"
 
-#include <arpa/inet.h>
+#include "dialog/io/Descriptors.h"
+#include "dialog/io/Wait.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace corvane {
 
+namespace io = dialog::io;
+using std::chrono::milliseconds;
+
 namespace {
-
-bool setBlocking(int fd, bool blocking) {
-    const int flags = fcntl(fd, F_GETFL, 0);
-    if (flags < 0)
-        return false;
-    return fcntl(fd, F_SETFL, blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK)) == 0;
-}
-
-// Waits for `events` on `fd`, restarting after signals. 1 ready, 0 time-out, -1 error.
-int waitFor(int fd, short events, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        pollfd p{fd, events, 0};
-        const int r = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return r;
-        return 1;
-    }
-}
 
 bool looksComplete(ByteSpan bytes) {
     return bytes.size() >= IfTag::kSize + 2 &&
            std::memcmp(bytes.data(), IfTag::kPrefix.data(), IfTag::kPrefix.size()) == 0 &&
            ifChecksumOk(bytes);
+}
+
+// One wait until the deadline, then one receive of what is there.
+io::IoResult receiveOnce(int fd, std::uint8_t* into, std::size_t room, const io::AbortSignal& abort,
+                         io::Deadline deadline) {
+    for (;;) {
+        switch (io::waitFor(fd, POLLIN, abort, deadline)) {
+        case io::WaitStatus::Ready:
+            break;
+        case io::WaitStatus::TimedOut:
+            return {io::IoStatus::TimedOut, 0};
+        case io::WaitStatus::Aborted:
+            return {io::IoStatus::Aborted, 0};
+        case io::WaitStatus::HungUp:
+            return {io::IoStatus::Closed, 0};
+        }
+        const ssize_t n = ::recv(fd, into, room, MSG_DONTWAIT);
+        if (n > 0)
+            return {io::IoStatus::Ok, static_cast<std::size_t>(n)};
+        if (n == 0)
+            return {io::IoStatus::Closed, 0};
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+            return {errno == ECONNRESET ? io::IoStatus::Closed : io::IoStatus::Failed, 0};
+    }
 }
 
 } // namespace
@@ -51,100 +53,78 @@ TcpLink::~TcpLink() {
 }
 
 bool TcpLink::connectModule() {
+    socket_.reset();
     // No address set: there is no module to reach. (The system would otherwise take 0.0.0.0 as
     // this host and connect to whatever listens on port 3318 here.)
     if (address_ == 0)
         return false;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    // Kept in the link at once, so the caller's closeModule releases it whatever happens next.
-    const int previous = socket_.exchange(fd);
-    if (previous >= 0)
-        ::close(previous);
-
-    timeval tv{};
-    tv.tv_sec = timings_.receiveTimeoutMs / 1000;
-    tv.tv_usec = (timings_.receiveTimeoutMs % 1000) * 1000;
-    if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0)
-        return false;
-
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(kModulePort);
-    peer.sin_addr.s_addr = htonl(address_);
-
-    if (!setBlocking(fd, false))
-        return false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0)
-        return setBlocking(fd, true);
-    if (errno != EINPROGRESS)
-        return false;
-    if (!setBlocking(fd, true))
-        return false;
-    if (waitFor(fd, POLLOUT, timings_.connectTimeoutMs) != 1)
-        return false;
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-        return false;
-    return true;
+    abort_.arm();
+    socket_ =
+        io::connectTcp(address_, kModulePort, milliseconds(timings_.connectTimeoutMs), abort_);
+    if (!socket_)
+        abort_.disarm();
+    return socket_.valid();
 }
 
 int TcpLink::sendModule(ByteSpan message) {
-    const int fd = socket_.load();
-    if (fd < 0)
-        return -1;
-    std::size_t sent = 0;
-    while (sent < message.size()) {
-        const ssize_t n = ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return -1;
-        sent += static_cast<std::size_t>(n);
-    }
-    return static_cast<int>(sent);
+    const io::IoResult sent = send(message);
+    return sent.ok() ? static_cast<int>(sent.count) : -1;
+}
+
+io::IoResult TcpLink::send(io::ConstBytes data) {
+    return io::writeAll(socket_.get(), data, abort_,
+                        io::deadlineAfter(milliseconds(timings_.sendTimeoutMs)), true);
+}
+
+io::IoResult TcpLink::receive(io::MutableBytes out, milliseconds bound) {
+    if (!socket_)
+        return {io::IoStatus::Failed, 0};
+    if (out.empty())
+        return {io::IoStatus::Ok, 0};
+    io::IoResult got =
+        receiveOnce(socket_.get(), out.data(), out.size(), abort_, io::deadlineAfter(bound));
+    if (got.status == io::IoStatus::TimedOut)
+        got.status = io::IoStatus::Ok;
+    return got;
 }
 
 int TcpLink::receiveModule(MutableByteSpan buffer) {
     std::memset(buffer.data(), 0, buffer.size());
-    if (buffer.size() < 2)
+    if (buffer.size() < 2 || !socket_)
         return -1;
     const std::size_t limit = std::min(buffer.size() - 1, kIfMaxTcpReceive);
-    int fd = socket_.load();
-    if (fd < 0)
+
+    io::IoResult got = receiveOnce(socket_.get(), buffer.data(), limit, abort_,
+                                   io::deadlineAfter(milliseconds(timings_.receiveTimeoutMs)));
+    if (got.status == io::IoStatus::Closed)
+        return 0;
+    if (!got.ok())
         return -1;
+    std::size_t total = got.count;
 
-    ssize_t n;
-    do {
-        n = ::recv(fd, buffer.data(), limit, 0); // bounded by SO_RCVTIMEO
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0)
-        return static_cast<int>(n);
-    std::size_t total = static_cast<std::size_t>(n);
-
+    const io::Deadline joinEnd = io::deadlineAfter(milliseconds(timings_.joinBudgetMs));
     while (total < limit && !looksComplete(buffer.first(total))) {
-        fd = socket_.load();
-        if (fd < 0 || waitFor(fd, POLLIN, timings_.joinQuietMs) != 1)
-            break;
-        do {
-            n = ::recv(fd, buffer.data() + total, limit - total, MSG_DONTWAIT);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0)
-            break;
-        total += static_cast<std::size_t>(n);
+        const io::Deadline quietEnd = io::deadlineAfter(milliseconds(timings_.joinQuietMs));
+        got = receiveOnce(socket_.get(), buffer.data() + total, limit - total, abort_,
+                          std::min(quietEnd, joinEnd));
+        if (got.status == io::IoStatus::Aborted)
+            return -1;
+        if (!got.ok())
+            break; // quiet, out of budget, or closed: what came so far is the reply
+        total += got.count;
     }
     return static_cast<int>(total);
 }
 
+bool TcpLink::confirmDelivered() {
+    return io::tcpDelivered(socket_.get(), abort_,
+                            io::deadlineAfter(milliseconds(timings_.deliveryTimeoutMs)),
+                            milliseconds(timings_.deliverySettleMs));
+}
+
 void TcpLink::closeModule() {
-    const int fd = socket_.exchange(-1);
-    if (fd >= 0) {
-        // shutdown() first: a receive blocked on this socket in another thread returns now.
-        ::shutdown(fd, SHUT_RDWR);
-        ::close(fd);
-    }
+    socket_.reset();
+    abort_.disarm();
 }
 
 } // namespace corvane

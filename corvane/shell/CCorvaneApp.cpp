@@ -2,9 +2,11 @@
 
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/skin/CGlobal.h"
+#include "corvane/skin/SkinStyle.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace corvane {
 
@@ -25,6 +27,7 @@ bool CCorvaneApp::InitInstance() {
     skin.loadSkinBitmaps();
     skin.loadSkinIcons();
     skin.setStandardColours();
+    QApplication::setStyle(new SkinStyle(QApplication::style()->name()));
     // Every window's text in the skin's dialog font (Arial 9 points).
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
     hub_ = std::make_unique<CCorvaneDlg>();

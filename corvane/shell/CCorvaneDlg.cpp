@@ -30,9 +30,8 @@ QString name(const char* value) {
 } // namespace
 
 void abortModuleLink(ModuleLink& link) {
-    // The TCP side wakes a blocked receive when closed from another thread; the serial side
-    // ends within its own time-outs.
-    link.tcp().closeModule();
+    // Either side wakes at once from a blocked connect, read or write; the worker still closes.
+    link.abort();
 }
 
 CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
@@ -237,10 +236,11 @@ bool CCorvaneDlg::validateSettings() {
     system_->saveFields(fields);
     protocol_->saveFields(fields);
     network_->saveFields(fields);
-    const auto fault = firstSettingsFault(fields, visible);
+    const auto fault = firstSettingsFaultCode(fields, visible);
     if (!fault)
         return true;
-    showNotice(QString::fromUtf8(fault->data(), static_cast<qsizetype>(fault->size())));
+    const std::string text(settingsFaultText(*fault));
+    showNotice(QCoreApplication::translate("corvane::SettingsFault", text.c_str()));
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "corvane/shell/CCorvaneApp.h"
+#include "corvane/shell/FirstPaintProbe.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vantori"));
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    corvane::installFirstPaintProbe(app);
     corvane::CCorvaneApp corvane;
     return corvane.run();
 }

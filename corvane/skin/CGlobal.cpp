@@ -37,7 +37,9 @@ const QPixmap& emptyPixmap() {
 
 // The frame of an icon file whose size is `pixels`, or the best frame scaled to it.
 QPixmap loadIconFrame(const QString& path, int pixels) {
-    QImageReader reader(path);
+    QImageReader reader(path, "ico");
+    // The format is known: no other image plugin is loaded to guess it.
+    reader.setAutoDetectImageFormat(false);
     QImage best;
     for (int i = 0, n = std::max(1, reader.imageCount()); i < n; ++i) {
         if (i > 0 && !reader.jumpToNextImage())
@@ -106,7 +108,11 @@ int CGlobal::loadSkinBitmaps(const QString& skinFolder) {
     int loaded = 0;
     for (int i = 0; i < kBitmapCount; ++i) {
         bitmaps_[i] = QPixmap();
-        QImage image(dir.filePath(bitmapFileName(i)));
+        // BMP is read by Qt itself; naming the format keeps every image plugin from being
+        // loaded to look at the file first.
+        QImageReader reader(dir.filePath(bitmapFileName(i)), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
         if (image.isNull())
             continue;
         bitmaps_[i] = QPixmap::fromImage(image);

@@ -139,8 +139,12 @@ void CTabCtrlEx::paintEvent(QPaintEvent*) {
     const QRect display = displayRect();
     const QRect pane(QPoint(0, display.top() - 6), QPoint(width() - 1, display.bottom()));
     p.fillRect(pane, fill_);
-    p.setPen(border_);
-    p.drawRect(pane.adjusted(0, 0, -1, 0));
+    // Lines run through pixel centres, a logical pixel wide, so that at any display scale they
+    // stay inside what they frame and keep one thickness along their length.
+    p.setPen(QPen(border_, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(pane.left(), pane.top(), pane.width(), pane.height() + 1)
+                   .adjusted(0.5, 0.5, -0.5, -0.5));
 
     auto drawTab = [&](int tab) {
         QRect item = itemRect(tab);
@@ -164,8 +168,11 @@ void CTabCtrlEx::paintEvent(QPaintEvent*) {
             QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1 + (selected ? 1 : 0))),
             fill_);
         p.setPen(QPen(selected ? CGlobal::darkenColour(border_, 0.5) : border_, 1));
-        const QPoint outline[] = {{left, bottom},   {left, top + 2},  {left + 2, top},
-                                  {right - 2, top}, {right, top + 2}, {right, bottom + 1}};
+        const QPointF centre(0.5, 0.5);
+        const QPointF outline[] = {
+            QPointF(left, bottom) + centre,   QPointF(left, top + 2) + centre,
+            QPointF(left + 2, top) + centre,  QPointF(right - 2, top) + centre,
+            QPointF(right, top + 2) + centre, QPointF(right, bottom + 1) + centre};
         p.drawPolyline(outline, 6);
 
         QRect label = labelRect(tab);

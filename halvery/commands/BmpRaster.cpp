@@ -38,9 +38,19 @@ std::uint32_t field(const QByteArray& head, qsizetype at, int bytes) {
     return value;
 }
 
-// A random-access device whose pixel data ends before the header says is damaged: a reader
-// would leave the missing rows as whatever memory held.
-PictureProblem dataProblem(QIODevice& device) {
+bool knownInfoSize(std::uint32_t size) {
+    // The core, info and the later (V2 to V5) headers.
+    for (std::uint32_t known : {12u, 40u, 52u, 56u, 64u, 108u, 124u}) {
+        if (size == known)
+            return true;
+    }
+    return false;
+}
+
+// A random-access device whose header does not describe the picture the decoder reports, or
+// whose pixel data ends before the header says, is damaged: a reader would leave the missing
+// rows as whatever memory held.
+PictureProblem dataProblem(QIODevice& device, std::int64_t width, std::int64_t height) {
     if (device.isSequential())
         return {};
     // The reader may have moved on past the header; look at it from the start and put the
@@ -50,6 +60,20 @@ PictureProblem dataProblem(QIODevice& device) {
         return {};
     const QByteArray head = device.read(64);
     device.seek(position);
+    if (head.size() < 26 || !knownInfoSize(field(head, 14, 4)))
+        return problem(PictureError::Unreadable);
+    if (field(head, 10, 4) >= device.size())
+        return problem(PictureError::Truncated);
+    const bool core = field(head, 14, 4) == 12;
+    // Signed, as a top-down picture gives a negative height.
+    const std::int64_t headerWidth =
+        core ? std::int64_t{field(head, 18, 2)}
+             : std::int64_t{static_cast<std::int32_t>(field(head, 18, 4))};
+    const std::int64_t rawHeight =
+        core ? std::int64_t{field(head, 20, 2)}
+             : std::int64_t{static_cast<std::int32_t>(field(head, 22, 4))};
+    if (headerWidth != width || (rawHeight < 0 ? -rawHeight : rawHeight) != height)
+        return problem(PictureError::Unreadable);
     const auto end = bmpDataEnd(head);
     if (end && *end > device.size())
         return problem(PictureError::Truncated);
@@ -67,7 +91,7 @@ BmpSize sizeFrom(QImageReader& reader) {
     const std::int64_t height = size.height() < 0 ? -std::int64_t{size.height()} : size.height();
     result.problem = sizeProblem(width, height);
     if (result.ok())
-        result.problem = dataProblem(*reader.device());
+        result.problem = dataProblem(*reader.device(), width, height);
     if (result.ok()) {
         result.width = static_cast<int>(width);
         result.height = static_cast<int>(height);

@@ -7,15 +7,9 @@
 
 namespace halvery {
 
-void FirmwareDownload::setPortSettings(const std::string& name, std::int32_t speed,
-                                       std::int32_t parity, std::int32_t dataBits,
-                                       std::int32_t stopBits, std::int32_t flowControl) {
+void FirmwareDownload::setPortSettings(const std::string& name, const LineSettings& line) {
     port.name = name;
-    port.speed = speed;
-    port.parity = parity;
-    port.dataBits = dataBits;
-    port.stopBits = stopBits;
-    port.flowControl = flowControl;
+    port.line = line;
 }
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
@@ -54,7 +48,7 @@ FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
 FirmwareStatus FirmwareDownload::openPort() {
     if (status_ != FirmwareStatus::Loaded)
         return status_;
-    if (!port.isOpen() && port.open() != 1)
+    if (!port.isOpen() && !port.open())
         return status_ = FirmwareStatus::PortOpenError;
     sent_ = 0;
     if (data_.empty()) {
@@ -76,8 +70,10 @@ FirmwareStatus FirmwareDownload::sendNextBlock() {
     sent_ += block;
     if (sent_ < data_.size())
         return status_;
+    // Every write was taken; the image only counts as sent once the printer holds it.
+    const bool delivered = port.confirmDelivered();
     port.close();
-    return status_ = FirmwareStatus::Finished;
+    return status_ = delivered ? FirmwareStatus::Finished : FirmwareStatus::SendFailed;
 }
 
 FirmwareStatus FirmwareDownload::run(const std::string& path,

@@ -23,14 +23,13 @@ enum class FirmwareStatus {
     Finished,      // every byte was sent; the port is closed
     FileOpenError, // the file could not be read, is too large, or is no regular file
     PortOpenError, // the port did not open
-    SendFailed,    // a write did not take its whole block; the port is closed
+    SendFailed,    // a write did not take its whole block, or the link dropped; port closed
 };
 
 class FirmwareDownload {
 public:
     // Copies the main dialog's interface settings into the port (while it is closed).
-    void setPortSettings(const std::string& name, std::int32_t speed, std::int32_t parity,
-                         std::int32_t dataBits, std::int32_t stopBits, std::int32_t flowControl);
+    void setPortSettings(const std::string& name, const LineSettings& line);
 
     // Reads the whole file: Loaded, or FileOpenError.
     FirmwareStatus loadFile(const std::string& path);

@@ -15,6 +15,9 @@ namespace {
 // The most a Bluetooth reply may bring: the item letter and a 30-character name fit many
 // times over; a printer that keeps talking is cut off here.
 constexpr std::size_t kBluetoothReplyMax = 256;
+// The whole Bluetooth item reply must arrive within this. 256 bytes take about a second at
+// 2400 bit/s, the slowest line; a printer trickling bytes must not hold the dialog for minutes.
+constexpr milliseconds kBluetoothReplyDeadline{3000};
 
 bool containsZero(const Bytes& reply) {
     return std::find(reply.begin(), reply.end(), std::uint8_t{0}) != reply.end();
@@ -71,7 +74,9 @@ int MemorySwitchSet::beginSetting() {
 int MemorySwitchSet::endSetting() {
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(endSettingCommand(context->shortFamily()));
+    if (const int rc = context->writeAll(endSettingCommand(context->shortFamily())); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int MemorySwitchSet::readSwitch(int n) {
@@ -198,16 +203,21 @@ int MemorySwitchSet::readBluetoothItem(char x) {
     if (const int rc = context->writeQuery(readBluetoothCommand(x)); rc != 0)
         return rc;
     context->pause(milliseconds(100));
-    // No deadline of its own: a silent port ends the wait with an empty read.
+    // A silent port ends the wait with an empty read; a trickling one at the deadline.
     Bytes reply;
     std::uint8_t chunk[100];
+    const auto deadline =
+        std::chrono::steady_clock::now() + context->scaled(kBluetoothReplyDeadline);
     while (reply.size() < kBluetoothReplyMax) {
-        const int room = static_cast<int>(
-            std::min<std::size_t>(sizeof chunk, kBluetoothReplyMax - reply.size()));
-        const int n = context->port.read(chunk, room);
-        if (n <= 0)
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             break;
-        reply.insert(reply.end(), chunk, chunk + n);
+        const std::size_t room = std::min(sizeof chunk, kBluetoothReplyMax - reply.size());
+        const dialog::io::IoResult got = context->port.receive({chunk, room}, left);
+        if (!got.ok() || got.count == 0)
+            break;
+        reply.insert(reply.end(), chunk, chunk + got.count);
         if (reply.back() == 0x00)
             break;
     }

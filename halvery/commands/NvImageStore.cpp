@@ -131,7 +131,7 @@ int NvImageStore::sendImage(const NvImageData& record) {
                 context->writeAll(all.subspan(at, std::min(kSendBlock, all.size() - at)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::writeDownloadHeader(std::size_t count, std::uint32_t total) {
@@ -156,7 +156,8 @@ int NvImageStore::readKeyCodes() {
         const KeyCodeBlock parsed = parseKeyCodeBlock(block);
         if (parsed.status == KeyCodeBlock::Status::Malformed || blockNumber >= kMaxKeyCodeBlocks) {
             const std::uint8_t cancel = kCancel;
-            context->port.write(&cancel, 1);
+            // Best effort: the exchange has failed either way and the port is closed next.
+            [[maybe_unused]] const int cancelled = context->port.write(&cancel, 1);
             return context->fail(Result::MalformedReply);
         }
         const std::uint8_t ack = kAck;
@@ -192,7 +193,9 @@ int NvImageStore::deleteImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(deleteImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(deleteImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::deleteAll() {
@@ -200,6 +203,8 @@ int NvImageStore::deleteAll() {
         return Result::PortNotOpen;
     const bool isShort = shortFamily();
     if (const int rc = context->writeAll(deleteAllCommand(isShort)); rc != 0)
+        return rc;
+    if (const int rc = context->confirmWritten(); rc != 0)
         return rc;
     if (isShort) {
         nvCount = 0;
@@ -213,13 +218,18 @@ int NvImageStore::printImage(std::string_view keyCode) {
         return Result::KeyCodeTooShort;
     if (!ready())
         return Result::PortNotOpen;
-    return context->writeAll(printImageCommand(keyCode[0], keyCode[1]));
+    if (const int rc = context->writeAll(printImageCommand(keyCode[0], keyCode[1])); rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printImageShort(int index) {
     if (!context)
         return Result::PortNotOpen;
-    return context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+    if (const int rc = context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
+        rc != 0)
+        return rc;
+    return context->confirmWritten();
 }
 
 int NvImageStore::printAll() {
@@ -229,9 +239,13 @@ int NvImageStore::printAll() {
         if (keyCodes.empty())
             return Result::NothingStored;
         for (const std::string& code : keyCodes)
-            if (const int rc = printImage(code); rc != 0)
+            if (code.size() < 2) {
+                return Result::KeyCodeTooShort;
+            } else if (const int rc = context->writeAll(printImageCommand(code[0], code[1]));
+                       rc != 0) {
                 return rc;
-        return Result::Success;
+            }
+        return context->confirmWritten();
     }
     const int count =
         nvCount > 0 && nvCount <= kShortNvMaxPictures ? nvCount : kShortPrintAllWithoutCount;
@@ -240,7 +254,7 @@ int NvImageStore::printAll() {
                 context->writeAll(printImageShortCommand(static_cast<std::uint8_t>(index)));
             rc != 0)
             return rc;
-    return Result::Success;
+    return context->confirmWritten();
 }
 
 int NvImageStore::saveAsFile(const std::string& path) const {

@@ -161,11 +161,7 @@ bool endsWithZero(const Bytes& reply) {
 
 void PrinterContext::applyPortSettings() {
     port.name = portName;
-    port.speed = speed;
-    port.parity = parity;
-    port.dataBits = dataBits;
-    port.stopBits = stopBits;
-    port.flowControl = flowControl;
+    port.line = line;
     port.timeScale = timeScale;
 }
 
@@ -195,6 +191,12 @@ int PrinterContext::writeAll(ByteView bytes) {
 int PrinterContext::writeQuery(ByteView bytes) {
     port.discardInput();
     return writeAll(bytes);
+}
+
+int PrinterContext::confirmWritten() {
+    if (!port.confirmDelivered())
+        return fail(Result::WriteFailed);
+    return Result::Success;
 }
 
 Bytes PrinterContext::collectReply(const ReplyCollection& how) {

@@ -124,6 +124,9 @@ public:
     // For a command that expects a reply: drops any input still waiting (a late answer to an
     // earlier command), then writes all of `bytes` as writeAll does.
     int writeQuery(ByteView bytes);
+    // After the last write of an exchange that expects no reply: 0 when the printer is known to
+    // hold the bytes (see PrinterPort::confirmDelivered); else closes the port and returns 300.
+    int confirmWritten();
     // Closes the port and returns `code` (for the failures that end an exchange).
     int fail(int code);
     // Collects a reply as described by `how`.
@@ -144,11 +147,7 @@ public:
     std::string languageText;
     std::uint8_t msrMode = 0;
     std::string portName = "COM1:";
-    std::int32_t speed = 115200;
-    std::int32_t dataBits = 8;
-    std::int32_t parity = 0;
-    std::int32_t stopBits = 0;
-    std::int32_t flowControl = 0;
+    LineSettings line;
 
     // Every wait and reply deadline of the commands is multiplied by this. The program keeps 1;
     // tests make silent printers answer "too late" quickly.

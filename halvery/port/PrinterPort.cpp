@@ -1,5 +1,7 @@
 #include "halvery/port/PrinterPort.h"
 
+#include "dialog/io/Descriptors.h"
+#include "dialog/io/Wait.h"
 #include "halvery/port/CommunicationLog.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -20,6 +23,8 @@
 #include <utility>
 
 namespace halvery {
+
+namespace io = dialog::io;
 
 namespace {
 
@@ -55,17 +60,9 @@ speed_t baudConstant(std::int32_t speed) {
     }
 }
 
-// Milliseconds left until `deadline`, at least 0, at most what poll() takes.
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0)
-        return 0;
-    return static_cast<int>(std::min<long long>(left + 1, 1 << 30));
-}
-
-void closeDescriptor(int fd) {
-    if (fd >= 0)
-        ::close(fd);
+// The earlier of two deadlines.
+Clock::time_point earlier(Clock::time_point a, Clock::time_point b) {
+    return a < b ? a : b;
 }
 
 } // namespace
@@ -118,53 +115,47 @@ PrinterPort::~PrinterPort() {
         close();
 }
 
-int PrinterPort::descriptor() const {
-    return kind_ == PortKind::Tcp ? socket_ : handle_;
-}
-
 milliseconds PrinterPort::scaled(milliseconds duration) const {
     return milliseconds(static_cast<long long>(static_cast<double>(duration.count()) * timeScale));
 }
 
-int PrinterPort::openDevice(const std::string& path, bool shared) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 || shared)
+io::UniqueFd PrinterPort::openDevice(const std::string& path, bool shared) {
+    io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd || shared)
         return fd;
     // Not shared: no second opener while we hold the device.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(fd);
-        return -1;
-    }
-    if (::isatty(fd))
-        ::ioctl(fd, TIOCEXCL);
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return {};
+    if (::isatty(fd.get()))
+        ::ioctl(fd.get(), TIOCEXCL);
     return fd;
 }
 
-bool PrinterPort::openSerial(int fd) {
+bool PrinterPort::openSerial(io::UniqueFd& fd) {
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0)
+    if (::tcgetattr(fd.get(), &tio) != 0)
         return false;
-    const speed_t baud = baudConstant(speed);
+    const speed_t baud = baudConstant(line.speed);
     if (baud == B0)
         return false;
     ::cfmakeraw(&tio);
     ::cfsetispeed(&tio, baud);
     ::cfsetospeed(&tio, baud);
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
-    tio.c_cflag |= (dataBits == 7 ? CS7 : CS8) | CREAD | CLOCAL;
-    if (parity == 1)
+    tio.c_cflag |= (line.dataBits == 7 ? CS7 : CS8) | CREAD | CLOCAL;
+    if (line.parity == 1)
         tio.c_cflag |= PARENB | PARODD;
-    else if (parity == 2)
+    else if (line.parity == 2)
         tio.c_cflag |= PARENB;
-    if (stopBits == 2)
+    if (line.stopBits == 2)
         tio.c_cflag |= CSTOPB;
-    if (flowControl == 1)
+    if (line.flowControl == 1)
         tio.c_cflag |= CRTSCTS;
     // Received bytes are never checked for parity, so a parity error cannot drop a byte.
     tio.c_iflag &= ~(INPCK | IXON | IXOFF | IXANY | IGNBRK | BRKINT);
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+    if (::tcsetattr(fd.get(), TCSANOW, &tio) != 0)
         return false;
 
     // DTR on with the hardware handshake, RTS off; both off without. A device without modem
@@ -172,171 +163,133 @@ bool PrinterPort::openSerial(int fd) {
     const int dtr = TIOCM_DTR;
     const int rts = TIOCM_RTS;
     const int both = TIOCM_DTR | TIOCM_RTS;
-    if (flowControl == 1) {
-        ::ioctl(fd, TIOCMBIS, &dtr);
-        ::ioctl(fd, TIOCMBIC, &rts);
+    if (line.flowControl == 1) {
+        ::ioctl(fd.get(), TIOCMBIS, &dtr);
+        ::ioctl(fd.get(), TIOCMBIC, &rts);
     } else {
-        ::ioctl(fd, TIOCMBIC, &both);
+        ::ioctl(fd.get(), TIOCMBIC, &both);
     }
 
-    handle_ = fd;
+    fd_ = std::move(fd);
     timeouts_ = kSerialOpeningTimeouts;
-    ::tcflush(fd, TCIOFLUSH);
+    ::tcflush(fd_.get(), TCIOFLUSH);
 
     const std::uint8_t probe = 0x00;
-    if (writeDevice(&probe, 1) != 1) {
-        handle_ = -1;
+    if (writeDevice(&probe, 1) != 1)
         return false;
-    }
     int lines = 0;
-    const int status = ::ioctl(fd, TIOCMGET, &lines);
-    if (!dsrCheckPasses(status, errno, lines)) {
-        handle_ = -1;
+    const int status = ::ioctl(fd_.get(), TIOCMGET, &lines);
+    if (!dsrCheckPasses(status, errno, lines))
         return false;
-    }
     timeouts_ = kSerialWorkingTimeouts;
     return true;
 }
 
 bool PrinterPort::openTcp() {
     const std::string address = tcpAddressFromName(name);
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(static_cast<std::uint16_t>(speed & 0xFFFF));
-    if (::inet_pton(AF_INET, address.c_str(), &peer.sin_addr) != 1)
+    in_addr peer{};
+    if (::inet_pton(AF_INET, address.c_str(), &peer) != 1)
         return false;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
+    fd_ = io::connectTcp(ntohl(peer.s_addr), static_cast<std::uint16_t>(line.speed & 0xFFFF),
+                         scaled(kTcpConnectTimeout), abort_);
+    if (!fd_)
         return false;
-    int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
-    if (rc != 0 && errno == EINPROGRESS) {
-        pollfd p{fd, POLLOUT, 0};
-        const int timeout = static_cast<int>(scaled(kTcpConnectTimeout).count());
-        int error = ETIMEDOUT;
-        do {
-            rc = ::poll(&p, 1, timeout);
-        } while (rc < 0 && errno == EINTR);
-        if (rc > 0) {
-            socklen_t length = sizeof error;
-            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-                error = errno;
-        }
-        rc = error == 0 ? 0 : -1;
-    }
-    if (rc != 0) {
-        ::close(fd);
-        return false;
-    }
-    // Blocking from here on, like the platform socket: one send, one receive. A printer that
-    // stops reading cannot hold a send for ever.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    const auto sendTimeout = scaled(milliseconds(10000));
-    timeval tv{static_cast<time_t>(sendTimeout.count() / 1000),
-               static_cast<suseconds_t>(sendTimeout.count() % 1000 * 1000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    // One send, one receive, as on the platform socket; the socket stays non-blocking so that
+    // every wait is a poll that an abort wakes.
     const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    socket_ = fd;
+    ::setsockopt(fd_.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return true;
 }
 
-int PrinterPort::open() {
+bool PrinterPort::open() {
     if (isOpen_)
-        return 0;
+        return false;
+    abort_.arm();
     kind_ = portKindForName(name);
     peerClosed_ = false;
-    handle_ = -1;
-    socket_ = -1;
+    fd_.reset();
 
+    // Whatever fails below leaves fd_ released by this guard's reset.
+    bool opened = false;
     switch (kind_) {
     case PortKind::Tcp:
-        if (!openTcp())
-            return 0;
+        opened = openTcp();
         break;
     case PortKind::Serial: {
         const std::string path = devicePathForName(name, kind_);
-        int fd = -1;
-        for (int attempt = 0; attempt < kSerialOpenAttempts && fd < 0; ++attempt) {
-            if (attempt > 0)
-                std::this_thread::sleep_for(scaled(kSerialOpenRetryPause));
+        io::UniqueFd fd;
+        for (int attempt = 0; attempt < kSerialOpenAttempts && !fd; ++attempt) {
+            if (attempt > 0 &&
+                !io::sleepUnlessAborted(abort_, io::deadlineAfter(scaled(kSerialOpenRetryPause))))
+                break;
             fd = openDevice(path, false);
         }
-        if (fd < 0)
-            return 0;
-        if (!openSerial(fd)) {
-            ::close(fd);
-            return 0;
-        }
+        opened = fd && openSerial(fd);
         break;
     }
     case PortKind::Lpt: {
-        const int fd = openDevice(devicePathForName(name, kind_), false);
-        if (fd < 0)
-            return 0;
-        if (::isatty(fd))
-            ::tcflush(fd, TCIOFLUSH);
-        handle_ = fd;
+        io::UniqueFd fd = openDevice(devicePathForName(name, kind_), false);
+        if (!fd)
+            break;
+        if (::isatty(fd.get()))
+            ::tcflush(fd.get(), TCIOFLUSH);
+        fd_ = std::move(fd);
         timeouts_ = kLptTimeouts;
+        opened = true;
         break;
     }
     case PortKind::UsbDevice: {
-        const int fd = openDevice(name, false);
-        if (fd < 0)
-            return 0;
-        if (::isatty(fd)) {
+        io::UniqueFd fd = openDevice(name, false);
+        if (!fd)
+            break;
+        if (::isatty(fd.get())) {
             // A long path to a terminal (/dev/serial/by-id/..., a pseudo-terminal) is a
             // serial port, not a USB printer.
             kind_ = PortKind::Serial;
-            if (!openSerial(fd)) {
-                ::close(fd);
-                return 0;
-            }
+            opened = openSerial(fd);
         } else {
-            handle_ = fd;
+            fd_ = std::move(fd);
             timeouts_ = kUsbTimeouts;
+            opened = true;
         }
         break;
     }
     }
-    terminal_ = handle_ >= 0 && ::isatty(handle_);
+    if (!opened || abort_.raised()) {
+        if (fd_ && ::isatty(fd_.get()))
+            ::ioctl(fd_.get(), TIOCNXCL);
+        fd_.reset();
+        abort_.disarm();
+        return false;
+    }
+    terminal_ = kind_ != PortKind::Tcp && ::isatty(fd_.get());
     isOpen_ = true;
-    return 1;
+    return true;
 }
 
 void PrinterPort::close() {
     isOpen_ = false;
-    switch (kind_) {
-    case PortKind::Tcp:
-        closeDescriptor(socket_);
-        socket_ = -1;
-        break;
-    case PortKind::Serial:
-    case PortKind::Lpt:
-        if (handle_ >= 0) {
-            if (::isatty(handle_)) {
-                // Bytes already written still go out (the end of a firmware image must not be
-                // lost); only unread input is dropped.
+    if (fd_ && (kind_ == PortKind::Serial || kind_ == PortKind::Lpt)) {
+        if (::isatty(fd_.get())) {
+            // Bytes already written still go out (the end of a firmware image must not be
+            // lost); only unread input is dropped. After an abort nobody waits for them.
+            if (!abort_.raised())
                 drainOutput();
-                ::tcflush(handle_, TCIFLUSH);
-                ::ioctl(handle_, TIOCNXCL);
-            }
-            std::this_thread::sleep_for(scaled(kSerialClosePause));
+            ::tcflush(fd_.get(), TCIFLUSH);
+            ::ioctl(fd_.get(), TIOCNXCL);
         }
-        closeDescriptor(handle_);
-        break;
-    case PortKind::UsbDevice:
-        closeDescriptor(handle_);
-        break;
+        std::this_thread::sleep_for(scaled(kSerialClosePause));
     }
-    handle_ = -1;
-    socket_ = -1;
+    fd_.reset();
+    abort_.disarm();
 }
 
 void PrinterPort::drainOutput() {
     const auto deadline = Clock::now() + scaled(kSerialDrainLimit);
     int queued = 0;
-    while (::ioctl(handle_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(milliseconds(2));
+    while (::ioctl(fd_.get(), TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
+        if (!io::sleepUnlessAborted(abort_, io::deadlineAfter(milliseconds(2))))
+            break;
 }
 
 int PrinterPort::writeDevice(const std::uint8_t* bytes, int length) {
@@ -346,42 +299,29 @@ int PrinterPort::writeDevice(const std::uint8_t* bytes, int length) {
                                                static_cast<std::uint64_t>(length) +
                                            timeouts_.writeTotalConstant));
     const bool bounded = timeouts_.writeTotalMultiplier != 0 || timeouts_.writeTotalConstant != 0;
-    const auto deadline = Clock::now() + limit;
-    int written = 0;
-    while (written < length) {
-        const ssize_t n = ::write(handle_, bytes + written, static_cast<size_t>(length - written));
-        if (n > 0) {
-            written += static_cast<int>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN)
-            return written > 0 ? written : -1;
-        pollfd p{handle_, POLLOUT, 0};
-        const int wait = bounded ? millisecondsUntil(deadline) : -1;
-        if (wait == 0)
-            break;
-        const int rc = ::poll(&p, 1, wait);
-        if (rc == 0)
-            break;
-        if (rc > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
-            break;
-    }
-    return written;
+    const io::IoResult result =
+        io::writeAll(fd_.get(), io::ConstBytes(bytes, static_cast<std::size_t>(length)), abort_,
+                     bounded ? io::deadlineAfter(limit) : io::kNoDeadline, false);
+    if (result.status == io::IoStatus::Aborted)
+        return -1;
+    // A device error before any byte went is an error; a time-out reports what went.
+    if (result.count == 0 && result.status != io::IoStatus::Ok &&
+        result.status != io::IoStatus::TimedOut)
+        return -1;
+    return static_cast<int>(result.count);
 }
 
-int PrinterPort::readDevice(std::uint8_t* buffer, int capacity) {
+int PrinterPort::readDevice(std::uint8_t* buffer, int capacity, Clock::time_point cap) {
     const auto total = scaled(milliseconds(std::uint64_t{timeouts_.readTotalMultiplier} *
                                                static_cast<std::uint64_t>(capacity) +
                                            timeouts_.readTotalConstant));
     const bool bounded = timeouts_.readTotalMultiplier != 0 || timeouts_.readTotalConstant != 0;
     const auto interval = scaled(milliseconds(timeouts_.readInterval));
-    const auto deadline = Clock::now() + total;
-    auto intervalDeadline = Clock::time_point::max();
+    const auto deadline = earlier(bounded ? io::deadlineAfter(total) : io::kNoDeadline, cap);
+    auto intervalDeadline = io::kNoDeadline;
     int got = 0;
     while (got < capacity) {
-        const ssize_t n = ::read(handle_, buffer + got, static_cast<size_t>(capacity - got));
+        const ssize_t n = ::read(fd_.get(), buffer + got, static_cast<size_t>(capacity - got));
         if (n > 0) {
             got += static_cast<int>(n);
             if (timeouts_.readInterval != 0)
@@ -392,42 +332,56 @@ int PrinterPort::readDevice(std::uint8_t* buffer, int capacity) {
             continue;
         if ((n == 0 && !terminal_) || (n < 0 && errno != EAGAIN))
             break; // end of file or a device gone (EIO on a pseudo-terminal): what we have
-        auto until = bounded ? deadline : Clock::time_point::max();
-        until = std::min(until, intervalDeadline);
-        const int wait = until == Clock::time_point::max() ? -1 : millisecondsUntil(until);
-        if (wait == 0)
+        const auto until = earlier(deadline, intervalDeadline);
+        // A hung-up terminal polls readable and reads nothing: the deadline still ends it.
+        if (until != io::kNoDeadline && Clock::now() >= until)
             break;
-        pollfd p{handle_, POLLIN, 0};
-        const int rc = ::poll(&p, 1, wait);
-        if (rc == 0)
-            break;
-        if (rc > 0 && !(p.revents & POLLIN))
-            break; // hung up or failed
+        const io::WaitStatus ready = io::waitFor(fd_.get(), POLLIN, abort_, until);
+        if (ready == io::WaitStatus::Aborted)
+            return -1;
+        if (ready != io::WaitStatus::Ready)
+            break; // time-out, or hung up or failed
     }
     return got;
 }
 
-int PrinterPort::readTcp(std::uint8_t* buffer, int capacity) {
+int PrinterPort::readTcp(std::uint8_t* buffer, int capacity, Clock::time_point cap) {
     if (peerClosed_) {
         // The printer hung up; callers loop until their own deadline, so do not spin.
-        std::this_thread::sleep_for(scaled(milliseconds(10)));
-        return 0;
+        const auto pause = earlier(io::deadlineAfter(scaled(milliseconds(10))), cap);
+        return io::sleepUnlessAborted(abort_, pause) ? 0 : -1;
     }
-    pollfd p{socket_, POLLIN, 0};
-    int rc;
-    do {
-        rc = ::poll(&p, 1, static_cast<int>(scaled(kTcpReadTimeout).count()));
-    } while (rc < 0 && errno == EINTR);
-    if (rc == 0)
-        return 0;
-    if (rc < 0)
-        return -1;
-    const ssize_t n = ::recv(socket_, buffer, static_cast<size_t>(capacity), MSG_DONTWAIT);
-    if (n == 0)
-        peerClosed_ = true;
-    if (n < 0 && (errno == EAGAIN || errno == EINTR))
-        return 0;
-    return static_cast<int>(n);
+    for (;;) {
+        switch (io::waitFor(fd_.get(), POLLIN, abort_,
+                            earlier(io::deadlineAfter(scaled(kTcpReadTimeout)), cap))) {
+        case io::WaitStatus::Ready:
+            break;
+        case io::WaitStatus::TimedOut:
+            return 0;
+        case io::WaitStatus::Aborted:
+        case io::WaitStatus::HungUp:
+            return -1;
+        }
+        const ssize_t n = ::recv(fd_.get(), buffer, static_cast<size_t>(capacity), MSG_DONTWAIT);
+        if (n == 0)
+            peerClosed_ = true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return 0;
+        return static_cast<int>(n);
+    }
+}
+
+int PrinterPort::readCapped(std::uint8_t* buffer, int capacity, Clock::time_point cap) {
+    int n = -1;
+    if (isOpen_ && capacity > 0)
+        n = kind_ == PortKind::Tcp ? readTcp(buffer, capacity, cap)
+                                   : readDevice(buffer, capacity, cap);
+    else if (capacity <= 0)
+        n = 0;
+    logTransfer(true, logTagForKind(kind_), buffer, n);
+    return n;
 }
 
 int PrinterPort::write(const std::uint8_t* bytes, int length) {
@@ -437,19 +391,65 @@ int PrinterPort::write(const std::uint8_t* bytes, int length) {
     if (kind_ == PortKind::Tcp) {
         if (length == 0)
             return 0;
-        return static_cast<int>(::send(socket_, bytes, static_cast<size_t>(length), MSG_NOSIGNAL));
+        const io::IoResult result =
+            io::writeAll(fd_.get(), io::ConstBytes(bytes, static_cast<std::size_t>(length)), abort_,
+                         io::deadlineAfter(scaled(kTcpWriteTimeout)), true);
+        // As one send() would: the bytes that went, or an error when none did.
+        if (result.status == io::IoStatus::Aborted || result.count == 0)
+            return result.ok() ? 0 : -1;
+        return static_cast<int>(result.count);
     }
     return writeDevice(bytes, length);
 }
 
 int PrinterPort::read(std::uint8_t* buffer, int capacity) {
-    int n = -1;
-    if (isOpen_ && capacity > 0)
-        n = kind_ == PortKind::Tcp ? readTcp(buffer, capacity) : readDevice(buffer, capacity);
-    else if (capacity <= 0)
-        n = 0;
-    logTransfer(true, logTagForKind(kind_), buffer, n);
-    return n;
+    return readCapped(buffer, capacity, io::kNoDeadline);
+}
+
+io::IoResult PrinterPort::send(io::ConstBytes data) {
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return {io::IoStatus::Failed, 0};
+    const int n = write(data.data(), static_cast<int>(data.size()));
+    if (abort_.raised())
+        return {io::IoStatus::Aborted, n > 0 ? static_cast<std::size_t>(n) : 0};
+    if (n < 0)
+        return {isOpen_ ? io::IoStatus::Closed : io::IoStatus::Failed, 0};
+    const auto count = static_cast<std::size_t>(n);
+    return {count == data.size() ? io::IoStatus::Ok : io::IoStatus::TimedOut, count};
+}
+
+io::IoResult PrinterPort::receive(io::MutableBytes out, milliseconds bound) {
+    const int capacity =
+        static_cast<int>(std::min<std::size_t>(out.size(), std::numeric_limits<int>::max()));
+    const int n = readCapped(out.data(), capacity, io::deadlineAfter(bound));
+    if (abort_.raised())
+        return {io::IoStatus::Aborted, 0};
+    if (n < 0)
+        return {isOpen_ ? io::IoStatus::Closed : io::IoStatus::Failed, 0};
+    if (n == 0 && peerClosed_)
+        return {io::IoStatus::Closed, 0};
+    return {io::IoStatus::Ok, static_cast<std::size_t>(n)};
+}
+
+bool PrinterPort::confirmDelivered() {
+    if (!isOpen_ || abort_.raised())
+        return false;
+    if (kind_ == PortKind::Tcp)
+        return !peerClosed_ &&
+               io::tcpDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kTcpDeliveryTimeout)),
+                                scaled(kDeliverySettle));
+    if (terminal_) {
+        if (!io::terminalDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kSerialDrainLimit)),
+                                   scaled(kDeliverySettle)))
+            return false;
+        // With the handshake the printer holds DSR while it is there; a device without modem
+        // lines has nothing to tell.
+        int lines = 0;
+        const int status = ::ioctl(fd_.get(), TIOCMGET, &lines);
+        return line.flowControl != 1 || dsrCheckPasses(status, errno, lines);
+    }
+    pollfd p{fd_.get(), 0, 0};
+    return ::poll(&p, 1, 0) == 0;
 }
 
 int PrinterPort::writeMasked(ByteView bytes, const LogMask& mask) {
@@ -512,11 +512,11 @@ std::vector<UsbPrinter> enumerateUsbPrinters(const std::string& folder) {
     for (std::size_t index = 0; index < devices.size(); ++index) {
         const std::string& path = devices[index].second;
         std::printf("Attempting to open %s\n", path.c_str());
-        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
+        // Opened only to see that it can be; released at once.
+        const io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+        if (!fd) {
             std::printf("FAILED to open %s\n", path.c_str());
         } else {
-            ::close(fd);
             char display[16];
             std::snprintf(display, sizeof display, "USB%02zu", found.size() + 1);
             found.push_back({display, path});

@@ -6,9 +6,15 @@
 // /dev, or paths; USB printers are the kernel's /dev/usb/lp* devices. The serial driver's
 // time-outs (an interval between bytes, a per-byte and a constant part) are emulated with
 // poll() so that every kind of link answers a read exactly as a Windows serial port would.
+//
+// Thread rule (dialog/io/Link.h): the owner thread calls everything but abort(); abort() may
+// come from any thread and makes a blocked open, write or read fail at once.
 #pragma once
 
 #include "halvery/port/CommunicationLog.h"
+#include "dialog/io/AbortSignal.h"
+#include "dialog/io/Link.h"
+#include "dialog/io/UniqueFd.h"
 
 #include <chrono>
 #include <cstdint>
@@ -23,6 +29,17 @@ using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
 enum class PortKind { Serial = 0, Lpt = 1, UsbDevice = 2, Tcp = 3 };
+
+// The line settings a port is opened with, as the user picks them.
+struct LineSettings {
+    std::int32_t speed = 115200;  // baud rate; for TCP the port number (low 16 bits used)
+    std::int32_t parity = 0;      // 0 none, 1 odd, 2 even
+    std::int32_t dataBits = 8;    // 7 or 8
+    std::int32_t stopBits = 0;    // 0 one, 2 two
+    std::int32_t flowControl = 0; // 0 none, 1 DTR/DSR hardware handshake
+
+    friend bool operator==(const LineSettings&, const LineSettings&) = default;
+};
 
 // Read and write time-outs in milliseconds, with the serial driver's meaning: a read ends when
 // its buffer is full, when `readInterval` passes between two bytes (once one has arrived), or
@@ -50,6 +67,13 @@ inline constexpr SerialTimeouts kUsbTimeouts = kSerialWorkingTimeouts;
 // Giving up on a TCP connect, and the longest one TCP read waits for data.
 inline constexpr std::chrono::milliseconds kTcpConnectTimeout{5000};
 inline constexpr std::chrono::milliseconds kTcpReadTimeout{1000};
+// The longest one TCP write waits for room while the printer does not read.
+inline constexpr std::chrono::milliseconds kTcpWriteTimeout{10000};
+// After the last write of a transfer, how long the printer may take to acknowledge the bytes.
+inline constexpr std::chrono::milliseconds kTcpDeliveryTimeout{5000};
+// After the bytes left, how long the link is watched for a reset or hang-up: a printer that
+// refuses data hangs up only once it reads it.
+inline constexpr std::chrono::milliseconds kDeliverySettle{200};
 
 // Serial open attempts and the pause between them.
 inline constexpr int kSerialOpenAttempts = 3;
@@ -79,48 +103,60 @@ std::string_view logTagForKind(PortKind kind);
 // (ENOTTY, EINVAL: a pseudo-terminal) skips the check; a reported DSR off fails it.
 bool dsrCheckPasses(int ioctlResult, int error, int modemLines);
 
-class PrinterPort {
+class PrinterPort final : public dialog::io::Link {
 public:
     PrinterPort() = default;
-    ~PrinterPort();
+    ~PrinterPort() override;
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
 
-    // 1 on success, 0 on failure (the port is then closed). Only called while closed.
-    int open();
-    // Always succeeds; the port is closed afterwards. A serial port first lets the bytes
-    // already written leave (bounded by kSerialDrainLimit), then drops unread input.
-    void close();
-    // Logs the bytes, then writes them in one call. Returns the count the link accepted
+    // Owner. True on success; false leaves the port closed. Only called while closed. Clears
+    // an earlier abort.
+    [[nodiscard]] bool open() override;
+    // Owner. Always succeeds; the port is closed afterwards. A serial port first lets the bytes
+    // already written leave (bounded by kSerialDrainLimit, skipped after an abort), then drops
+    // unread input.
+    void close() override;
+    // Owner. Logs the bytes, then writes them in one call. Returns the count the link accepted
     // (negative on a TCP error); anything other than `length` is a failure for the caller.
-    int write(const std::uint8_t* bytes, int length);
-    int write(ByteView bytes) { return write(bytes.data(), static_cast<int>(bytes.size())); }
-    // One read of at most `capacity` bytes within the link's time-outs, then logged. 0 when
-    // nothing arrived (or a TCP peer closed), negative on an error.
-    int read(std::uint8_t* buffer, int capacity);
-    // Drops whatever input is waiting, without waiting for more: called before a command
-    // that expects a reply, so that a late answer to an earlier command cannot pass for it.
-    // Bytes that are read and dropped are logged like any read.
-    void discardInput();
-    // As `write`, but the log shows the bytes of `mask` as one fixed mask (a secret such as
-    // a PIN stays out of the log).
-    int writeMasked(ByteView bytes, const LogMask& mask);
+    [[nodiscard]] int write(const std::uint8_t* bytes, int length);
+    [[nodiscard]] int write(ByteView bytes) {
+        return write(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    // Owner. One read of at most `capacity` bytes within the link's time-outs, then logged. 0
+    // when nothing arrived (or a TCP peer closed), negative on an error or abort.
+    [[nodiscard]] int read(std::uint8_t* buffer, int capacity);
 
-    bool isOpen() const { return isOpen_; }
+    // Owner. Drops whatever input is waiting, without waiting for more: called before a
+    // command that expects a reply, so that a late answer to an earlier command cannot pass
+    // for it. Bytes that are read and dropped are logged like any read.
+    void discardInput();
+    // Owner. As `write`, but the log shows the bytes of `mask` as one fixed mask (a secret such
+    // as a PIN stays out of the log).
+    [[nodiscard]] int writeMasked(ByteView bytes, const LogMask& mask);
+
+    // dialog::io::Link. send() and receive() log as write() and read() do; receive() ends at
+    // `bound` at the latest, sooner when the link's own time-outs end the read.
+    [[nodiscard]] dialog::io::IoResult send(dialog::io::ConstBytes data) override;
+    [[nodiscard]] dialog::io::IoResult receive(dialog::io::MutableBytes out,
+                                               std::chrono::milliseconds bound) override;
+    // Owner. TCP: the printer acknowledged every byte and did not reset or close. Serial: the
+    // output drained (bounded by kSerialDrainLimit), no hang-up, and with the DTR/DSR handshake
+    // DSR still on. USB: no hang-up.
+    [[nodiscard]] bool confirmDelivered() override;
+    void abort() noexcept override { abort_.raise(); }
+    [[nodiscard]] bool isOpen() const override { return isOpen_; }
+
     PortKind kind() const { return kind_; }
-    // The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
-    int descriptor() const;
+    // Owner. The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
+    int descriptor() const { return fd_.get(); }
 
     // The time-outs in force for the device kinds (not TCP), before `timeScale`.
     const SerialTimeouts& timeouts() const { return timeouts_; }
     void setTimeouts(const SerialTimeouts& timeouts) { timeouts_ = timeouts; }
 
     // Line settings and name; copied in by the owner while the port is closed.
-    std::int32_t speed = 115200;
-    std::int32_t parity = 0;      // 0 none, 1 odd, 2 even
-    std::int32_t dataBits = 8;    // 7 or 8
-    std::int32_t stopBits = 0;    // 0 one, 2 two
-    std::int32_t flowControl = 0; // 0 none, 1 DTR/DSR hardware handshake
+    LineSettings line;
     std::string name = "COM1";
 
     // Every time-out and pause of the port is multiplied by this. The program keeps 1; tests
@@ -128,23 +164,24 @@ public:
     double timeScale = 1.0;
 
 private:
-    bool openSerial(int fd);
-    int openDevice(const std::string& path, bool shared);
+    bool openSerial(dialog::io::UniqueFd& fd);
+    dialog::io::UniqueFd openDevice(const std::string& path, bool shared);
     bool openTcp();
-    int readDevice(std::uint8_t* buffer, int capacity);
+    int readDevice(std::uint8_t* buffer, int capacity, std::chrono::steady_clock::time_point cap);
     int writeDevice(const std::uint8_t* bytes, int length);
-    int readTcp(std::uint8_t* buffer, int capacity);
+    int readTcp(std::uint8_t* buffer, int capacity, std::chrono::steady_clock::time_point cap);
+    int readCapped(std::uint8_t* buffer, int capacity, std::chrono::steady_clock::time_point cap);
     void drainOutput();
     std::chrono::milliseconds scaled(std::chrono::milliseconds duration) const;
 
     bool isOpen_ = false;
     PortKind kind_ = PortKind::Serial;
-    int socket_ = -1;
-    int handle_ = -1;
+    dialog::io::UniqueFd fd_;
     bool peerClosed_ = false;
     bool terminal_ = false; // a terminal's read returns 0, not EAGAIN, when nothing is there
     SerialTimeouts timeouts_{};
     LogMask writeMask_{};
+    dialog::io::AbortSignal abort_;
 };
 
 // One USB printer: the name shown to the user ("USB01", ...) and the device path.

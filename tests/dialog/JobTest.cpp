@@ -61,8 +61,8 @@ TEST(JobTest, WorkRunsOnAnotherThreadAndHandsOverItsTypedResult) {
 }
 
 TEST(JobTest, OnlyOneRunAtATimeAndAFreshStartBeginsAtZero) {
-    Job<int> job;
     Gate gate;
+    Job<int> job;
     ASSERT_TRUE(job.start([&](JobControl& control) {
         control.setProgress(30);
         gate.waitFor(5s);
@@ -82,8 +82,8 @@ TEST(JobTest, OnlyOneRunAtATimeAndAFreshStartBeginsAtZero) {
 }
 
 TEST(JobTest, CancelFromAnotherThreadWakesABlockedWaitThroughTheHook) {
-    Job<bool> job;
     Gate gate;
+    Job<bool> job;
     std::atomic<bool> blocked{false};
     ASSERT_TRUE(job.start([&](JobControl& control) {
         auto hook = control.onCancel([&gate] { gate.wake(); });
@@ -121,8 +121,8 @@ TEST(JobTest, HookSetAfterTheCancelRunsAtOnceAndGoesWithItsScope) {
 TEST(JobTest, DestroyingARunningJobCancelsAndWaitsForIt) {
     std::atomic<bool> ended{false};
     {
+        Gate gate; // outlives the job, whose worker waits on it
         Job<int> job;
-        Gate gate;
         ASSERT_TRUE(job.start([&](JobControl& control) {
             auto hook = control.onCancel([&gate] { gate.wake(); });
             gate.waitFor(10s);

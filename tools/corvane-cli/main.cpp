@@ -10,6 +10,7 @@
 #include "corvane/protocol/PrivateFile.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "tools/common/ToolArguments.h"
+#include "tools/corvane-cli/MaintenanceCommands.h"
 
 #include <ProjectVersion.h>
 #include <QCommandLineParser>
@@ -80,7 +81,7 @@ struct Options {
 };
 
 int usage(const std::string& message) {
-    std::cerr << "corvane-cli: " << message << "\n" << kUsage;
+    std::cerr << "corvane-cli: " << message << "\n" << kUsage << corvanecli::kMaintenanceUsage;
     return Usage;
 }
 
@@ -749,7 +750,7 @@ int main(int argc, char** argv) {
         }
     }
     if (parser.isSet("help")) {
-        std::cout << kUsage;
+        std::cout << kUsage << corvanecli::kMaintenanceUsage;
         return Success;
     }
     if (parser.isSet("version")) {
@@ -801,5 +802,13 @@ int main(int argc, char** argv) {
         return commandDiscover(options);
     if (options.command == "set-printer")
         return commandSetPrinter(options);
+    if (corvanecli::isMaintenanceCommand(options.command)) {
+        std::vector<std::string> args;
+        for (const QString& arg : options.args)
+            args.push_back(arg.toStdString());
+        return corvanecli::runMaintenanceCommand(
+            {options.host, options.serialPort, options.userId, options.password, options.json},
+            options.command, args);
+    }
     return usage("unknown command " + options.command);
 }

@@ -44,18 +44,22 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+halvery::LineSettings Cli::lineSettings() const {
+    halvery::LineSettings line = options.line;
+    if (line.speed == 0) {
+        const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
+        line.speed = tcp ? 9100 : 115200;
+    }
+    return line;
+}
+
 bool Cli::openPort() {
     if (context.port.isOpen())
         return true;
     context.portName = options.port;
-    const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
-    context.speed = options.speed != 0 ? options.speed : (tcp ? 9100 : 115200);
-    context.parity = options.parity;
-    context.dataBits = options.dataBits;
-    context.stopBits = options.stopBits;
-    context.flowControl = options.flowControl;
+    context.line = lineSettings();
     context.applyPortSettings();
-    if (context.port.open() == 1)
+    if (context.port.open())
         return true;
     failMessage(stringTableText(Message::PortOpenError));
     return false;

@@ -32,17 +32,16 @@ inline constexpr int kExitUsage = 2;
 
 struct GlobalOptions {
     std::string port;
-    std::int32_t speed = 0; // 0: 9100 for TCP, 115200 otherwise
-    std::int32_t parity = 0;
-    std::int32_t dataBits = 8;
-    std::int32_t stopBits = 0;
-    std::int32_t flowControl = 0;
+    // Speed 0: 9100 for TCP, 115200 otherwise (see Cli::lineSettings).
+    halvery::LineSettings line{0, 0, 8, 0, 0};
     bool json = false;
 };
 
 class Cli {
 public:
     GlobalOptions options;
+    // The line settings to open options.port with, the speed's default filled in.
+    halvery::LineSettings lineSettings() const;
     halvery::PrinterContext context;
 
     // Copies the options into the context and opens the port. On failure reports

@@ -12,12 +12,8 @@ int runFirmware(halverycli::Cli& cli, const std::vector<std::string>& args) {
         return cli.usageError("firmware needs one file");
     if (cli.options.port.empty())
         return cli.usageError("firmware needs --port");
-    const auto& options = cli.options;
-    const bool tcp = halvery::portKindForName(options.port) == halvery::PortKind::Tcp;
     halvery::FirmwareDownload download;
-    download.setPortSettings(
-        options.port, options.speed != 0 ? options.speed : (tcp ? 9100 : 115200), options.parity,
-        options.dataBits, options.stopBits, options.flowControl);
+    download.setPortSettings(cli.options.port, cli.lineSettings());
     int shown = -1;
     const halvery::FirmwareStatus status = download.run(args[0], [&](int percent) {
         if (percent != shown)

@@ -49,16 +49,16 @@ std::string applyLineOptions(const QCommandLineParser& parser, halverycli::Globa
     auto given = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
     if (given("port"))
         options.port = value("port");
-    if (given("speed") && (!parseNumber(value("speed"), options.speed) || options.speed == 0))
+    if (given("speed") && (!parseNumber(value("speed"), options.line.speed) || options.line.speed == 0))
         return "--speed: not a number: " + value("speed");
     if (given("parity")) {
         const std::string parity = value("parity");
         if (parity == "none")
-            options.parity = 0;
+            options.line.parity = 0;
         else if (parity == "odd")
-            options.parity = 1;
+            options.line.parity = 1;
         else if (parity == "even")
-            options.parity = 2;
+            options.line.parity = 2;
         else
             return "--parity: none, odd or even";
     }
@@ -66,19 +66,19 @@ std::string applyLineOptions(const QCommandLineParser& parser, halverycli::Globa
         const std::string bits = value("data-bits");
         if (bits != "7" && bits != "8")
             return "--data-bits: 7 or 8";
-        options.dataBits = bits == "7" ? 7 : 8;
+        options.line.dataBits = bits == "7" ? 7 : 8;
     }
     if (given("stop-bits")) {
         const std::string bits = value("stop-bits");
         if (bits != "1" && bits != "2")
             return "--stop-bits: 1 or 2";
-        options.stopBits = bits == "2" ? 2 : 0;
+        options.line.stopBits = bits == "2" ? 2 : 0;
     }
     if (given("flow")) {
         const std::string flow = value("flow");
         if (flow != "none" && flow != "dtr-dsr")
             return "--flow: none or dtr-dsr";
-        options.flowControl = flow == "dtr-dsr" ? 1 : 0;
+        options.line.flowControl = flow == "dtr-dsr" ? 1 : 0;
     }
     options.json = given("json");
     return {};

@@ -184,6 +184,45 @@ ModuleSimulator::ModuleSimulator(Settings settings) : settings_(std::move(settin
     handlers_["IF__GET"] = [this](const Request& r) { return onIfGet(r); };
     handlers_["IF__SET"] = [this](const Request& r) { return onIfSet(r); };
     handlers_["BSS_REQ"] = [this](const Request& r) { return onBssReq(r); };
+    maintenance_ = std::make_unique<MaintenanceService>(*this);
+    maintenance_->setFirmwareOut(settings_.firmwareOut);
+    maintenance_->setCertificateOutDir(settings_.certificateOutDir);
+    maintenance_->setBundle(settings_.certificateBundle.empty() ? demoBundle()
+                                                                : settings_.certificateBundle);
+}
+
+bool ModuleSimulator::openListener(int& fd, std::uint16_t port, std::string* what) {
+    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *what = "socket";
+        return false;
+    }
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    if (::inet_pton(AF_INET, settings_.listenAddress.c_str(), &a.sin_addr) != 1) {
+        errno = EINVAL;
+        *what = "listen address " + settings_.listenAddress;
+        return false;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        *what = "bind " + settings_.listenAddress + ":" + std::to_string(port);
+        return false;
+    }
+    if (::listen(fd, 8) != 0) {
+        *what = "listen";
+        return false;
+    }
+    return true;
+}
+
+void ModuleSimulator::refuseFurtherConnections(bool aging) {
+    int& fd = aging ? agingFd_ : listenFd_;
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
 }
 
 ModuleSimulator::~ModuleSimulator() {
@@ -201,23 +240,11 @@ bool ModuleSimulator::start(std::string* error) {
         return fail("pipe");
 
     if (settings_.enableTcp) {
-        listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (listenFd_ < 0)
-            return fail("socket");
-        const int on = 1;
-        ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(settings_.tcpPort);
-        if (::inet_pton(AF_INET, settings_.listenAddress.c_str(), &a.sin_addr) != 1) {
-            errno = EINVAL;
-            return fail("listen address " + settings_.listenAddress);
-        }
-        if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-            return fail("bind " + settings_.listenAddress + ":" +
-                        std::to_string(settings_.tcpPort));
-        if (::listen(listenFd_, 8) != 0)
-            return fail("listen");
+        std::string what;
+        if (!openListener(listenFd_, settings_.tcpPort, &what))
+            return fail(what);
+        if (settings_.agingPort != 0 && !openListener(agingFd_, settings_.agingPort, &what))
+            return fail(what);
     }
 
     if (settings_.enableSerial) {
@@ -282,7 +309,8 @@ void ModuleSimulator::stop() {
     for (Client& c : clients_)
         ::close(c.fd);
     clients_.clear();
-    for (int* fd : {&listenFd_, &udpFd_, &masterFd_, &slaveFd_, &wakePipe_[0], &wakePipe_[1]}) {
+    for (int* fd :
+         {&listenFd_, &agingFd_, &udpFd_, &masterFd_, &slaveFd_, &wakePipe_[0], &wakePipe_[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -505,13 +533,16 @@ void ModuleSimulator::serveClient(Client& client) {
         return;
     client.buffer.insert(client.buffer.end(), chunk, chunk + n);
     while (client.fd >= 0) {
-        const auto request = takeMessage(client.buffer);
+        auto request = takeMessage(client.buffer);
         if (!request)
             return;
+        request->connection = client.id;
+        if (MaintenanceService::isMaintenanceTag(request->tagName))
+            client.maintenance = true;
         const Reply reply = dispatch(*request);
         const Faults faults = currentFaults();
         const bool applies = faultApplies(request->tagName, faults);
-        if (applies && faults.drop) {
+        if ((applies && faults.drop) || (reply.message.empty() && reply.closeAfter)) {
             ::close(client.fd);
             client.fd = -1;
             return;
@@ -530,6 +561,41 @@ void ModuleSimulator::serveClient(Client& client) {
                 break;
         }
         if (reply.closeAfter) {
+            ::close(client.fd);
+            client.fd = -1;
+        }
+    }
+}
+
+void ModuleSimulator::serveAgingClient(Client& client) {
+    std::vector<std::uint8_t> chunk(65536);
+    const ssize_t n = ::recv(client.fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        ::close(client.fd);
+        client.fd = -1;
+        return;
+    }
+    if (n < 0)
+        return;
+    client.buffer.insert(client.buffer.end(), chunk.begin(), chunk.begin() + n);
+    while (client.fd >= 0) {
+        const auto request = takeAgingRequest(client.buffer, client.agingParse);
+        if (!request)
+            return;
+        client.maintenance = true;
+        const Faults faults = currentFaults();
+        const bool applies = faultApplies(request->tagName, faults);
+        if (applies && faults.drop) {
+            ::close(client.fd);
+            client.fd = -1;
+            return;
+        }
+        const Bytes reply = maintenance_->agingReply(*request, faults);
+        if ((applies && faults.silence) || reply.empty())
+            continue;
+        if (!sleepInterruptible(applies ? faults.delayMs : 0))
+            return;
+        if (!writeAll(client.fd, reply.data(), reply.size())) {
             ::close(client.fd);
             client.fd = -1;
         }
@@ -615,6 +681,11 @@ void ModuleSimulator::serveSerial() {
             decoded.push_back(static_cast<std::uint8_t>(hexValue(*it) * 16 + hexValue(*(it + 1))));
         serialBuffer_.erase(serialBuffer_.begin(), end + 1);
 
+        if (const auto raw = maintenance_->serialFrame(decoded, faults)) {
+            if (!raw->empty())
+                sendSerial(*raw, Faults{});
+            continue;
+        }
         const auto request = takeMessage(decoded);
         if (!request)
             continue;
@@ -724,6 +795,8 @@ void ModuleSimulator::run() {
         fds.push_back({wakePipe_[0], POLLIN, 0});
         if (listenFd_ >= 0)
             fds.push_back({listenFd_, POLLIN, 0});
+        if (agingFd_ >= 0)
+            fds.push_back({agingFd_, POLLIN, 0});
         if (udpFd_ >= 0)
             fds.push_back({udpFd_, POLLIN, 0});
         if (masterFd_ >= 0)
@@ -740,10 +813,15 @@ void ModuleSimulator::run() {
         for (std::size_t i = 1; i < firstClient; ++i) {
             if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
                 continue;
-            if (fds[i].fd == listenFd_) {
-                const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fds[i].fd == listenFd_ || fds[i].fd == agingFd_) {
+                const bool aging = fds[i].fd == agingFd_;
+                const int fd = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
-                    clients_.push_back(Client{fd, {}});
+                    Client client;
+                    client.fd = fd;
+                    client.aging = aging;
+                    client.id = nextClientId_++;
+                    clients_.push_back(std::move(client));
                     openClients_ = static_cast<int>(clients_.size());
                     ++accepted_;
                 }
@@ -756,10 +834,19 @@ void ModuleSimulator::run() {
         for (std::size_t i = firstClient; i < fds.size(); ++i) {
             if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
                 continue;
-            for (Client& c : clients_)
-                if (c.fd == fds[i].fd)
+            for (Client& c : clients_) {
+                if (c.fd != fds[i].fd)
+                    continue;
+                if (c.aging)
+                    serveAgingClient(c);
+                else
                     serveClient(c);
+            }
         }
+        if (currentFaults().refuseReconnect)
+            for (const Client& c : clients_)
+                if (c.fd < 0 && c.maintenance)
+                    refuseFurtherConnections(c.aging);
         std::erase_if(clients_, [](const Client& c) { return c.fd < 0; });
         openClients_ = static_cast<int>(clients_.size());
     }

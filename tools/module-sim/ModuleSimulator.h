@@ -9,11 +9,13 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/IfMessage.h"
 #include "corvane/protocol/ModuleConfig.h"
+#include "tools/module-sim/MaintenanceSim.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,6 +45,15 @@ struct Faults {
     bool discoveryTimeoutFirst = false; // a TIMEOUT reply before the records
     int discoveryDamagedAfter = -1;     // a damaged datagram after this many records
     int ignoreSetRequests = 0;          // the first N PRT_SET requests go unanswered
+    // Maintenance.
+    int refuseBlock = 0;          // every firmware block or certificate chunk refused N times
+    int dropAtBlock = -1;         // the connection closes instead of taking block N (once)
+    bool crcSummary = false;      // FW__CRC answered CRC_ERR
+    bool noStart = false;         // serial start commands answered without "STRT"
+    bool refuseStop = false;      // FW_XREQ answered ___FAIL instead of FW_XRSP
+    bool oversizeBundle = false;  // the bundle served is larger than the PC's 10240 bytes
+    int agingFailEvery = 0;       // every Nth aging request answered ___FAIL
+    bool refuseReconnect = false; // once a maintenance connection closed, no more are accepted
 };
 
 struct Settings {
@@ -62,19 +73,25 @@ struct Settings {
     int bssDelayMs = 0;
     std::vector<corvane::PrinterRecord> printers;
     Faults faults;
+
+    std::uint16_t agingPort = 3319; // 0: no aging port
+    std::string firmwareOut;        // the received image is written here once its summary checks
+    std::string certificateOutDir;  // uploaded certificates: ca.pem, client-key.pem, client.pem
+    Bytes certificateBundle;        // served for download (empty: demoBundle())
 };
 
 // What a handler got and what it answers.
 struct Request {
     std::string tagName;               // seven characters
     Bytes message;                     // the whole checked message
+    std::uint64_t connection = 0;      // which TCP connection brought it (0: serial)
     corvane::ByteSpan payload() const; // bytes between tag and checksum
 };
 
 struct Reply {
-    Bytes message;   // a finished message; empty: no answer
-    int delayMs = 0; // added to any fault delay
-    bool closeAfter = false;
+    Bytes message;           // a finished message; empty: no answer
+    int delayMs = 0;         // added to any fault delay
+    bool closeAfter = false; // with an empty message: the connection closes instead
 };
 
 using Handler = std::function<Reply(const Request&)>;
@@ -117,6 +134,10 @@ public:
     // Replaces or adds the answer to a serial control command (attention is built in).
     void addControlHandler(std::uint8_t code, ControlHandler handler);
     void setFaults(const Faults& faults);
+    Faults faults() const { return currentFaults(); }
+
+    MaintenanceService& maintenance() { return *maintenance_; }
+    const MaintenanceService& maintenance() const { return *maintenance_; }
 
     corvane::ModuleConfigBytes record() const;
     void setRecord(const corvane::ModuleConfigBytes& record);
@@ -138,6 +159,10 @@ private:
     struct Client {
         int fd = -1;
         Bytes buffer;
+        bool aging = false;
+        bool maintenance = false; // carried a firmware, certificate or aging request
+        std::uint64_t id = 0;
+        AgingParse agingParse;
     };
 
     void run();
@@ -147,6 +172,9 @@ private:
     Bytes applyMessageFaults(const std::string& requestTag, Bytes reply, const Faults& faults);
     bool faultApplies(const std::string& requestTag, const Faults& faults) const;
     void serveClient(Client& client);
+    void serveAgingClient(Client& client);
+    bool openListener(int& fd, std::uint16_t port, std::string* what);
+    void refuseFurtherConnections(bool aging);
     void serveSerial();
     void serveDiscovery();
     void sendSerial(const Bytes& raw, const Faults& faults);
@@ -168,6 +196,9 @@ private:
     int ignoredSets_ = 0;
 
     int listenFd_ = -1;
+    int agingFd_ = -1;
+    std::uint64_t nextClientId_ = 1;
+    std::unique_ptr<MaintenanceService> maintenance_;
     int udpFd_ = -1;
     int masterFd_ = -1;
     int slaveFd_ = -1;

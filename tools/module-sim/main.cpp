@@ -49,8 +49,14 @@ const char* kUsage =
   --bss-delay MS           answer BSS_REQ this much later
   --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
-                           discovery-timeout, discovery-damaged=N, ignore-set=N
+                           discovery-timeout, discovery-damaged=N, ignore-set=N,
+                           refuse-block=N, drop-at-block=N, crc-summary, no-strt,
+                           refuse-stop, oversize-bundle, aging-fail-every=N, refuse-reconnect
   --fault-on TAG           apply the message faults only to replies to TAG (e.g. IF__GET)
+  --aging-port N           aging test port (default 3319, 0: none)
+  --firmware-out FILE      write each firmware image whose summary checks to FILE
+  --cert-out DIR           write uploaded certificates to DIR (ca.pem, client-key.pem, client.pem)
+  --cert-bundle FILE       the certificate bundle served for download
 )";
 
 bool parseInt(const std::string& text, long min, long max, long& out) {
@@ -111,7 +117,7 @@ bool applyFault(const std::string& faultText, Faults& faults) {
         fault.set(faults, number);
         return true;
     }
-    return false;
+    return applyMaintenanceFault(name, value, faults);
 }
 
 // One command-line option: its value's name (none for a flag) and what it does with the value;
@@ -175,6 +181,10 @@ int main(int argc, char** argv) {
         {"bss-delay", "MS", [&](V v) { return setNumber(v, 0, 600000, settings.bssDelayMs); }},
         {"fault", "NAME[=VALUE]", [&](V v) { return applyFault(v, settings.faults); }},
         {"fault-on", "TAG", [&](V v) { return set(settings.faults.onlyFor, v); }},
+        {"aging-port", "N", [&](V v) { return setNumber(v, 0, 65535, settings.agingPort); }},
+        {"firmware-out", "FILE", [&](V v) { return set(settings.firmwareOut, v); }},
+        {"cert-out", "DIR", [&](V v) { return set(settings.certificateOutDir, v); }},
+        {"cert-bundle", "FILE", [&](V v) { return loadBundleFile(v, settings.certificateBundle); }},
     };
 
     QCommandLineParser parser;
@@ -256,6 +266,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     if (settings.enableTcp)
         std::cout << "tcp " << settings.listenAddress << ":" << settings.tcpPort << "\n";
+    if (settings.enableTcp && settings.agingPort != 0)
+        std::cout << "aging " << settings.listenAddress << ":" << settings.agingPort << "\n";
     if (settings.enableSerial)
         std::cout << "serial " << simulator.serialPath() << "\n";
     if (settings.enableDiscovery)

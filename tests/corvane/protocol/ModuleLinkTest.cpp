@@ -249,7 +249,7 @@ TEST(TcpLinkTest, SilentModuleFailsTheReceiveAfterTheDefaultTimeout) {
     ::close(accepted);
 }
 
-TEST(TcpLinkTest, CloseFromAnotherThreadWakesABlockedReceive) {
+TEST(TcpLinkTest, AbortFromAnotherThreadWakesABlockedReceive) {
     RawModule module;
     TcpLink link;
     link.setModuleAddress(simtest::uniqueLoopback());
@@ -263,8 +263,9 @@ TEST(TcpLinkTest, CloseFromAnotherThreadWakesABlockedReceive) {
         result = link.receiveModule(buffer);
     });
     ::usleep(100 * 1000);
-    link.closeModule();
+    link.abort();
     worker.join();
+    link.closeModule();
     EXPECT_LE(result, 0);
     EXPECT_FALSE(link.isOpen());
     ::close(accepted);
@@ -354,4 +355,47 @@ TEST(SimulatorExtension, LaterExchangesPlugInByTagAndControlCode) {
     const SerialReadResult read = serial.serialRead(answer);
     EXPECT_TRUE(isControlAnswer(ByteSpan(answer.data(), read.count), 0x80));
     serial.closeSerial();
+}
+
+// A module that trickles its reply, one byte every 10 ms, would hold a receive for the whole
+// reply (over 6 s for the configuration record over TCP, 12 s as hex over the cable). The
+// receive ends at its overall budget with what came, and the exchange fails.
+TEST(ModuleLinkTrickle, AReceiveEndsAtItsOverallBudget) {
+    for (const LinkMode mode : {LinkMode::Tcp, LinkMode::Serial}) {
+        const bool serial = mode == LinkMode::Serial;
+        modulesim::Settings settings = simtest::simSettings(modulesim::demoConfig(), serial);
+        settings.faults.splitChunk = 1;
+        settings.faults.splitGapMs = 10;
+        modulesim::ModuleSimulator sim(settings);
+        ASSERT_TRUE(sim.start());
+        ModuleLink link;
+        link.setMode(mode);
+        link.setModuleAddress(simtest::uniqueLoopback());
+        link.setSerialPort(sim.serialPath());
+        TcpTimings tcp;
+        tcp.joinBudgetMs = 500;
+        link.tcp().setTimings(tcp);
+        SerialTimings line;
+        line.readBudgetMs = 500;
+        link.serial().setTimings(line);
+        if (serial) {
+            ASSERT_TRUE(link.openSerial());
+        }
+        ASSERT_TRUE(link.beginExchange());
+
+        std::array<std::uint8_t, kIfBufferSize> request{};
+        const int length = buildIfMessage(request, IfTags::IfGet, {});
+        ASSERT_GT(length, 0);
+        std::array<std::uint8_t, kIfBufferSize> reply{};
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t n =
+            link.transact(ByteSpan(request.data(), static_cast<std::size_t>(length)), reply);
+        const auto took = std::chrono::steady_clock::now() - start;
+        link.closeAll();
+        // Serial: the attention answer trickles too, before the frame.
+        EXPECT_LT(took, std::chrono::milliseconds(serial ? 2500 : 1500)) << serial;
+        EXPECT_GT(n, 0u) << serial;
+        EXPECT_LT(n, 624u) << serial;
+        EXPECT_FALSE(checkIfMessage(ByteSpan(reply.data(), n), IfTags::IfCur)) << serial;
+    }
 }

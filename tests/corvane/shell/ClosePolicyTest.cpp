@@ -3,6 +3,7 @@
 #include "corvane/shell/ClosePolicy.h"
 
 #include "corvane/pages/Services.h"
+#include "corvane/shell/PageTable.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinButton.h"
 
@@ -211,6 +212,35 @@ TEST_F(ClosePolicyTest, MenuButtonPressKeepsTheVisiblePageInFront) {
             top = static_cast<QWidget*>(child);
     EXPECT_EQ(top, &system);
     registerWindow(WindowRole::SystemPage, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageTableTest, EachWindowIsListedOnceAndEveryMenuButtonLeadsToOne) {
+    std::vector<int> codes, roles, menus;
+    for (const PageEntry& e : pageTable()) {
+        if (e.code != 0)
+            codes.push_back(e.code);
+        roles.push_back(static_cast<int>(e.role));
+        if (e.menuId != 0)
+            menus.push_back(e.menuId);
+        EXPECT_EQ(e.isPopUp(), e.placement != Placement::Docked);
+    }
+    for (std::vector<int>* list : {&codes, &roles, &menus}) {
+        std::sort(list->begin(), list->end());
+        EXPECT_EQ(std::adjacent_find(list->begin(), list->end()), list->end()) << "listed twice";
+    }
+    // Every window but the main window has its row.
+    EXPECT_EQ(roles.size(), static_cast<std::size_t>(WindowRole::Count) - 1);
+    for (int id : MenuId::kSwitching)
+        EXPECT_NE(pageByMenu(id), nullptr) << id;
+    EXPECT_EQ(pageByMenu(MenuId::WlanTest)->code, PageCode::AgingTest);
+    for (int code : {0, 14, 16})
+        EXPECT_EQ(pageByCode(code), nullptr) << code;
+    EXPECT_EQ(pageByCode(PageCode::PrinterSearch)->placement, Placement::PopUpCentred);
+    EXPECT_FALSE(pageByCode(PageCode::ResultList)->hiddenBySwitch());
 }
 
 } // namespace

@@ -215,6 +215,14 @@ TEST(BmpRaster, damagedAndAbsurdFilesAreRefusedWithAReason) {
          PictureError::None},
         {"last byte missing", good.left(good.size() - 1), PictureError::Truncated},
         {"taller than its data", withField(good, 22, 17), PictureError::Truncated},
+        {"header of unknown size", withField(good, 14, 0x0E012800u), PictureError::Unreadable},
+        {"pixels past the end of the file", withField(good, 10, 18176), PictureError::Truncated},
+        // Found by fuzzing: an odd header size read as an info header gives a width no check
+        // accepts, while the decoder reads a small picture whose rows lie past the file's end.
+        {"fuzzed header size",
+         QByteArray::fromHex("424d7e00000000003dfc004700000028010e0100010001000100010000080000"
+                             "00002300000202020202020000"),
+         PictureError::Unreadable},
     };
     for (const Case& c : cases) {
         const BmpImage image = load(c.bytes);

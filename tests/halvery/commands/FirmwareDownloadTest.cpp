@@ -53,7 +53,7 @@ protected:
         return SimHarness(makeDevice(ModelClass::K600), faults, GetParam(), "127.0.0.43");
     }
     static void prepare(FirmwareDownload& download, const SimHarness& sim) {
-        download.setPortSettings(sim.portName(), sim.speed(), 0, 8, 0, 0);
+        download.setPortSettings(sim.portName(), {sim.speed(), 0, 8, 0, 0});
         download.port.timeScale = 0.1;
     }
     // What the printer received, once `expected` bytes are in (bounded wait).
@@ -176,6 +176,21 @@ TEST_P(FirmwareDownloadTest, APrinterThatHangsUpFailsTheSendAndClosesThePort) {
     EXPECT_EQ(testsupport::openDescriptors(), before);
 }
 
+// The printer takes 90,000 bytes of a 100,000-byte image and hangs up. Every write may have
+// been accepted by the system by then; the download is still no success.
+TEST_P(FirmwareDownloadTest, APrinterThatHangsUpNearTheEndIsNoSuccess) {
+    Faults faults;
+    faults.refuseAfter = 90000;
+    SimHarness sim = make(faults);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const std::string path = writeFile(dir_, "image.fls", std::string(100000, 'A'));
+    FirmwareDownload download;
+    prepare(download, sim);
+    EXPECT_EQ(download.run(path), FirmwareStatus::SendFailed);
+    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : Send Failed!");
+    EXPECT_FALSE(download.port.isOpen());
+}
+
 TEST_P(FirmwareDownloadTest, StepsReportTheirProgressOneBlockAtATime) {
     SimHarness sim = make();
     ASSERT_TRUE(sim.started()) << sim.error();
@@ -207,7 +222,7 @@ TEST(FirmwareDownloadPort, APortThatDoesNotOpenIsReported) {
     const std::string path = writeFile(dir, "fw.fls", "DATA");
     const std::size_t before = testsupport::openDescriptors();
     FirmwareDownload download;
-    download.setPortSettings("/nonexistent/tty", 115200, 0, 8, 0, 0);
+    download.setPortSettings("/nonexistent/tty", {115200, 0, 8, 0, 0});
     download.port.timeScale = 0.01;
     EXPECT_EQ(download.run(path), FirmwareStatus::PortOpenError);
     EXPECT_EQ(download.total(), 0u);

@@ -269,6 +269,25 @@ TEST_P(NvOperations, shortFamilyDownloadCountAndPrintAll) {
     EXPECT_EQ(after.printed.back(), "#77");
 }
 
+// The printer hangs up as the delete-all command reaches it. The write itself was accepted,
+// yet the command must not count as done, nor clear the stored count.
+TEST_P(NvOperations, deleteAllThatThePrinterHangsUpOnIsNoSuccess) {
+    SimHarness sim = make(makeDevice(ModelClass::HB880));
+    PrinterContext context;
+    NvImageStore store;
+    connect(sim, context, store);
+    store.nvCount = 2;
+    store.writeCount(2);
+    Faults refuse;
+    // Identification was answered, so the printer has every byte so far.
+    refuse.refuseAfter = static_cast<long long>(sim.simulator().state().received.size());
+    sim.simulator().setFaults(refuse);
+    EXPECT_EQ(store.deleteAll(), Result::WriteFailed);
+    EXPECT_FALSE(context.port.isOpen());
+    EXPECT_EQ(store.nvCount, 2);
+    EXPECT_EQ(store.readCount(), 2);
+}
+
 TEST_P(NvOperations, shortDownloadArrivesWhole) {
     const std::string a = writeFile(dir, "a.bmp", framePicture(500, 40));
     SimHarness sim = make(makeDevice(ModelClass::HB880));

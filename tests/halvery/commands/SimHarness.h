@@ -54,7 +54,7 @@ public:
     // Points `context` at the simulator; waits and deadlines shortened by `timeScale`.
     void connect(halvery::PrinterContext& context, double timeScale = 0.1) const {
         context.portName = portName();
-        context.speed = speed();
+        context.line.speed = speed();
         context.timeScale = timeScale;
         context.applyPortSettings();
     }

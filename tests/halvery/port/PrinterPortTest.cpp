@@ -165,9 +165,9 @@ TEST(SerialPort, OpenSendsOneZeroByteThenCarriesBytesBothWays) {
     {
         PrinterPort port;
         port.name = pty.path();
-        port.parity = 2;
-        port.stopBits = 2;
-        ASSERT_EQ(port.open(), 1);
+        port.line.parity = 2;
+        port.line.stopBits = 2;
+        ASSERT_TRUE(port.open());
         EXPECT_TRUE(port.isOpen());
         EXPECT_EQ(port.kind(), PortKind::Serial);
         EXPECT_EQ(port.timeouts(), kSerialWorkingTimeouts);
@@ -196,7 +196,7 @@ TEST(SerialPort, ALongPathToATerminalIsOpenedAsSerial) {
     port.timeScale = 0.01;
     port.name = link;
     ASSERT_EQ(portKindForName(link), PortKind::UsbDevice);
-    ASSERT_EQ(port.open(), 1);
+    ASSERT_TRUE(port.open());
     EXPECT_EQ(port.kind(), PortKind::Serial);
     EXPECT_EQ(pty.receive(), std::string(1, '\0'));
 }
@@ -206,10 +206,10 @@ TEST(SerialPort, AMissingDeviceFailsAndLeavesNothingOpen) {
     PrinterPort port;
     port.timeScale = 0.01; // three attempts with two short pauses
     port.name = "/nonexistent/ttyX";
-    EXPECT_EQ(port.open(), 0);
+    EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
     port.name = "ttyNoSuch";
-    EXPECT_EQ(port.open(), 0);
+    EXPECT_FALSE(port.open());
     EXPECT_EQ(openDescriptors(), before);
 }
 
@@ -219,8 +219,8 @@ TEST(SerialPort, AnUnsupportedSpeedFailsTheOpen) {
     const std::size_t before = openDescriptors();
     PrinterPort port;
     port.name = pty.path();
-    port.speed = 12345;
-    EXPECT_EQ(port.open(), 0);
+    port.line.speed = 12345;
+    EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(openDescriptors(), before);
     EXPECT_EQ(pty.receive(100ms), ""); // nothing was sent
@@ -247,7 +247,7 @@ TEST(SerialPort, ReadTimeoutsBehaveLikeTheSerialDriver) {
         PrinterPort port;
         port.timeScale = 0.01;
         port.name = pty.path();
-        ASSERT_EQ(port.open(), 1) << c.what;
+        ASSERT_TRUE(port.open()) << c.what;
         pty.receive();
         port.timeScale = 1.0;
         port.setTimeouts(c.timeouts);
@@ -272,7 +272,7 @@ TEST(SerialPort, WritesFailWhenTheOtherSideIsGone) {
     PrinterPort port;
     port.timeScale = 0.01;
     port.name = pty.path();
-    ASSERT_EQ(port.open(), 1);
+    ASSERT_TRUE(port.open());
     pty.closeMaster();
     EXPECT_NE(writeString(port, "\x1D\x49\x43"), 3);
     EXPECT_LE(readString(port, 10).size(), 0u);
@@ -286,7 +286,7 @@ TEST(UsbPort, ALongNonTerminalPathIsAUsbDeviceWithoutProbe) {
     PrinterPort port;
     port.timeScale = 0.01;
     port.name = fifo;
-    ASSERT_EQ(port.open(), 1);
+    ASSERT_TRUE(port.open());
     EXPECT_EQ(port.kind(), PortKind::UsbDevice);
     EXPECT_EQ(port.timeouts(), kUsbTimeouts);
     // The FIFO hands our own bytes back: no probe byte came before them.
@@ -367,8 +367,8 @@ TEST(TcpPort, ConnectsToTheAddressAfterAnyNetPrefix) {
         PrinterPort port;
         port.timeScale = 0.05;
         port.name = name;
-        port.speed = listener.port() | 0x10000; // only the low 16 bits count
-        ASSERT_EQ(port.open(), 1) << name;
+        port.line.speed = listener.port() | 0x10000; // only the low 16 bits count
+        ASSERT_TRUE(port.open()) << name;
         EXPECT_EQ(port.kind(), PortKind::Tcp);
         const int peer = listener.accept();
         ASSERT_GE(peer, 0);
@@ -394,10 +394,10 @@ TEST(TcpPort, ARefusedConnectionFailsAndLeavesNothingOpen) {
     const std::size_t before = openDescriptors();
     PrinterPort port;
     port.name = "NET127.0.0.22";
-    port.speed = unusedPort;
-    EXPECT_EQ(port.open(), 0);
+    port.line.speed = unusedPort;
+    EXPECT_FALSE(port.open());
     port.name = "NETnot-an-address";
-    EXPECT_EQ(port.open(), 0);
+    EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(openDescriptors(), before);
 }
@@ -425,8 +425,8 @@ TEST(TcpPort, AConnectThatIsNeverAnsweredGivesUp) {
     PrinterPort port;
     port.timeScale = 0.05; // 250 ms instead of 5 s
     port.name = "NET127.0.0.23";
-    port.speed = ntohs(a.sin_port);
-    EXPECT_EQ(port.open(), 0);
+    port.line.speed = ntohs(a.sin_port);
+    EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(openDescriptors(), before);
     for (int fd : queued)

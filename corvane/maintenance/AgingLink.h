@@ -1,0 +1,58 @@
+// The aging test's own TCP connection to port 3319 of the module: the module link's connect and
+// time-outs, but replies of up to the test size (megabytes) and any port.
+//
+// Thread rule: abort() from any thread, ends a blocked connect, send or receive at once; the
+// rest from the owning thread only.
+#pragma once
+
+#include "corvane/protocol/IfMessage.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace corvane {
+
+class AgingLink {
+public:
+    AgingLink();
+    ~AgingLink();
+    AgingLink(const AgingLink&) = delete;
+    AgingLink& operator=(const AgingLink&) = delete;
+
+    void setAddress(std::uint32_t address, std::uint16_t port) {
+        address_ = address;
+        port_ = port;
+    }
+    void setTimeouts(int connectMs, int receiveMs) {
+        connectTimeoutMs_ = connectMs;
+        receiveTimeoutMs_ = receiveMs;
+    }
+
+    // Non-blocking connect within the connect time-out; false after an abort.
+    bool connectPort();
+    // Sends everything; false on any failure.
+    bool sendAll(ByteSpan message);
+    // Clears `out` and receives one reply: the first bytes within the receive time-out, then
+    // further segments until the bytes form a message that checks, the line stays quiet for
+    // the receive time-out, or `out` is full. Returns the count (0: nothing, closed or error).
+    std::size_t receiveReply(MutableByteSpan out);
+    void closePort();
+    bool isOpen() const { return fd_.load() >= 0; }
+
+    // Wakes whatever the owner is blocked in; every later call fails until clearAbort().
+    void abort();
+    void clearAbort();
+
+private:
+    int waitFor(int fd, short events, int timeoutMs) const;
+
+    std::uint32_t address_ = 0;
+    std::uint16_t port_ = 0;
+    int connectTimeoutMs_ = 3000;
+    int receiveTimeoutMs_ = 1500;
+    std::atomic<int> fd_{-1};
+    std::atomic<bool> aborted_{false};
+    int wake_[2] = {-1, -1};
+};
+
+} // namespace corvane

@@ -1,0 +1,179 @@
+#include "halvery/dialogs/FirmwareDlg.h"
+
+#include "halvery/dialogs/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace halvery {
+namespace ui {
+
+namespace {
+
+enum : int { kStatus = 1003, kBar = 1005, kStart = 1026, kExit = 1 };
+
+// This dialog's texts are fixed English in every language.
+namespace FirmwareText {
+constexpr std::string_view Caption = "Firmware Download Manager";
+constexpr std::string_view MessageCaption = "Halvery";
+constexpr std::string_view Filter = "Firmware File(*.fls)|*.fls||";
+constexpr std::string_view Initial = " Ready to download firmware file.";
+constexpr std::string_view Select = "Select Firmware File(*.fls). ";
+constexpr std::string_view Ready = "Ready firmware download.";
+constexpr std::string_view Downloading = "Firmware is downloading...Don't turn off the printer!!!";
+constexpr std::string_view Finished = "Finished to download firmware and Reset the printer!";
+constexpr std::string_view FileOpenError = "Error : File Open Error!";
+constexpr std::string_view OpenPortError = "Error : OpenPort! Please check printer";
+constexpr std::string_view SendFailed = "Error : Send Failed!";
+constexpr std::string_view Success = "Success to download firmware!";
+} // namespace FirmwareText
+
+QString text(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+bool isRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
+    : dlg::CDialog(131, parent), job_(this) {
+    setModal(true);
+    setWindowTitle(text(FirmwareText::Caption));
+
+    auto* frame = new QGroupBox(QStringLiteral("Download progress"), client());
+    frame->setAccessibleName(frame->title());
+    auto* statusLabel = new QLabel(QStringLiteral("Status : "), frame);
+    statusLabel->setAccessibleName(QStringLiteral("Status"));
+    auto* status =
+        addControl<QLabel>(kStatus, text(FirmwareText::Initial), {}, QStringLiteral("Status"));
+    status->setMinimumWidth(status->fontMetrics().horizontalAdvance(text(FirmwareText::Finished)) +
+                            8);
+    auto* bar = addControl<QProgressBar>(kBar, {}, {}, QStringLiteral("Download progress"));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    auto* f = new QVBoxLayout(frame);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(statusLabel);
+    statusRow->addWidget(status, 1);
+    f->addLayout(statusRow);
+    f->addWidget(bar);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(addControl<QPushButton>(kStart, QStringLiteral("Start Download"), {}));
+    buttons->addWidget(addControl<QPushButton>(kExit, QStringLiteral("Exit"), {}));
+    auto* layout = new QVBoxLayout(client());
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    const QSize hint = client()->sizeHint();
+    const QSize du = dlg::dialogUnitsToPixels(259, 87);
+    setClientSize(std::max(hint.width(), du.width()), std::max(hint.height(), du.height()));
+
+    setStatus(FirmwareText::Select);
+    download_.setPortSettings(settings.port.toStdString(), settings.speed, settings.parity,
+                              settings.dataBits, settings.stopBits, settings.flow);
+    wireMessageTable();
+}
+
+CFirmwareDlg::~CFirmwareDlg() {
+    job_.cancel();
+    job_.wait();
+    download_.release();
+}
+
+dlg::MessageTable CFirmwareDlg::messageTable() const {
+    static const dlg::MessageEntry table[] = {
+        dlg::onControl(kStart, dlg::Notify::Clicked, &CFirmwareDlg::onStartDownload),
+        dlg::onControl(kExit, dlg::Notify::Clicked, &CFirmwareDlg::onExit),
+    };
+    return table;
+}
+
+void CFirmwareDlg::setStatus(std::string_view s) {
+    setControlText(kStatus, text(s));
+}
+
+void CFirmwareDlg::onStartDownload() {
+    if (job_.running())
+        return;
+    const QString path =
+        chooseOpenFile(this, text(FirmwareText::Caption), filePath_, text(FirmwareText::Filter));
+    if (path.isEmpty())
+        return;
+    filePath_ = path;
+    setStatus(FirmwareText::Ready);
+    if (!isRegularFile(path) ||
+        download_.loadFile(QFile::encodeName(path).toStdString()) != FirmwareStatus::Loaded) {
+        messageBox(this, text(FirmwareText::FileOpenError), text(FirmwareText::MessageCaption),
+                   QMessageBox::Warning);
+        return;
+    }
+    setStatus(FirmwareText::Downloading);
+    control<QProgressBar>(kBar)->setValue(0);
+    enableControl(kExit, false);
+    enableControl(kStart, false);
+    setCursor(Qt::BusyCursor);
+    job_.start(
+        download_, [this](int percent) { onProgress(percent); },
+        [this](FirmwareStatus status) { onFinished(status); });
+}
+
+void CFirmwareDlg::onProgress(int percent) {
+    control<QProgressBar>(kBar)->setValue(percent);
+}
+
+void CFirmwareDlg::onFinished(FirmwareStatus status) {
+    job_.wait();
+    unsetCursor();
+    enableControl(kStart, true);
+    enableControl(kExit, true);
+    const QString caption = text(FirmwareText::MessageCaption);
+    switch (status) {
+    case FirmwareStatus::Finished:
+        control<QProgressBar>(kBar)->setValue(download_.progress());
+        messageBox(this, text(FirmwareText::Success), caption);
+        setStatus(FirmwareText::Finished);
+        break;
+    case FirmwareStatus::PortOpenError:
+        messageBox(this, text(FirmwareText::OpenPortError), caption, QMessageBox::Warning);
+        break;
+    case FirmwareStatus::SendFailed:
+        messageBox(this, text(FirmwareText::SendFailed), caption, QMessageBox::Warning);
+        break;
+    default:
+        break;
+    }
+    download_.release();
+}
+
+void CFirmwareDlg::onExit() {
+    if (!job_.running())
+        accept();
+}
+
+void CFirmwareDlg::reject() {
+    // A download in progress finishes first; Exit is disabled meanwhile.
+    if (!job_.running())
+        dlg::CDialog::reject();
+}
+
+void CFirmwareDlg::closeEvent(QCloseEvent* event) {
+    if (job_.running()) {
+        event->ignore();
+        return;
+    }
+    dlg::CDialog::closeEvent(event);
+}
+
+} // namespace ui
+} // namespace halvery

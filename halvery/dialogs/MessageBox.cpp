@@ -1,0 +1,55 @@
+#include "halvery/dialogs/MessageBox.h"
+
+#include <QFileDialog>
+
+namespace halvery {
+namespace ui {
+
+UiHooks& uiHooks() {
+    static UiHooks hooks;
+    return hooks;
+}
+
+QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, const QString& caption,
+                                       QMessageBox::Icon icon,
+                                       QMessageBox::StandardButtons buttons) {
+    if (uiHooks().message)
+        return uiHooks().message(text, caption, icon);
+    // Texts carry Windows line ends; the box wants plain line breaks.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, caption, shown, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& initial,
+                       const QString& filter) {
+    if (uiHooks().openFile)
+        return uiHooks().openFile(caption, initial, filter);
+    QFileDialog dialog(parent, caption, initial, chooserFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!initial.isEmpty())
+        dialog.selectFile(initial);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString chooserFilter(const QString& windowsFilter) {
+    // Pairs of description and pattern separated by '|', ended by "||".
+    const QStringList parts = windowsFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString pattern = parts[i + 1];
+        if (!description.contains(QLatin1Char('(')))
+            description += QStringLiteral(" (") + pattern + QLatin1Char(')');
+        filters << description;
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace ui
+} // namespace halvery

@@ -1,0 +1,57 @@
+// The NV image manager's preview: the picture exactly as the printer will get it (the same
+// raster conversion a download makes), scaled into the preview frame. The picture is decoded
+// once when it is chosen; a brightness change converts the kept picture again and nothing else.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace halvery {
+
+class NvPreview {
+public:
+    // Decodes the picture at `path`; the same path again keeps the picture already decoded.
+    // False when it is not a regular file or not a readable BMP (the preview is then empty).
+    bool load(const QString& path);
+    void clear();
+    bool isEmpty() const { return picture_.isNull(); }
+    const QString& path() const { return path_; }
+    QSize pictureSize() const { return picture_.size(); }
+
+    // The raster the printer gets at this width limit and brightness: 1 bit per dot, a
+    // printed dot black.
+    QImage raster(int maxWidth, int brightness) const;
+    // What the frame shows: that raster scaled to previewSize(frameWidth, pictureSize()).
+    QImage render(int frameWidth, int maxWidth, int brightness) const;
+
+    // The preview's size in a frame `frameWidth` wide: as wide as the frame when the picture
+    // is at least that wide, otherwise scaled so that 384 dots fill the frame; the height
+    // keeps the picture's proportions.
+    static QSize previewSize(int frameWidth, QSize picture);
+
+private:
+    QString path_;
+    QImage picture_; // kept in the form the conversion reads without copying
+};
+
+// Control 1029: a white frame with a black outline, the preview at its top-left corner.
+class CNvPreviewFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    using QFrame::QFrame;
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    // The width a preview may take inside the outline.
+    int innerWidth() const { return std::max(width() - 2, 0); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace halvery

@@ -1,0 +1,587 @@
+// Halvery's windows against printer-sim over TCP and a pseudo-terminal, driven through their
+// controls: the main dialog's settings, the memory switch round trip, factory defaults, the
+// Advanced MSR codes, the firmware download and the status progress dialog's failures.
+#include "ProjectVersion.h"
+#include "SettingsSandbox.h"
+#include "SimHarness.h"
+#include "halvery/dialogs/AdvancedMsrDlg.h"
+#include "halvery/dialogs/FirmwareDlg.h"
+#include "halvery/dialogs/HalveryDlg.h"
+#include "halvery/dialogs/IpAddressCtrl.h"
+#include "halvery/dialogs/MemorySwitchDlg.h"
+#include "halvery/dialogs/MessageBox.h"
+#include "halvery/dialogs/StatusProgressDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace halvery;
+using namespace halvery::ui;
+using testsupport::Link;
+using testsupport::SimHarness;
+
+namespace {
+
+// Message boxes and file choosers answered without windows; their texts are kept.
+class UiRecorder {
+public:
+    UiRecorder() {
+        uiHooks().message = [this](const QString& text, const QString& caption, QMessageBox::Icon) {
+            messages << text;
+            captions << caption;
+            return QMessageBox::Ok;
+        };
+        uiHooks().openFile = [this](const QString&, const QString&, const QString&) {
+            return nextFile;
+        };
+    }
+    ~UiRecorder() { uiHooks() = {}; }
+    QStringList messages;
+    QStringList captions;
+    QString nextFile;
+};
+
+// Runs `action` once on the first visible dialog of type T, from the event loop (so it works
+// while a modal dialog runs its own loop).
+template <class T>
+void whenShown(std::function<void(T*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<T*>(w);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(dialog);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+void click(QWidget* dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(dlg::findControl(dialog, id));
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(button->isEnabled()) << id;
+    // Near the left edge: a check box or radio only takes clicks on its box and text.
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(std::min(8, button->width() / 2), button->height() / 2));
+}
+
+QComboBox* combo(QWidget* dialog, int id) {
+    return qobject_cast<QComboBox*>(dlg::findControl(dialog, id));
+}
+
+// Picks an entry the way a user does: the list's keyboard navigation, then the activation.
+void choose(QWidget* dialog, int id, int index) {
+    QComboBox* c = combo(dialog, id);
+    ASSERT_NE(c, nullptr);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+}
+
+void typeInto(QWidget* dialog, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(dlg::findControl(dialog, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Points the main dialog at the simulator: TCP (address and port typed) or the terminal's
+// path typed into the serial port box.
+void pointAt(CHalveryDlg& dialog, SimHarness& sim, Link link) {
+    if (link == Link::Tcp) {
+        choose(&dialog, 1006, 2);
+        auto* ip = dialog.control<CIpAddressCtrl>(1074);
+        ip->setText(QStringLiteral("127.0.0.2"));
+        typeInto(&dialog, 1075, QString::number(sim.simulator().tcpPort()));
+    } else {
+        choose(&dialog, 1006, 0);
+        combo(&dialog, 1007)->setEditText(QString::fromStdString(sim.simulator().ptyPath()));
+        choose(&dialog, 1008, 6); // 115200
+    }
+}
+
+printersim::DeviceState deviceOf(ModelClass modelClass) {
+    return printersim::makeDevice(modelClass);
+}
+
+class HalveryDialogs : public ::testing::TestWithParam<Link> {
+protected:
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+};
+
+} // namespace
+
+TEST(HalveryMainDialog, settingsSurviveARestartAndTheCloseBoxSavesNothing) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    {
+        CHalveryDlg dialog;
+        dialog.show();
+        choose(&dialog, 1006, 2);
+        dialog.control<CIpAddressCtrl>(1074)->setText(QStringLiteral("10.1.2.3"));
+        typeInto(&dialog, 1075, QStringLiteral("9200"));
+        click(&dialog, 1); // Exit saves
+    }
+    {
+        CHalveryDlg dialog;
+        EXPECT_EQ(combo(&dialog, 1006)->currentIndex(), 2);
+        EXPECT_EQ(dialog.control<CIpAddressCtrl>(1074)->text(), QStringLiteral("10.1.2.3"));
+        EXPECT_EQ(dialog.controlText(1075), QStringLiteral("9200"));
+        EXPECT_TRUE(dialog.control(1074)->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.control(1007)->isVisibleTo(&dialog));
+        // Serial with a port the system does not list, typed in.
+        choose(&dialog, 1006, 0);
+        combo(&dialog, 1007)->setEditText(QStringLiteral("/dev/pts/77"));
+        choose(&dialog, 1008, 2); // 9600
+        choose(&dialog, 1009, 2); // EVEN
+        choose(&dialog, 1010, 1); // 2 stop bits
+        choose(&dialog, 1012, 0); // no flow control
+        click(&dialog, 1);
+    }
+    {
+        const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        EXPECT_EQ(s.value(QStringLiteral("uPortType")).toInt(), 0);
+        EXPECT_EQ(s.value(QStringLiteral("uPort")).toString(), QStringLiteral("/dev/pts/77"));
+        EXPECT_EQ(s.value(QStringLiteral("uBaudrate")).toInt(), 9600);
+        EXPECT_EQ(s.value(QStringLiteral("uStopbit")).toInt(), 2);
+        EXPECT_EQ(s.value(QStringLiteral("uParity")).toInt(), 2);
+        EXPECT_EQ(s.value(QStringLiteral("uFlowcontrol")).toInt(), 0);
+        EXPECT_EQ(s.value(QStringLiteral("uDatabit")).toInt(), 8);
+    }
+    {
+        CHalveryDlg dialog;
+        EXPECT_EQ(combo(&dialog, 1007)->currentText(), QStringLiteral("/dev/pts/77"));
+        EXPECT_EQ(combo(&dialog, 1008)->currentText(), QStringLiteral("9600"));
+        EXPECT_EQ(combo(&dialog, 1009)->currentIndex(), 2);
+        EXPECT_EQ(combo(&dialog, 1010)->currentIndex(), 1);
+        EXPECT_EQ(combo(&dialog, 1012)->currentIndex(), 0);
+        // The close box leaves the stored settings alone.
+        choose(&dialog, 1006, 2);
+        dialog.reject();
+    }
+    const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    EXPECT_EQ(s.value(QStringLiteral("uPortType")).toInt(), 0);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(HalveryMainDialog, usbWithoutPrintersFallsBackToSerial) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    CHalveryDlg dialog;
+    QTemporaryDir empty;
+    dialog.usbEnumerator = [&] { return enumerateUsbPrinters(empty.path().toStdString()); };
+    choose(&dialog, 1006, 1);
+    ASSERT_EQ(ui.messages, QStringList{QStringLiteral("Not connected USB printer!")});
+    EXPECT_EQ(ui.captions.front(), QStringLiteral("Halvery"));
+    EXPECT_EQ(combo(&dialog, 1006)->currentIndex(), 0);
+    EXPECT_TRUE(combo(&dialog, 1008)->isEnabled());
+}
+
+TEST(HalveryMainDialog, usbPrintersAreListedAndLineSettingsDisabled) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    CHalveryDlg dialog;
+    dialog.usbEnumerator = [] {
+        return std::vector<UsbPrinter>{{"USB01", "/dev/usb/lp0"}, {"USB02", "/dev/usb/lp3"}};
+    };
+    choose(&dialog, 1006, 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(combo(&dialog, 1007)->count(), 2);
+    choose(&dialog, 1007, 1);
+    EXPECT_FALSE(combo(&dialog, 1008)->isEnabled());
+    dialog.takeSettings();
+    EXPECT_EQ(dialog.settingPort, QStringLiteral("/dev/usb/lp3"));
+}
+
+TEST(HalveryMainDialog, everyControlHasItsAccessibleName) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    CHalveryDlg dialog;
+    MemorySwitchSet set;
+    PrinterFacts facts;
+    facts.modelClass = ModelClass::K600;
+    facts.version = 101050;
+    CMemorySwitchDlg switches(set, facts);
+    CAdvancedMsrDlg advanced(SentinelCodes{});
+    CStatusProgressDlg progress(set, 0);
+    CFirmwareDlg firmware(PortSettings{});
+    for (QWidget* root :
+         std::initializer_list<QWidget*>{&dialog, &switches, &advanced, &progress, &firmware}) {
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (dlg::controlId(w) < 0)
+                continue;
+            EXPECT_FALSE(w->accessibleName().trimmed().isEmpty())
+                << root->metaObject()->className() << " control " << dlg::controlId(w);
+        }
+    }
+}
+
+TEST_P(HalveryDialogs, switchesReadChangeWriteAndReadAgain) {
+    SimHarness sim(deviceOf(ModelClass::K600), {}, GetParam(), "127.0.0.2");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    CHalveryDlg dialog;
+    dialog.timeScale = 0.5;
+    dialog.show();
+    pointAt(dialog, sim, GetParam());
+
+    int densityShown = -1;
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        densityShown = combo(d, 1008)->currentIndex();
+        choose(d, 1008, 6); // 90% is density code 6
+        choose(d, 1011, 5); // PC865 - Nordic
+        click(d, 1);
+    });
+    click(&dialog, 1000);
+    ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ui.messages.front(),
+              QStringLiteral("Success to set VMSM configuration! \r\nPlease reset printer power."));
+    EXPECT_EQ(densityShown, 5); // the simulator's factory density 4 is the 100% entry
+    EXPECT_FALSE(dialog.context().port.isOpen());
+
+    const auto held = sim.simulator().state();
+    EXPECT_EQ(held.switches.at(1).substr(5), "110");      // density 6
+    EXPECT_EQ(held.switches.at(2).substr(0, 5), "00101"); // code page 5
+
+    QString densityText, codePageText;
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        densityText = combo(d, 1008)->currentText();
+        codePageText = combo(d, 1011)->currentText();
+        click(d, 2);
+    });
+    click(&dialog, 1000);
+    EXPECT_EQ(densityText, QStringLiteral("print density 90%"));
+    EXPECT_EQ(codePageText, QStringLiteral("PC865 - Nordic"));
+    EXPECT_EQ(ui.messages.size(), 1); // a cancel shows nothing
+    EXPECT_FALSE(dialog.context().port.isOpen());
+    // The values written went to the settings store as well.
+    const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    EXPECT_EQ(s.value(QStringLiteral("Density")).toInt(), 6);
+    EXPECT_EQ(s.value(QStringLiteral("CodePage")).toInt(), 5);
+}
+
+TEST_P(HalveryDialogs, factoryDefaultsAreWritten) {
+    auto device = deviceOf(ModelClass::K600);
+    device.switches[1] = "00000111";
+    device.trackStart = {"A", "B", "C"};
+    SimHarness sim(device, {}, GetParam(), "127.0.0.2");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    CHalveryDlg dialog;
+    dialog.timeScale = 0.5;
+    dialog.show();
+    pointAt(dialog, sim, GetParam());
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) { click(d, 1056); });
+    click(&dialog, 1000);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Success to set VMSM")));
+    // The long form with track codes went out: factory switches and sentinel codes.
+    const auto held = sim.simulator().state();
+    EXPECT_EQ(held.switches.at(1), "00001100");
+    EXPECT_EQ(held.trackStart[0], "START1");
+    EXPECT_EQ(held.trackEnd[2], "END3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, HalveryDialogs, ::testing::Values(Link::Tcp, Link::Pty),
+                         [](const auto& param) { return testsupport::linkName(param.param); });
+
+TEST(HalverySwitchDialog, advancedMsrCodesTypedInHexReachThePrinter) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K600), {}, Link::Tcp, "127.0.0.3");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    CHalveryDlg dialog;
+    dialog.timeScale = 0.5;
+    dialog.show();
+    pointAt(dialog, sim, Link::Tcp);
+    auto* setIp = dialog.control<CIpAddressCtrl>(1074);
+    setIp->setText(QStringLiteral("127.0.0.3"));
+
+    QStringList advancedMessages;
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        whenShown<CAdvancedMsrDlg>([&](CAdvancedMsrDlg* a) {
+            click(a, 1080); // dynamic
+            click(a, 1081); // hexadecimal entry empties the codes
+            EXPECT_TRUE(a->controlText(1072).isEmpty());
+            typeInto(a, 1072, QStringLiteral("0G"));
+            click(a, 1); // refused, stays open
+            advancedMessages = ui.messages;
+            typeInto(a, 1072, QStringLiteral(" 25 41 "));
+            typeInto(a, 1074, QStringLiteral("3B"));
+            typeInto(a, 1076, QStringLiteral("2B2B"));
+            typeInto(a, 1073, QStringLiteral("3F"));
+            click(a, 1);
+        });
+        click(d, 1071); // returns once the Advanced dialog has closed
+        click(d, 1);
+    });
+    click(&dialog, 1000);
+    ASSERT_EQ(advancedMessages.size(), 1);
+    EXPECT_EQ(advancedMessages.front(), QStringLiteral("Invalid value!\r\nInvalid HEXA Format!!"));
+    ASSERT_EQ(ui.messages.size(), 2) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ui.messages.back().startsWith(QStringLiteral("Success to set VMSM")));
+    const auto held = sim.simulator().state();
+    EXPECT_EQ(held.trackStart[0], "%A");
+    EXPECT_EQ(held.trackStart[1], ";");
+    EXPECT_EQ(held.trackStart[2], "++");
+    EXPECT_EQ(held.trackEnd[0], "?");
+}
+
+TEST(HalveryStatusProgress, failuresEndTheDialogWithTheirText) {
+    struct Case {
+        const char* name;
+        bool silent;
+        bool malformed;
+        bool noPrinter;
+        SwitchMode mode;
+        QString text;
+    };
+    const Case cases[] = {
+        {"silent read", true, false, false, SwitchMode::ReadSwitches,
+         QStringLiteral("Printer model is not matched!")},
+        {"malformed write", false, true, false, SwitchMode::WriteSwitches,
+         QStringLiteral("Failed to set initial command!")},
+        {"silent factory", true, false, false, SwitchMode::FactoryDefault,
+         QStringLiteral("Failed to set factory default!")},
+        {"no printer", false, false, true, SwitchMode::ReadSwitches,
+         QStringLiteral("Port open error!")},
+    };
+    for (const Case& c : cases) {
+        testsupport::SettingsSandbox sandbox;
+        printersim::Faults faults;
+        faults.silent = c.silent;
+        faults.malformed = c.malformed;
+        SimHarness sim(deviceOf(ModelClass::K600), faults, Link::Tcp, "127.0.0.4");
+        ASSERT_TRUE(sim.started()) << sim.error();
+        PrinterContext context;
+        sim.connect(context, 0.1);
+        context.version = 101050; // as a read would have found
+        if (c.noPrinter) {
+            context.portName = "NET127.0.0.4";
+            context.speed = 1; // nothing listens there
+            context.applyPortSettings();
+        }
+        MemorySwitchSet set;
+        set.context = &context;
+        CStatusProgressDlg progress(set, static_cast<int>(c.mode));
+        const int result = progress.exec();
+        EXPECT_EQ(result, QDialog::Rejected) << c.name;
+        EXPECT_EQ(progress.errorText(), c.text) << c.name;
+        EXPECT_FALSE(context.port.isOpen()) << c.name;
+    }
+}
+
+TEST(HalveryStatusProgress, cancelReportsNoErrorAndAFinishedReadFillsTheBar) {
+    testsupport::SettingsSandbox sandbox;
+    SimHarness sim(deviceOf(ModelClass::K500), {}, Link::Tcp, "127.0.0.4");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    PrinterContext context;
+    sim.connect(context, 0.5);
+    MemorySwitchSet set;
+    set.context = &context;
+    CStatusProgressDlg progress(set, static_cast<int>(SwitchMode::ReadSwitches));
+    EXPECT_EQ(progress.exec(), QDialog::Accepted);
+    EXPECT_EQ(progress.count(), 100);
+    EXPECT_EQ(progress.controlText(1021), QStringLiteral("Completed....: 100 %"));
+    EXPECT_EQ(progress.windowTitle(), QStringLiteral("Virtual Memory Switch Manager"));
+    EXPECT_EQ(context.modelClass, ModelClass::K500);
+
+    whenShown<CStatusProgressDlg>([](CStatusProgressDlg* d) { click(d, 2); });
+    progress.setMode(static_cast<int>(SwitchMode::WriteSwitches));
+    EXPECT_EQ(progress.exec(), QDialog::Rejected);
+    EXPECT_TRUE(progress.errorText().isEmpty());
+    context.port.close();
+}
+
+TEST(HalveryFirmware, aFileGoesOutUnchangedAndNonRegularFilesAreRefused) {
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K500), {}, Link::Tcp, "127.0.0.5");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printer.fls"));
+    QByteArray firmware;
+    for (int i = 0; i < 10000; ++i)
+        firmware.append(static_cast<char>('A' + i % 26)); // never a printer command
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(firmware);
+    }
+    PortSettings settings;
+    settings.port = QStringLiteral("NET127.0.0.5");
+    settings.speed = sim.simulator().tcpPort();
+    CFirmwareDlg dialog(settings);
+    dialog.show();
+    EXPECT_EQ(dialog.controlText(1003), QStringLiteral("Select Firmware File(*.fls). "));
+
+    // Cancelling the chooser changes nothing.
+    ui.nextFile.clear();
+    click(&dialog, 1026);
+    EXPECT_EQ(dialog.controlText(1003), QStringLiteral("Select Firmware File(*.fls). "));
+
+    // A FIFO is refused at once, without waiting for a writer.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.fls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ui.nextFile = fifo;
+    click(&dialog, 1026);
+    ASSERT_EQ(ui.messages, QStringList{QStringLiteral("Error : File Open Error!")});
+    ui.messages.clear();
+
+    ui.nextFile = path;
+    click(&dialog, 1026);
+    EXPECT_FALSE(dialog.control(1)->isEnabled()); // Exit waits for the end
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
+    EXPECT_EQ(ui.captions.back(), QStringLiteral("Halvery"));
+    EXPECT_EQ(dialog.controlText(1003),
+              QStringLiteral("Finished to download firmware and Reset the printer!"));
+    EXPECT_EQ(dialog.control<QProgressBar>(1005)->value(), 100);
+    EXPECT_TRUE(dialog.control(1)->isEnabled());
+    PrinterContext idle;
+    const auto held = testsupport::settled(sim, idle);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.raw.data()),
+                         static_cast<qsizetype>(held.raw.size())),
+              firmware);
+}
+
+TEST(HalveryFirmware, theSerialSideCarriesTheFileToo) {
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K500), {}, Link::Pty, "127.0.0.5");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("serial.fls"));
+    QByteArray firmware(5000, 'Z');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(firmware);
+    }
+    PortSettings settings;
+    settings.port = QString::fromStdString(sim.simulator().ptyPath());
+    CFirmwareDlg dialog(settings);
+    dialog.show();
+    ui.nextFile = path;
+    click(&dialog, 1026);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
+    PrinterContext idle;
+    const auto held = testsupport::settled(sim, idle);
+    // A serial open probes the printer with one 0x00 byte; the file follows unchanged.
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.raw.data()),
+                         static_cast<qsizetype>(held.raw.size())),
+              QByteArray(1, '\0') + firmware);
+}
+
+TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
+    UiRecorder ui;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("small.fls"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("firmware");
+    }
+    PortSettings settings;
+    settings.port = QStringLiteral("NET127.0.0.6");
+    settings.speed = 1;
+    CFirmwareDlg dialog(settings);
+    dialog.show();
+    ui.nextFile = path;
+    click(&dialog, 1026);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Error : OpenPort! Please check printer")});
+    EXPECT_EQ(dialog.controlText(1003),
+              QStringLiteral("Firmware is downloading...Don't turn off the printer!!!"));
+    EXPECT_TRUE(dialog.control(1)->isEnabled());
+}
+
+TEST(HalverySwitchDialog, standardPrinterFontsBarcodeWarningAndBluetoothLock) {
+    UiRecorder ui;
+    MemorySwitchSet set;
+    set.pdf417 = 1;
+    set.qrCode = 0;
+    set.fontType = 0;
+    set.density = 0;
+    set.btPin = "0000";
+    PrinterFacts facts;
+    facts.modelClass = ModelClass::K500;
+    facts.version = 11061;
+    facts.msrMode = '9';
+    facts.modelText = QStringLiteral("TQX-K500");
+    CMemorySwitchDlg dialog(set, facts);
+    dialog.show();
+
+    // Two fonts, on the second and third radio.
+    EXPECT_FALSE(dialog.control(1013)->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.controlText(1017), QStringLiteral("A font(12x24)"));
+    EXPECT_EQ(dialog.controlText(1023), QStringLiteral("B font(9x24)"));
+    EXPECT_TRUE(dialog.isChecked(1017));
+    EXPECT_EQ(combo(&dialog, 1008)->currentText(), QStringLiteral("print density 130%"));
+    // Standard printers show the factory Bluetooth values, locked.
+    EXPECT_EQ(dialog.controlText(1052), QStringLiteral("7386"));
+    EXPECT_EQ(dialog.controlText(1053), QStringLiteral("TQX-K500"));
+    EXPECT_FALSE(dialog.control(1052)->isEnabled());
+
+    // A second barcode warns once; off and on again does not warn again.
+    click(&dialog, 1067);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("If you choose more than 2")));
+    EXPECT_EQ(ui.captions.front(), QStringLiteral("Virtual Memory Switch Manager"));
+    click(&dialog, 1067);
+    click(&dialog, 1067);
+    EXPECT_EQ(ui.messages.size(), 1);
+
+    click(&dialog, 1023);
+    click(&dialog, 1063); // unlock Bluetooth
+    EXPECT_TRUE(dialog.control(1052)->isEnabled());
+    typeInto(&dialog, 1052, QStringLiteral("2468"));
+    typeInto(&dialog, 1016, QStringLiteral("95")); // out of range: Save refuses
+    click(&dialog, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.messages.back(), QStringLiteral("Please enter an integer between 0 and 90."));
+    typeInto(&dialog, 1016, QStringLiteral("45"));
+    click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    MemorySwitchSet out;
+    dialog.applyTo(out);
+    EXPECT_EQ(out.fontType, 1);
+    EXPECT_EQ(out.density, 0);
+    EXPECT_EQ(out.dataMatrix, 1);
+    EXPECT_EQ(out.powerOffTime, 45);
+    EXPECT_EQ(out.skipBluetooth, 0);
+    EXPECT_EQ(out.btPin, "2468");
+}
+
+TEST(HalveryMainDialog, aboutShowsTheVersion) {
+    testsupport::SettingsSandbox sandbox;
+    CHalveryDlg dialog;
+    QString shown;
+    whenShown<QDialog>([&](QDialog* about) {
+        if (auto* label = about->findChild<QLabel*>(QStringLiteral("aboutVersion")))
+            shown = label->text();
+        about->accept();
+    });
+    dialog.showAbout();
+    EXPECT_EQ(shown, QStringLiteral("Halvery Version ") + QString::fromLatin1(kProjectVersion));
+    ASSERT_EQ(dialog.actions().size(), 2);
+    EXPECT_EQ(dialog.actions().back()->text(), QStringLiteral("&About Halvery"));
+}

@@ -1,0 +1,181 @@
+// Halvery under each of its eleven languages: every visible text of the main dialog and the
+// memory switch dialog is translated (fixed terms aside) and fits its control.
+#include "halvery/dialogs/Language.h"
+
+#include "halvery/dialogs/HalveryDlg.h"
+#include "halvery/dialogs/MemorySwitchDlg.h"
+#include "halvery/dialogs/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace halvery;
+using namespace halvery::ui;
+
+namespace {
+
+// Texts that stay as they are in every language: product names, units, standards.
+bool isFixedTerm(const QString& text) {
+    static const QStringList fixed{
+        QStringLiteral("USB"),        QStringLiteral("TCP/IP"),    QStringLiteral("PDF417"),
+        QStringLiteral("Datamatrix"), QStringLiteral("Maxi Code"), QStringLiteral("QR Code"),
+        QStringLiteral("DTR/DSR"),    QStringLiteral("Xon/Xoff"),  QStringLiteral("Bluetooth"),
+        QStringLiteral("OK"),         QStringLiteral("IP : "),     QStringLiteral("Halvery"),
+        QStringLiteral("_PC437"),
+    };
+    if (fixed.contains(text))
+        return true;
+    // Numbers, speeds and similar values.
+    static const QRegularExpression value(QStringLiteral("^[0-9 .,:%/()~x>-]*(mm/s)?$"));
+    return value.match(text).hasMatch();
+}
+
+struct Shown {
+    QString where;
+    QString text;
+    QWidget* widget;
+};
+
+// The visible texts of a window in creation order: title, labels, buttons, frames, the shown
+// entry of every list.
+std::vector<Shown> visibleTexts(QWidget* root) {
+    std::vector<Shown> texts{{QStringLiteral("title"), root->windowTitle(), root}};
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        const QString where = QString::fromLatin1(w->metaObject()->className()) +
+                              QStringLiteral(" ") + w->objectName();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts.push_back({where, l->text(), w});
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts.push_back({where, b->text(), w});
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts.push_back({where, g->title(), w});
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
+            texts.push_back({where, c->currentText(), w});
+    }
+    return texts;
+}
+
+PrinterFacts extendedPrinter() {
+    PrinterFacts facts;
+    facts.modelClass = ModelClass::K600;
+    facts.version = 101050;
+    facts.msrMode = '9';
+    facts.modelText = QStringLiteral("TQX-K600");
+    facts.versionText = QStringLiteral("V01.05");
+    facts.languageText = QStringLiteral("_PC437");
+    return facts;
+}
+
+// The main dialog with TCP chosen (no serial port list to depend on) and the switch dialog.
+struct Windows {
+    std::unique_ptr<CHalveryDlg> main;
+    std::unique_ptr<CMemorySwitchDlg> switches;
+};
+
+Windows openWindows() {
+    Windows w;
+    w.main = std::make_unique<CHalveryDlg>();
+    w.main->show();
+    MemorySwitchSet set;
+    set.btName = "Desk";
+    set.btPin = "1234";
+    w.switches = std::make_unique<CMemorySwitchDlg>(set, extendedPrinter());
+    w.switches->show();
+    QApplication::processEvents();
+    return w;
+}
+
+class HalveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
+    const QString pack = QString::fromLatin1(GetParam());
+    const QString folder = QStringLiteral(HALVERY_LANG_DIR);
+    ASSERT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + pack + QStringLiteral(".qm")))
+        << "the build did not make " << pack.toStdString() << ".qm";
+    QTranslator translator;
+    ASSERT_TRUE(loadLanguagePack(translator, pack, folder));
+    if (translator.isEmpty())
+        GTEST_SKIP() << pack.toStdString() << ".qm holds no translations yet";
+
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    {
+        QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        s.setValue(QStringLiteral("uPortType"), 2);
+        s.setValue(QStringLiteral("uPort"), QStringLiteral("NET192.168.0.50"));
+    }
+    uiHooks().message = [](const QString&, const QString&, QMessageBox::Icon) {
+        return QMessageBox::Ok;
+    };
+
+    const Windows english = openWindows();
+    QCoreApplication::installTranslator(&translator);
+    const Windows translated = openWindows();
+
+    const std::pair<QWidget*, QWidget*> pairs[] = {
+        {english.main.get(), translated.main.get()},
+        {english.switches.get(), translated.switches.get()},
+    };
+    for (const auto& [en, tr] : pairs) {
+        const auto before = visibleTexts(en);
+        const auto after = visibleTexts(tr);
+        ASSERT_EQ(before.size(), after.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const Shown& e = before[i];
+            const Shown& t = after[i];
+            if (!e.text.isEmpty() && !isFixedTerm(e.text)) {
+                EXPECT_NE(t.text, e.text)
+                    << pack.toStdString() << ": untranslated " << t.where.toStdString() << " \""
+                    << e.text.toStdString() << "\"";
+            }
+            if (t.widget == tr)
+                continue;
+            const QSize hint = t.widget->sizeHint();
+            const QSize size = t.widget->size();
+            auto* label = qobject_cast<QLabel*>(t.widget);
+            if (label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(size.width()), size.height())
+                    << pack.toStdString() << ": " << t.where.toStdString() << " clipped";
+                continue;
+            }
+            EXPECT_LE(hint.width(), size.width())
+                << pack.toStdString() << ": " << t.where.toStdString() << " \""
+                << t.text.toStdString() << "\" is clipped";
+            EXPECT_LE(hint.height(), size.height())
+                << pack.toStdString() << ": " << t.where.toStdString() << " \""
+                << t.text.toStdString() << "\" is clipped";
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    uiHooks() = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, HalveryLanguage,
+                         ::testing::Values("SimplifiedChinese", "TraditionalChinese", "German",
+                                           "Spanish", "French", "Hungarian", "Italian", "Japanese",
+                                           "Korean", "Polish", "Russian"),
+                         [](const auto& param) { return std::string(param.param); });
+
+TEST(HalveryLanguage, environmentOverrideChoosesThePack) {
+    qputenv("HALVERY_LANG", "german");
+    EXPECT_EQ(chosenLanguagePack(), QStringLiteral("German"));
+    qputenv("HALVERY_LANG", "English");
+    EXPECT_TRUE(chosenLanguagePack().isEmpty());
+    qunsetenv("HALVERY_LANG");
+}

@@ -1,0 +1,280 @@
+// corvane-cli's maintenance commands against module-sim, both run as programs.
+#include "tests/corvane/protocol/SimTestSupport.h"
+#include "tests/tools/ProcessSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+const std::string kCli = CORVANE_CLI_PATH;
+const std::string kSim = MODULE_SIM_PATH;
+
+std::string bytesOfSize(std::size_t size, std::uint32_t seed) {
+    std::string out(size, '\0');
+    for (char& c : out) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return out;
+}
+
+std::string pem(std::size_t size, char fill) {
+    const std::string begin = "-----BEGIN CERTIFICATE-----\n";
+    const std::string end = "\n-----END CERTIFICATE-----\n";
+    return begin + std::string(size - begin.size() - end.size(), fill) + end;
+}
+
+class CliMaintenance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        address_ = simtest::dotted(simtest::uniqueLoopback());
+        dir_ = e2e::tempPath("maint");
+        ::mkdir(dir_.c_str(), 0700);
+        // The aging data file goes to the per-user data folder: keep it inside this test.
+        ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        passwordFile_ = path("password");
+        std::ofstream(passwordFile_) << "pw\n";
+    }
+    void TearDown() override {
+        sim_.reset();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string write(const std::string& name, const std::string& content) const {
+        std::ofstream(path(name), std::ios::binary) << content;
+        return path(name);
+    }
+    void startSim(std::vector<std::string> extra = {}) {
+        std::vector<std::string> argv{kSim,
+                                      "--listen",
+                                      address_,
+                                      "--serial",
+                                      "--user",
+                                      "admin",
+                                      "--password-file",
+                                      passwordFile_,
+                                      "--firmware-out",
+                                      path("received.bin"),
+                                      "--cert-out",
+                                      dir_};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        sim_ = std::make_unique<e2e::Simulator>(argv);
+        ASSERT_TRUE(sim_->ready());
+    }
+    std::vector<std::string> cli(bool serial, std::vector<std::string> rest,
+                                 const std::string& user = "admin") const {
+        std::vector<std::string> argv{kCli};
+        if (serial)
+            argv.insert(argv.end(), {"--serial", sim_->serialPath()});
+        else
+            argv.insert(argv.end(), {"--host", address_});
+        argv.insert(argv.end(), {"--user", user, "--password-file", passwordFile_});
+        argv.insert(argv.end(), rest.begin(), rest.end());
+        return argv;
+    }
+
+    std::string address_, dir_, passwordFile_;
+    std::unique_ptr<e2e::Simulator> sim_;
+};
+
+} // namespace
+
+TEST_F(CliMaintenance, FirmwareOfEverySizeArrivesWhole) {
+    startSim();
+    struct Case {
+        bool serial;
+        std::size_t size;
+    };
+    const Case cases[] = {{false, 0},       {false, 1},    {false, 21120}, {false, 21121},
+                          {false, 1 << 20}, {true, 15840}, {true, 15841},  {true, 1 << 20}};
+    for (const Case& c : cases) {
+        const std::string image = bytesOfSize(c.size, static_cast<std::uint32_t>(c.size) + 7);
+        const std::string file = write("WLAN_M" + std::to_string(c.size) + ".bin", image);
+        ::unlink(path("received.bin").c_str());
+        const e2e::Run r = e2e::run(cli(c.serial, {"firmware", file}));
+        EXPECT_EQ(r.status, 0) << c.serial << " " << c.size << "\n" << r.err;
+        EXPECT_NE(r.err.find("Completed a firmware download. \nReset the printer."),
+                  std::string::npos);
+        if (c.size > 0) {
+            EXPECT_EQ(e2e::slurp(path("received.bin")), image) << c.serial << " " << c.size;
+            EXPECT_NE(r.err.find("firmware 100% (" + std::to_string(c.size)), std::string::npos);
+        }
+    }
+}
+
+TEST_F(CliMaintenance, FirmwareExitStatuses) {
+    startSim({"--fault", "crc-summary"});
+    const std::string good = write("WLAN_Mgood.bin", bytesOfSize(30000, 1));
+    const std::string other = write("wlan_mlower.bin", "x");
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {cli(false, {"firmware", good}), 5,
+         "CRC Error!! Failed a firmware download. \nReset the printer."},
+        {cli(true, {"firmware", good}), 5,
+         "CRC Error!! Failed a firmware download. \nReset the printer."},
+        {cli(false, {"firmware", good}, "root"), 3, "Incorrect User ID. \nPlease insert user ID !"},
+        {cli(false, {"firmware", other}), 2, "Invalid firmware."},
+        {cli(false, {"firmware", path("WLAN_Mmissing.bin")}), 2,
+         "The firmware was not selected or invalid file."},
+        {{kCli, "--host", simtest::dotted(simtest::uniqueLoopback() + 1), "firmware", good},
+         1,
+         "Is not connected with the printer."},
+        {{kCli, "firmware", good}, 2, "needs --host ADDR or --serial PORT"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliMaintenance, InterruptStopsTheTransferAndCloses) {
+    startSim();
+    const std::string file = write("WLAN_Mbig.bin", bytesOfSize(4 << 20, 3));
+    const std::string errPath = path("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> argv = cli(true, {"firmware", file});
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Wait until blocks are going, then interrupt.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (e2e::slurp(errPath).find("firmware 1%") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const std::string err = e2e::slurp(errPath);
+    EXPECT_NE(err.find("Stopped a firmware download. \nReset the printer."), std::string::npos)
+        << err;
+    // The port was closed: the next command opens it again.
+    const e2e::Run again = e2e::run(cli(true, {"read"}));
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(CliMaintenance, CertificatesOfEachKindGoUpOverBothLinks) {
+    startSim();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"ca", "ca.pem"}, {"client-key", "client-key.pem"}, {"client-pem", "client.pem"}};
+    char fill = 'a';
+    for (bool serial : {false, true}) {
+        for (const auto& [kind, saved] : kinds) {
+            const std::string content = pem(serial ? 500 : 1300, fill++);
+            const std::string file = write(std::string(kind) + ".txt", content);
+            const e2e::Run r = e2e::run(cli(serial, {"cert-upload", kind, file}));
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_NE(r.err.find("Completed to upload the certification document. \nReset the "
+                                 "printer."),
+                      std::string::npos);
+            EXPECT_EQ(e2e::slurp(path(saved)), content) << kind << " " << serial;
+        }
+    }
+}
+
+TEST_F(CliMaintenance, CertificateFileRefusals) {
+    startSim();
+    struct Case {
+        std::string file;
+        std::string kind;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {write("big.pem", pem(3072, 'x')), "ca", 2, "Certificate file size is max 3K."},
+        {write("nospace.pem", "-----BEGINX\n-----END\n"), "ca", 2, "Invalid certificate file."},
+        {write("noend.pem", "-----BEGIN X\n"), "ca", 2, "Invalid certificate file."},
+        {path("missing.pem"), "ca", 2, "Error certificate file to read."},
+        {write("ok.pem", pem(800, 'y')), "server", 2, "the kind is ca, client-key or client-pem"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(cli(false, {"cert-upload", c.kind, c.file}));
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliMaintenance, DownloadIsWrittenOnlyWhenComplete) {
+    const std::string bundle = bytesOfSize(3000, 9);
+    write("bundle.p12", bundle);
+    startSim(
+        {"--cert-bundle", path("bundle.p12"), "--fault", "bad-checksum", "--fault-on", "DL_CERT"});
+    const std::string target = path("server.p12");
+    const std::vector<std::string> download{kCli, "--host", address_, "cert-download", target};
+
+    e2e::Run r = e2e::run(download);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Failed to download!"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::ifstream(target).good());
+    sim_.reset();
+
+    startSim({"--cert-bundle", path("bundle.p12")});
+    r = e2e::run(download);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Download has finished!"), std::string::npos);
+    EXPECT_EQ(e2e::slurp(target), bundle);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    r = e2e::run(download);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--force"), std::string::npos);
+    std::vector<std::string> forced = download;
+    forced.push_back("--force");
+    EXPECT_EQ(e2e::run(forced).status, 0);
+    EXPECT_EQ(
+        e2e::run({kCli, "--serial", sim_->serialPath(), "cert-download", path("x.p12")}).status, 2);
+}
+
+TEST_F(CliMaintenance, AgingRowsAndCountersAsJson) {
+    startSim({"--fault", "aging-fail-every=2"});
+    const std::string saved = path("aging.txt");
+    const e2e::Run r = e2e::run({kCli, "--host", address_, "--json", "aging", "--size", "2",
+                                 "--mode", "rx", "--count", "4", "--save", saved});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Completed the Aging Test !!"), std::string::npos);
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    const QJsonObject counters = root.value("counters").toObject();
+    EXPECT_EQ(counters.value("success").toInt(), 2);
+    EXPECT_EQ(counters.value("checksumError").toInt(), 2);
+    EXPECT_EQ(counters.value("receiveError").toInt(), 0);
+    EXPECT_EQ(counters.value("apDisconnected").toInt(), 0);
+    const QJsonArray rows = root.value("rows").toArray();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1].toObject().value("status").toString(), "Checksum Error");
+    EXPECT_EQ(rows[2].toObject().value("txRx").toString(), "RX");
+    EXPECT_EQ(rows[3].toObject().value("no").toInt(), 3);
+    EXPECT_NE(e2e::slurp(path("Vantori/Corvane/AgingData.txt")).find(std::string(70, '=')),
+              std::string::npos);
+    const std::string text = e2e::slurp(saved);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    EXPECT_NE(text.find("1\t\tRX\t\t"), std::string::npos);
+
+    const std::vector<std::string> bad[] = {
+        {kCli, "--host", address_, "aging", "--size", "4"},
+        {kCli, "--host", address_, "aging", "--size", "4", "--count", "1", "--seconds", "1"},
+        {kCli, "--host", address_, "aging", "--size", "4", "--mode", "up", "--count", "1"},
+        {kCli, "--host", address_, "aging", "--size", "2049", "--count", "1"},
+    };
+    for (const auto& argv : bad)
+        EXPECT_EQ(e2e::run(argv).status, 2) << argv.back();
+}

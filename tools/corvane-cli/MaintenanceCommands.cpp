@@ -1,0 +1,483 @@
+#include "tools/corvane-cli/MaintenanceCommands.h"
+
+#include "corvane/maintenance/AgingTest.h"
+#include "corvane/maintenance/CertificateTransfer.h"
+#include "corvane/maintenance/FirmwareTransfer.h"
+#include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/ModuleLink.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <pthread.h>
+#include <thread>
+
+using namespace corvane;
+
+namespace corvanecli {
+
+namespace {
+
+enum Exit {
+    Success = 0,
+    Failure = 1,
+    Usage = 2,
+    WrongUser = 3,
+    WrongPassword = 4,
+    SummaryRefused = 5,
+    Interrupted = 130
+};
+
+// The texts the windows show for each result; a "\n" there is a line break here.
+namespace Notice {
+constexpr const char* notConnected = "Is not connected with the printer.";
+constexpr const char* portOpen = "Failed a port open!";
+constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
+constexpr const char* wrongPassword = "Incorrect User password. \nPlease insert user password !";
+} // namespace Notice
+
+void say(std::string_view notice) {
+    std::cerr << notice << "\n";
+}
+
+int usage(const std::string& message) {
+    std::cerr << "corvane-cli: " << message << "\n" << kMaintenanceUsage;
+    return Usage;
+}
+
+std::optional<long> parseCount(const std::string& text, long min, long max) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || errno != 0 || *end != '\0' || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+// SIGINT asks the running engine to stop, as the window's "Stop" does; the command still ends
+// its own way and closes everything. The signal is taken by a thread of its own, so the stop
+// request is an ordinary call.
+class InterruptWatcher {
+public:
+    explicit InterruptWatcher(std::function<void()> onInterrupt)
+        : onInterrupt_(std::move(onInterrupt)) {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGINT);
+        sigaddset(&set_, SIGUSR2);
+        pthread_sigmask(SIG_BLOCK, &set_, &previous_);
+        thread_ = std::thread([this] {
+            for (;;) {
+                int signal = 0;
+                if (sigwait(&set_, &signal) != 0 || signal == SIGUSR2)
+                    return;
+                interrupted_.store(true);
+                onInterrupt_();
+            }
+        });
+    }
+    ~InterruptWatcher() {
+        pthread_kill(thread_.native_handle(), SIGUSR2);
+        thread_.join();
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    InterruptWatcher(const InterruptWatcher&) = delete;
+    InterruptWatcher& operator=(const InterruptWatcher&) = delete;
+
+    bool interrupted() const { return interrupted_.load(); }
+
+private:
+    std::function<void()> onInterrupt_;
+    sigset_t set_{};
+    sigset_t previous_{};
+    std::atomic<bool> interrupted_{false};
+    std::thread thread_;
+};
+
+// The login the configuration read does, as the window does before a transfer.
+int logIn(const ModuleTarget& target) {
+    ModuleLink link;
+    link.setNoticeCallback([](std::string_view text) { say(text); });
+    if (target.host) {
+        link.setMode(LinkMode::Tcp);
+        link.setModuleAddress(*target.host);
+    } else {
+        link.setMode(LinkMode::Serial);
+        link.setSerialPort(target.serialPort);
+        if (!link.openSerial()) {
+            say(Notice::portOpen);
+            return Failure;
+        }
+    }
+    ModuleInfo info;
+    ModuleConfig config;
+    const int result = readConfiguration(link, target.userId, target.password, info, config);
+    link.closeAll();
+    switch (result) {
+    case kExchangeOk:
+        return Success;
+    case kWrongUserId:
+        say(Notice::wrongUser);
+        return WrongUser;
+    case kWrongPassword:
+        say(Notice::wrongPassword);
+        return WrongPassword;
+    default:
+        say(Notice::notConnected);
+        return Failure;
+    }
+}
+
+const char* firmwareNotice(FirmwareOutcome outcome) {
+    switch (outcome) {
+    case FirmwareOutcome::Completed:
+        return "Completed a firmware download. \nReset the printer.";
+    case FirmwareOutcome::Stopped:
+        return "Stopped a firmware download. \nReset the printer.";
+    case FirmwareOutcome::CrcError:
+        return "CRC Error!! Failed a firmware download. \nReset the printer.";
+    case FirmwareOutcome::NotConnected:
+        return Notice::notConnected;
+    case FirmwareOutcome::PortOpenFailed:
+        return Notice::portOpen;
+    case FirmwareOutcome::Failed:
+        break;
+    }
+    return "Failed a firmware download. \nReset the printer.";
+}
+
+const char* firmwareFileNotice(FirmwareFileCheck check) {
+    switch (check) {
+    case FirmwareFileCheck::Selected:
+        return "Selected a firmware.";
+    case FirmwareFileCheck::InvalidName:
+        return "Invalid firmware.";
+    case FirmwareFileCheck::Unreadable:
+        break;
+    }
+    return "The firmware was not selected or invalid file.";
+}
+
+const char* certificateFileNotice(CertificateFileCheck check) {
+    switch (check) {
+    case CertificateFileCheck::Selected:
+        return "Selected a certificate file.";
+    case CertificateFileCheck::Unreadable:
+        return "Error certificate file to read.";
+    case CertificateFileCheck::TooLarge:
+        return "Certificate file size is max 3K.";
+    case CertificateFileCheck::Invalid:
+        break;
+    }
+    return "Invalid certificate file.";
+}
+
+const char* uploadNotice(UploadOutcome outcome) {
+    switch (outcome) {
+    case UploadOutcome::Completed:
+        return "Completed to upload the certification document. \nReset the printer.";
+    case UploadOutcome::NotConnected:
+    case UploadOutcome::PortOpenFailed:
+        return Notice::notConnected;
+    case UploadOutcome::Failed:
+        break;
+    }
+    return "Failed to upload the certification document. \nReset the printer.";
+}
+
+const char* downloadNotice(DownloadOutcome outcome) {
+    switch (outcome) {
+    case DownloadOutcome::Completed:
+        return "Download has finished!";
+    case DownloadOutcome::CannotOpen:
+    case DownloadOutcome::CannotWrite:
+        return "Can't open file to save!";
+    case DownloadOutcome::NotConnected:
+        return "Can't open socket!";
+    case DownloadOutcome::CannotBuild:
+        return "Can't create Message!";
+    case DownloadOutcome::SendFailed:
+    case DownloadOutcome::NoReply:
+    case DownloadOutcome::TooLarge:
+        break;
+    }
+    return "Failed to download!";
+}
+
+const char* agingNotice(AgingOutcome outcome) {
+    switch (outcome) {
+    case AgingOutcome::Stopped:
+        return "Stopped the Aging Test !!";
+    case AgingOutcome::Completed:
+        return "Completed the Aging Test !!";
+    case AgingOutcome::WrongSetup:
+        return "Wrong data size !! or Not Checked !!";
+    case AgingOutcome::NotConnected:
+        return Notice::notConnected;
+    case AgingOutcome::Failed:
+        break;
+    }
+    return "Failed the Aging Test !!";
+}
+
+int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& args) {
+    if (args.size() != 1)
+        return usage("firmware needs FILE");
+    Bytes image;
+    const FirmwareFileCheck check = loadFirmwareFile(args[0], image);
+    say(firmwareFileNotice(check));
+    if (check != FirmwareFileCheck::Selected)
+        return Usage;
+
+    FirmwareTransfer transfer(std::move(image));
+    InterruptWatcher watcher([&] { transfer.requestStop(); });
+    if (const int login = logIn(target); login != Success)
+        return watcher.interrupted() ? Interrupted : login;
+    if (watcher.interrupted())
+        return Interrupted;
+
+    int shown = -1;
+    transfer.setProgressCallback([&](int) {
+        const int percent = transfer.percentage();
+        if (percent != shown) {
+            shown = percent;
+            std::cerr << "firmware " << percent << "% (" << transfer.sentBytes() << "/"
+                      << transfer.imageSize() << " bytes)\n";
+        }
+    });
+    FirmwareOutcome outcome;
+    if (target.host) {
+        TcpLink link;
+        link.setModuleAddress(*target.host);
+        outcome = transfer.runTcp(link);
+    } else {
+        SerialLink link;
+        link.setPortName(target.serialPort);
+        outcome = transfer.runSerial(link);
+    }
+    say(firmwareNotice(outcome));
+    if (watcher.interrupted())
+        return Interrupted;
+    switch (outcome) {
+    case FirmwareOutcome::Completed:
+        return Success;
+    case FirmwareOutcome::CrcError:
+        return SummaryRefused;
+    default:
+        return Failure;
+    }
+}
+
+int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>& args) {
+    if (args.size() != 2)
+        return usage("cert-upload needs ca|client-key|client-pem and FILE");
+    CertificateKind kind;
+    if (args[0] == "ca")
+        kind = CertificateKind::Ca;
+    else if (args[0] == "client-key")
+        kind = CertificateKind::ClientKey;
+    else if (args[0] == "client-pem")
+        kind = CertificateKind::ClientPem;
+    else
+        return usage("cert-upload: the kind is ca, client-key or client-pem");
+    Bytes certificate;
+    const CertificateFileCheck check = loadCertificateFile(args[1], certificate);
+    say(certificateFileNotice(check));
+    if (check != CertificateFileCheck::Selected)
+        return Usage;
+
+    CertificateUpload upload(kind, std::move(certificate));
+    InterruptWatcher watcher([&] { upload.abort(); });
+    if (const int login = logIn(target); login != Success)
+        return watcher.interrupted() ? Interrupted : login;
+    if (watcher.interrupted())
+        return Interrupted;
+    UploadOutcome outcome;
+    if (target.host) {
+        TcpLink link;
+        link.setModuleAddress(*target.host);
+        outcome = upload.runTcp(link);
+    } else {
+        SerialLink link;
+        link.setPortName(target.serialPort);
+        outcome = upload.runSerial(link);
+    }
+    say(uploadNotice(outcome));
+    if (watcher.interrupted())
+        return Interrupted;
+    return outcome == UploadOutcome::Completed ? Success : Failure;
+}
+
+int commandCertDownload(const ModuleTarget& target, const std::vector<std::string>& args) {
+    std::string file;
+    bool force = false;
+    for (const std::string& arg : args) {
+        if (arg == "--force")
+            force = true;
+        else if (file.empty() && !arg.empty() && arg[0] != '-')
+            file = arg;
+        else
+            return usage("cert-download: unexpected " + arg);
+    }
+    if (file.empty())
+        return usage("cert-download needs FILE");
+    if (!target.host)
+        return usage("cert-download runs over TCP only: give --host ADDR");
+    const QString path = QString::fromStdString(file);
+    if (QFileInfo::exists(path) && !force)
+        return usage("cert-download: " + file + " exists; --force replaces it");
+
+    CertificateDownload download;
+    InterruptWatcher watcher([&] { download.abort(); });
+    TcpLink link;
+    link.setModuleAddress(*target.host);
+    const DownloadOutcome outcome = download.run(link, path);
+    say(downloadNotice(outcome));
+    std::cerr << "received " << download.receivedLength() << " bytes ("
+              << download.progressPosition() << "%)\n";
+    if (watcher.interrupted())
+        return Interrupted;
+    return outcome == DownloadOutcome::Completed ? Success : Failure;
+}
+
+QJsonObject rowJson(const AgingRow& row) {
+    QJsonObject o;
+    o.insert("no", row.number);
+    o.insert("txRx", QString::fromStdString(row.txRx));
+    o.insert("sendTime", QString::fromStdString(row.sendTime));
+    o.insert("responseTime", QString::fromStdString(row.responseTime));
+    o.insert("status",
+             QString::fromUtf8(agingStatusText(row.status).data(),
+                               static_cast<qsizetype>(agingStatusText(row.status).size())));
+    return o;
+}
+
+std::string rowLine(const AgingRow& row) {
+    return std::to_string(row.number) + "\t\t" + row.txRx + "\t\t" + row.sendTime + "\t\t" +
+           row.responseTime + "\t\t" + std::string(agingStatusText(row.status));
+}
+
+int commandAging(const ModuleTarget& target, const std::vector<std::string>& args) {
+    std::optional<long> size, count, seconds;
+    AgingMode mode = AgingMode::Both;
+    std::string saveFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--size" && hasValue) {
+            // The engine refuses a size outside 1-2048 as the window does.
+            if (!(size = parseCount(args[++i], -1000000, 1000000)))
+                return usage("aging: --size needs a number of KB");
+        } else if (arg == "--mode" && hasValue) {
+            const std::string& m = args[++i];
+            if (m == "tx")
+                mode = AgingMode::Tx;
+            else if (m == "rx")
+                mode = AgingMode::Rx;
+            else if (m == "both")
+                mode = AgingMode::Both;
+            else
+                return usage("aging: --mode is tx, rx or both");
+        } else if (arg == "--count" && hasValue) {
+            if (!(count = parseCount(args[++i], 1, 100000000)))
+                return usage("aging: --count needs a positive number");
+        } else if (arg == "--seconds" && hasValue) {
+            if (!(seconds = parseCount(args[++i], 1, 100000000)))
+                return usage("aging: --seconds needs a positive number");
+        } else if (arg == "--save" && hasValue) {
+            saveFile = args[++i];
+        } else {
+            return usage("aging: unexpected " + arg);
+        }
+    }
+    if (!size)
+        return usage("aging needs --size KB");
+    if (count.has_value() == seconds.has_value())
+        return usage("aging needs one of --count N and --seconds S");
+    if (!target.host)
+        return usage("aging runs over TCP only: give --host ADDR");
+
+    AgingTest test;
+    test.setModuleAddress(*target.host);
+    test.setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!target.json) {
+        std::cout << "No\t\tTX/RX\t\tSend Time\t\tResponse Time\t\tStatus\n" << std::flush;
+        test.setUpdateCallback([](const AgingUpdate& update) {
+            if (update.kind == AgingUpdate::RowChanged)
+                std::cout << rowLine(update.row) << "\n" << std::flush;
+        });
+    }
+    InterruptWatcher watcher([&] { test.stop(); });
+    test.arm();
+    const AgingLimits limits{static_cast<int>(count.value_or(0)),
+                             static_cast<int>(seconds.value_or(0))};
+    const AgingOutcome outcome = test.run(mode, static_cast<int>(*size), limits);
+    say(agingNotice(outcome));
+    if (outcome == AgingOutcome::NotConnected)
+        return Failure;
+    if (outcome == AgingOutcome::WrongSetup)
+        return Usage;
+
+    const AgingCounters counters = test.counters();
+    if (target.json) {
+        QJsonArray rows;
+        for (const AgingRow& row : test.rows())
+            rows.append(rowJson(row));
+        QJsonObject countersJson;
+        countersJson.insert("success", counters.success);
+        countersJson.insert("checksumError", counters.checksumError);
+        countersJson.insert("receiveError", counters.receiveError);
+        countersJson.insert("apDisconnected", counters.apDisconnected);
+        QJsonObject root;
+        root.insert("rows", rows);
+        root.insert("counters", countersJson);
+        root.insert("runningTime", QString::fromStdString(test.runningTime()));
+        std::cout << QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    } else {
+        std::cout << "Success transfer: " << counters.success << "\n"
+                  << "Checksum Error: " << counters.checksumError << "\n"
+                  << "Receive Error: " << counters.receiveError << "\n"
+                  << "AP Disconnected: " << counters.apDisconnected << "\n"
+                  << "Running Time: " << test.runningTime() << "\n";
+    }
+    if (!saveFile.empty() && !test.saveList(QString::fromStdString(saveFile))) {
+        std::cerr << "corvane-cli: cannot write " << saveFile << "\n";
+        return Failure;
+    }
+    if (watcher.interrupted())
+        return Interrupted;
+    return outcome == AgingOutcome::Completed ? Success : Failure;
+}
+
+} // namespace
+
+bool isMaintenanceCommand(const std::string& command) {
+    return command == "firmware" || command == "cert-upload" || command == "cert-download" ||
+           command == "aging";
+}
+
+int runMaintenanceCommand(const ModuleTarget& target, const std::string& command,
+                          const std::vector<std::string>& args) {
+    // The aging data file lives in Corvane's per-user data folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantori"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    const bool needsModule = command == "firmware" || command == "cert-upload";
+    if (needsModule && !target.host && target.serialPort.empty())
+        return usage(command + " needs --host ADDR or --serial PORT");
+    if (command == "firmware")
+        return commandFirmware(target, args);
+    if (command == "cert-upload")
+        return commandCertUpload(target, args);
+    if (command == "cert-download")
+        return commandCertDownload(target, args);
+    return commandAging(target, args);
+}
+
+} // namespace corvanecli
