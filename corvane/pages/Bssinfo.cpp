@@ -67,7 +67,7 @@ Bssinfo::Bssinfo(const HubServices& services, QWidget* parent)
 
 void Bssinfo::createControls() {
     addControl<QGroupBox>(kStatic, tr("BSS Information"), {20, 12, 520, 330});
-    auto* list = addControl<QTreeWidget>(IdList, {}, {32, 36, 496, 222}, tr("BSS Information"));
+    auto* list = addControl<QTreeWidget>(IdList, {}, {27, 36, 506, 222}, tr("BSS Information"));
     setUpReportList(list, kColumns, "corvane::Bssinfo");
 
     auto* progress =

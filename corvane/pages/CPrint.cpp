@@ -84,7 +84,7 @@ CPrint::CPrint(const HubServices& services)
 
 void CPrint::createControls() {
     addControl<QGroupBox>(kStatic, tr("Printer Information"), {10, 8, 800, 300});
-    auto* list = addControl<QTreeWidget>(IdList, {}, {20, 32, 780, 264}, tr("Printer Information"));
+    auto* list = addControl<QTreeWidget>(IdList, {}, {16, 32, 788, 264}, tr("Printer Information"));
     setUpReportList(list, kColumns, "corvane::CPrint");
 
     auto* progress =
