@@ -120,6 +120,12 @@ void CConnect::onWlanMode() {
     session_.setConnectionMode(ConnectionMode::Wlan);
 }
 
+void CConnect::useWlanAddress(std::uint32_t address) {
+    onWlanMode();
+    setAddress(address);
+    onAddressChanged();
+}
+
 void CConnect::fillSerialPorts() {
     auto* box = control<QComboBox>(IdSerialPort);
     if (!box)

@@ -61,6 +61,9 @@ public:
     void setSaveFlag(bool save);
     // Refills the serial port box from the hub's port table; the first entry becomes current.
     void fillSerialPorts();
+    // The Printer Search's Select: WLAN mode as "Connect Wlan" sets it, and `address` as the
+    // printer address.
+    void useWlanAddress(std::uint32_t address);
 
     QString serviceCode() const;
 

@@ -174,6 +174,27 @@ void CNetwork::applyTo(ModuleConfig& record) const {
     record.noChannelSearch = static_cast<std::uint8_t>(noChannelSearch);
 }
 
+void CNetwork::applyBss(const std::string& cellSsid, CellMode mode) {
+    ssid = cellSsid;
+    switch (mode) {
+    case CellMode::Infrastructure:
+        networkMode = 0;
+        dhcp = kAutomatic;
+        for (int id : {IdIpAddress, IdSubnetMask, IdGateway})
+            enableControl(id, false);
+        break;
+    case CellMode::AdHoc:
+        networkMode = 1;
+        dhcp = kManual;
+        // The gateway keeps its state: an ad hoc cell has none to offer.
+        for (int id : {IdIpAddress, IdSubnetMask})
+            enableControl(id, true);
+        break;
+    case CellMode::Unknown:
+        break;
+    }
+}
+
 void CNetwork::saveFields(SettingsFields& into) const {
     into.networkMode = networkMode;
     into.adhocChannel = adhocChannel;

@@ -59,6 +59,12 @@ public:
     std::uint32_t workingSubnetMask = 0;
     std::uint32_t workingGateway = 0;
 
+    // The BSS information page's Select: the cell's SSID and, for a known mode, the network
+    // mode with its IP assignment (infrastructure: DHCP; ad hoc: manual). The controls show
+    // them when the page is next shown.
+    enum class CellMode { Unknown, Infrastructure, AdHoc };
+    void applyBss(const std::string& cellSsid, CellMode mode);
+
     void loadRecord(const ModuleConfig& record) override;
     void applyTo(ModuleConfig& record) const override;
     void saveFields(SettingsFields& into) const override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,17 +79,43 @@ public:
                  reinterpret_cast<const sockaddr*>(&destination_), sizeof destination_);
     }
 
-    // Bytes of one datagram, or 0 or less on time-out or error.
-    ssize_t receive(MutableByteSpan buffer) {
+    // Bytes of one datagram, or 0 or less on time-out, error or stop. Without a stop request
+    // the socket's own receive time-out bounds the wait; with one, the same time-out is waited
+    // in short slices that each ask it first.
+    ssize_t receive(MutableByteSpan buffer, int timeoutMs, const StopRequest& stop) {
         std::memset(buffer.data(), 0, buffer.size());
+        if (stop && !waitReadable(timeoutMs, stop))
+            return -1;
         ssize_t n;
         do {
-            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive), 0);
+            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive),
+                       stop ? MSG_DONTWAIT : 0);
         } while (n < 0 && errno == EINTR);
         return n;
     }
 
 private:
+    bool waitReadable(int timeoutMs, const StopRequest& stop) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            if (stop())
+                return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                return false;
+            pollfd fd{receive_, POLLIN, 0};
+            const int ready =
+                ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, kStopPollMs)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
     int send_ = -1;
     int receive_ = -1;
     sockaddr_in destination_{};
@@ -145,9 +172,10 @@ int classifyDiscoveryReply(ByteSpan datagram, std::size_t slot, DiscoveryTable& 
         return 0;
     if (IfTags::Timeout.matches(datagram))
         return 2;
-    if (IfTags::RegRsp.matches(datagram) && slot < table.slots.size() &&
+    if (IfTags::RegRsp.matches(datagram) && slot < table.records.size() &&
         datagram.size() >= IfTag::kSize + kPrinterRecordSize)
-        table.slots[slot] = decodePrinterRecord(datagram.subspan(IfTag::kSize, kPrinterRecordSize));
+        table.records[slot] =
+            decodePrinterRecord(datagram.subspan(IfTag::kSize, kPrinterRecordSize));
     return 1;
 }
 
@@ -178,26 +206,26 @@ PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& r) {
 
 std::vector<PrinterRow> printerRows(const DiscoveryTable& table, std::size_t maxRows) {
     std::vector<PrinterRow> rows;
-    const auto& slots = table.slots;
-    for (std::size_t i = 0; i < slots.size() && rows.size() < maxRows; ++i) {
-        if (slots[i].isEmpty())
+    const auto& records = table.records;
+    for (std::size_t i = 0; i < records.size() && rows.size() < maxRows; ++i) {
+        if (records[i].isEmpty())
             break;
         bool duplicate = false;
         for (std::size_t j = 0; j < i; ++j) {
-            if (slots[j].macAddress == slots[i].macAddress &&
-                slots[j].ipAddress == slots[i].ipAddress) {
+            if (records[j].macAddress == records[i].macAddress &&
+                records[j].ipAddress == records[i].ipAddress) {
                 duplicate = true;
                 break;
             }
         }
         if (!duplicate)
-            rows.push_back(makePrinterRow(rows.size() + 1, slots[i]));
+            rows.push_back(makePrinterRow(rows.size() + 1, records[i]));
     }
     return rows;
 }
 
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
-                   const ProgressCallback& progress) {
+                   const ProgressCallback& progress, const StopRequest& stop) {
     table.clear();
     UdpPair sockets;
     if (!sockets.open(settings))
@@ -213,7 +241,9 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     std::size_t slot = 0;
     int result = 0;
     for (;;) {
-        const ssize_t n = sockets.receive(buffer);
+        const ssize_t n = sockets.receive(buffer, settings.receiveTimeoutMs, stop);
+        if (stop && stop())
+            return 0;
         if (n <= 0) {
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now() - start)
@@ -237,7 +267,7 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     return result;
 }
 
-int setPrinter(ByteSpan request, const DiscoverySettings& settings) {
+int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRequest& stop) {
     if (request.size() != kPrtSetRequestSize)
         return 0;
     UdpPair sockets;
@@ -249,8 +279,10 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings) {
         return 0;
     std::array<std::uint8_t, kIfBufferSize> reply{};
     for (int attempt = 0; attempt < settings.setAttempts; ++attempt) {
+        if (stop && stop())
+            return 0;
         sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
-        const ssize_t n = sockets.receive(reply);
+        const ssize_t n = sockets.receive(reply, settings.receiveTimeoutMs, stop);
         if (n > 0 &&
             checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
             return 1;

@@ -5,6 +5,7 @@
 #include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
+#include "corvane/pages/CPrint.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
@@ -69,6 +70,7 @@ MessageTable CCorvaneDlg::messageTable() const {
     static const MessageEntry table[] = {
         onTimer(kStartTimer, &CCorvaneDlg::onStartTimer),
         onMessage(kExchangeDone, &CCorvaneDlg::onExchangeDone),
+        onMessage(kExchangeProgress, &CCorvaneDlg::onExchangeProgress),
         onMessage(kPortsFound, &CCorvaneDlg::onPortsFound),
     };
     return table;
@@ -110,6 +112,11 @@ void CCorvaneDlg::restoreSettings() {
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
     page->setSaveFlag(save && save->toInt() != 0);
+
+    const auto broadcast = readSetting(section(), name(SettingNames::BroadcastAddress));
+    broadcastAddress_ = broadcast && !broadcast->trimmed().isEmpty()
+                            ? broadcast->trimmed()
+                            : QString::fromLatin1(kDefaultBroadcastAddress);
 }
 
 void CCorvaneDlg::saveSettings() {
@@ -124,6 +131,7 @@ void CCorvaneDlg::saveSettings() {
     write(SettingNames::Ip, addressToSettingText(moduleAddress_));
     write(SettingNames::TcpPort, QString::number(tcpPort_));
     write(SettingNames::ConnectMode, QString::number(connectionMode_));
+    write(SettingNames::BroadcastAddress, broadcastAddress_);
     if (page->saveFlag()) {
         write(SettingNames::UserId, page->userId());
         write(SettingNames::UserPassword, protectSecret(page->userPassword()));
@@ -258,23 +266,29 @@ void CCorvaneDlg::setConnectionMode(int mode) {
     link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
-bool CCorvaneDlg::startExchange(QWidget* busyPage, std::function<ExchangeFinish()> work,
-                                ExchangeFinish lost) {
-    if (exchangeRunning())
+bool CCorvaneDlg::startExchange(ExchangeTask task) {
+    if (exchangeRunning() || !task.work)
         return false;
-    const bool started = exchange_.start([this, work = std::move(work)](dlg::JobControl& control) {
-        auto wake = control.onCancel([this] { abortModuleLink(link_); });
-        return work();
-    });
+    const bool started =
+        exchange_.start([this, work = std::move(task.work)](dlg::JobControl& control) {
+            auto wake = control.onCancel([this] { abortModuleLink(link_); });
+            return work(control, link_);
+        });
     if (!started)
         return false;
-    exchangeLost_ = std::move(lost);
-    exchangePage_ = busyPage;
-    if (busyPage)
-        busyPage->setEnabled(false);
+    exchangeDone_ = std::move(task.done);
+    exchangeProgress_ = std::move(task.progress);
+    exchangePage_ = task.busyPage;
+    if (task.busyPage)
+        task.busyPage->setEnabled(false);
     exchangePending_ = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     return true;
+}
+
+void CCorvaneDlg::onExchangeProgress(qintptr position, qintptr) {
+    if (exchangeProgress_)
+        exchangeProgress_(static_cast<int>(position));
 }
 
 void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
@@ -282,12 +296,16 @@ void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
     QGuiApplication::restoreOverrideCursor();
     if (QWidget* page = std::exchange(exchangePage_, nullptr))
         page->setEnabled(true);
-    std::optional<ExchangeFinish> finish = exchange_.takeResult();
-    ExchangeFinish lost = std::exchange(exchangeLost_, nullptr);
-    if (finish && *finish)
-        (*finish)();
-    else if (lost)
-        lost();
+    std::optional<std::any> result = exchange_.takeResult();
+    exchangeProgress_ = nullptr;
+    if (auto done = std::exchange(exchangeDone_, nullptr))
+        done(result ? std::move(*result) : std::any());
+}
+
+DiscoverySettings CCorvaneDlg::discoverySettings() const {
+    DiscoverySettings settings;
+    settings.broadcastAddress = broadcastAddress_.toStdString();
+    return settings;
 }
 
 bool CCorvaneDlg::startConnect(const ConnectRequest& request,
@@ -298,14 +316,17 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
                                                                  : LinkMode::Serial);
     link_.setModuleAddress(moduleAddress_);
     serialPort_ = request.serialPort;
-    auto shared = std::make_shared<std::function<void(const ConnectOutcome&)>>(std::move(done));
-    return startExchange(
-        connectPage(),
-        [this, request, info = info_, config = config_, shared]() -> ExchangeFinish {
-            Exchange e = runExchange(request, info, config);
-            return [this, e = std::move(e), shared] { finishConnect(e, *shared); };
-        },
-        [this, shared] { finishConnect(Exchange{}, *shared); }); // nothing came back: failed
+    ExchangeTask task;
+    task.busyPage = connectPage();
+    task.work = [this, request, info = info_, config = config_](dlg::JobControl&, ModuleLink&) {
+        return std::any(runExchange(request, info, config));
+    };
+    task.done = [this, done = std::move(done)](std::any result) {
+        // A work that produced nothing arrives as a default exchange: a failed read.
+        const Exchange* e = std::any_cast<Exchange>(&result);
+        finishConnect(e ? *e : Exchange{}, done);
+    };
+    return startExchange(std::move(task));
 }
 
 CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
@@ -382,33 +403,33 @@ bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload
     const bool serial = connectionMode_ == ConnectionMode::Serial;
     link_.setMode(serial ? LinkMode::Serial : LinkMode::Tcp);
     link_.setModuleAddress(moduleAddress_);
-    auto shared = std::make_shared<std::function<void(const WriteOutcome&)>>(std::move(done));
-    auto finish = [shared](const WriteOutcome& outcome) {
-        if (*shared)
-            (*shared)(outcome);
-    };
-    return startExchange(
-        busyPage,
-        [this, serial, payload, port = serialPort_, finish]() -> ExchangeFinish {
-            WriteOutcome outcome;
-            if (serial) {
-                link_.setSerialPort(port.toStdString());
-                link_.setNoticeCallback([&outcome](std::string_view text) {
-                    outcome.linkNotices
-                        << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-                });
-                outcome.portOpened = !port.isEmpty() && link_.openSerial();
-                if (outcome.portOpened)
-                    outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
-                link_.closeSerial();
-                link_.setNoticeCallback({});
-            } else {
+    ExchangeTask task;
+    task.busyPage = busyPage;
+    task.work = [this, serial, payload, port = serialPort_](dlg::JobControl&, ModuleLink&) {
+        WriteOutcome outcome;
+        if (serial) {
+            link_.setSerialPort(port.toStdString());
+            link_.setNoticeCallback([&outcome](std::string_view text) {
+                outcome.linkNotices
+                    << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            });
+            outcome.portOpened = !port.isEmpty() && link_.openSerial();
+            if (outcome.portOpened)
                 outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
-                link_.closeModule();
-            }
-            return [outcome, finish] { finish(outcome); };
-        },
-        [finish] { finish(WriteOutcome{}); });
+            link_.closeSerial();
+            link_.setNoticeCallback({});
+        } else {
+            outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
+            link_.closeModule();
+        }
+        return std::any(outcome);
+    };
+    task.done = [done = std::move(done)](std::any result) {
+        const WriteOutcome* outcome = std::any_cast<WriteOutcome>(&result);
+        if (done)
+            done(outcome ? *outcome : WriteOutcome{});
+    };
+    return startExchange(std::move(task));
 }
 
 void CCorvaneDlg::refreshAuthenticationPage() {
@@ -454,6 +475,9 @@ void CCorvaneDlg::openPrinterSearch() {
         printerSearch_->setFocus();
         return;
     }
+    // Each opening starts from an empty list.
+    if (auto* search = qobject_cast<CPrint*>(printerSearch_))
+        search->clearResults();
     printerSearch_->raise();
     showPage(PageCode::PrinterSearch);
 }

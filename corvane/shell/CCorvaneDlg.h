@@ -48,6 +48,9 @@ public:
     // Private messages of the hub's jobs.
     static constexpr int kExchangeDone = 0x8001;
     static constexpr int kPortsFound = 0x8002;
+    static constexpr int kExchangeProgress = 0x8003;
+    // Where the printer discovery sends when nothing else is stored under "BROADCAST_ADDRESS".
+    static constexpr char kDefaultBroadcastAddress[] = "255.255.255.255";
 
     explicit CCorvaneDlg(QWidget* parent = nullptr);
     ~CCorvaneDlg() override;
@@ -70,7 +73,9 @@ public:
     QStringList serialPortTable() const override { return serialPorts_; }
     bool startConnect(const ConnectRequest& request,
                       std::function<void(const ConnectOutcome&)> done) override;
+    bool startExchange(ExchangeTask task) override;
     bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
+    DiscoverySettings discoverySettings() const override;
     void resetFirmwareProgress() override;
     CollectedSettings collectSettings() override;
     bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
@@ -126,14 +131,6 @@ public:
     // Makes the Authentication page's controls match its authentication, cipher and EAP method.
     void refreshAuthenticationPage();
 
-    // One exchange with the module at a time, off the UI thread: `work` runs on a worker with
-    // the link and returns what finishes the exchange on the UI thread; `lost` finishes it when
-    // the work brought nothing back. `busyPage` stays disabled and the cursor busy until then;
-    // destroying the hub aborts the link and waits for the worker.
-    using ExchangeFinish = std::function<void()>;
-    [[nodiscard]] bool startExchange(QWidget* busyPage, std::function<ExchangeFinish()> work,
-                                     ExchangeFinish lost);
-
     // Writes the connection settings as the hub's destruction does.
     void saveSettings();
 
@@ -154,6 +151,7 @@ private:
     void restoreSettings();
     void onStartTimer();
     void onExchangeDone(qintptr, qintptr);
+    void onExchangeProgress(qintptr position, qintptr);
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
     void startPortEnumeration();
@@ -182,6 +180,7 @@ private:
     std::atomic<int> firmwareProgress_{0};
     QStringList serialPorts_;
     bool portsKnown_ = false;
+    QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
 
     CorvaneSkinPolicy policy_{this};
@@ -193,11 +192,13 @@ private:
     QString serialPort_; // the port of the last Connect, which the write uses too
     SummaryValues summary_;
     std::string configText_;
+    // The running exchange's page, end and progress, on the UI thread.
     QPointer<QWidget> exchangePage_;
-    ExchangeFinish exchangeLost_;
+    std::function<void(std::any)> exchangeDone_;
+    std::function<void(int)> exchangeProgress_;
     bool exchangePending_ = false;
     // Jobs last: they are cancelled and joined before the link and the record go.
-    dlg::DialogJob<ExchangeFinish> exchange_{*this, 0, kExchangeDone};
+    dlg::DialogJob<std::any> exchange_{*this, kExchangeProgress, kExchangeDone};
     dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
 };
 

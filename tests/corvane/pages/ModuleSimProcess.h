@@ -21,6 +21,7 @@ public:
         bool serial = false;
         QStringList faults; // e.g. "silence"
         QString faultOn;    // only replies to this request carry the faults, e.g. "IF__SET"
+        QStringList extra;  // further options, e.g. "--discovery", "--bss-count", "5"
     };
 
     explicit ModuleSimProcess(const Options& options) {
@@ -46,6 +47,7 @@ public:
             args << "--fault" << fault;
         if (!options.faultOn.isEmpty())
             args << "--fault-on" << options.faultOn;
+        args << options.extra;
         process_.setProgram(program);
         process_.setArguments(args);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
