@@ -1,5 +1,6 @@
 #include "corvane/pages/CInformation.h"
 
+#include "ProjectVersion.h"
 #include "corvane/pages/Services.h"
 
 #include <QGroupBox>
@@ -22,7 +23,9 @@ CInformation::CInformation(QWidget* parent) : CSkinDialog(kTemplateId, parent, F
     setAccessibleName(tr("Information"));
     addControl<QGroupBox>(kStatic, tr("Information"), {20, 12, 520, 330});
     addControl<QGroupBox>(kStatic, tr("Product Information"), {40, 40, 480, 120});
-    plain(addControl<QLabel>(kStatic, tr("Corvane v1.0"), {60, 66, 440, 24}));
+    // The version is the build's own, the one `--version` and the About box print.
+    plain(addControl<QLabel>(kStatic, tr("Corvane v%1").arg(QString::fromLatin1(kProjectVersion)),
+                             {60, 66, 440, 24}));
     plain(addControl<QLabel>(kStatic, tr("WLAN module configuration for Vantori mobile printers"),
                              {60, 94, 440, 24}));
     plain(addControl<QLabel>(kStatic, tr("Vantori"), {60, 122, 440, 24}));

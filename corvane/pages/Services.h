@@ -3,8 +3,8 @@
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
-#include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/Discovery.h"
+#include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "dialog/JobCore.h"
 

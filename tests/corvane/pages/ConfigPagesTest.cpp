@@ -1,6 +1,7 @@
 // The configuration walk's pages driven by control id: the typing limits, the checks made when a
 // page is left, the Authentication page's combinations, Update against module-sim (with its
 // faults) and Save.
+#include "ProjectVersion.h"
 #include "WalkFixture.h"
 #include "corvane/pages/CInformation.h"
 #include "corvane/pages/CIpAddressCtrl.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -399,6 +401,12 @@ TEST_F(ConfigPagesTest, ReadFillsEveryControlAndTheInformationPage) {
     EXPECT_EQ(information->controlText(CInformation::kFirmwareVersionId), QStringLiteral("V2.0.7"));
     EXPECT_EQ(information->controlText(CInformation::kUpdateDateId), QStringLiteral("2026-11-30"));
     EXPECT_EQ(information->controlText(CInformation::kMacAddressId).size(), 17);
+    // The program's own version is the build's, as --version prints it.
+    QStringList labels;
+    for (const QLabel* label : information->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Corvane v") + QString::fromLatin1(kProjectVersion)))
+        << labels.join(QLatin1Char('|')).toStdString();
     // Nothing edited: the record an Update would send is the one read.
     EXPECT_EQ(hub->buildRecord(), hub->moduleConfig());
 }
