@@ -417,6 +417,8 @@ Reply ModuleSimulator::onIfSet(const Request& request) {
     if ((faults.refuse && faultApplies(request.tagName, faults)) ||
         payload.size() < kModuleConfigSize)
         return Reply{sealMessage(IfTags::Fail)};
+    if (faults.loseWrite && faultApplies(request.tagName, faults))
+        return Reply{sealMessage(IfTags::IfSuc)};
     ModuleConfigBytes record{};
     std::copy_n(payload.begin(), kModuleConfigSize, record.begin());
     setRecord(record);
