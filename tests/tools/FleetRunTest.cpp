@@ -156,8 +156,7 @@ TEST_F(FleetRunTest, FailuresStayWithTheirModuleAndTheReportIsAlwaysWhole) {
             EXPECT_EQ(held.printerName, "Fleet Printer");
             EXPECT_EQ(slurp(firmwarePath(i)), std::string(p.image.begin(), p.image.end()));
         }
-        EXPECT_EQ(entry.value("mac").toString().toStdString(),
-                  "001B2C3D4E0" + std::to_string(i));
+        EXPECT_EQ(entry.value("mac").toString().toStdString(), "001B2C3D4E0" + std::to_string(i));
         EXPECT_TRUE(QFile::exists(QString::fromStdString(
             dir_ + "/" + entry.value("mac").toString().toStdString() + ".json")));
     }
