@@ -62,7 +62,7 @@ protected:
             s.listenAddress = simtest::dotted(fleetBase() + static_cast<std::uint32_t>(i));
             s.agingPort = 0;
             ModuleInfo info = modulesim::demoInfo();
-            info.macAddress[5] = static_cast<std::uint8_t>(i);
+            info.macAddress[5] = sameMac_ ? 0 : static_cast<std::uint8_t>(i);
             s.info = encodeModuleInfo(info);
             s.firmwareOut = firmwarePath(i);
             if (const auto f = faults.find(i); f != faults.end())
@@ -95,6 +95,7 @@ protected:
     }
 
     std::string dir_;
+    bool sameMac_ = false;
     std::vector<std::unique_ptr<modulesim::ModuleSimulator>> sims_;
     std::vector<FleetModule> modules_;
 };
@@ -244,4 +245,21 @@ TEST_F(FleetRunTest, ResumeSkipsWhatWasDoneAndKeepsItsEntry) {
     EXPECT_FALSE(entryOf(report, 1).value("skipped").toBool());
     EXPECT_EQ(entryOf(report, 1).value("status").toString(), "done");
     EXPECT_EQ(report.value("summary").toObject().value("done").toInt(), 3);
+}
+
+TEST_F(FleetRunTest, TwoModulesOfOneMacDoNotShareABackup) {
+    sameMac_ = true;
+    startModules(2, {});
+    FleetPlan p = plan();
+    p.sendFirmware = false;
+    p.parallel = 1;
+    FleetRun run(p, modules_, {});
+    EXPECT_EQ(run.run(), Failure);
+    const QJsonObject second = entryOf(run.report(), 1);
+    EXPECT_EQ(lastStep(second), "backup");
+    EXPECT_TRUE(second.value("reason").toString().contains("001B2C3D4E00"));
+    ModuleConfig held;
+    ASSERT_TRUE(decodeModuleConfigPayload(sims_[1]->record(), held));
+    EXPECT_EQ(held.printerName, modulesim::demoConfig().printerName);
+    EXPECT_EQ(entryOf(run.report(), 0).value("status").toString(), "done");
 }

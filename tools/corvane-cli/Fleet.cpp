@@ -305,6 +305,13 @@ int FleetRun::runModule(std::size_t index, dlg::JobControl& control) {
             result = step(index, "backup", control, [&](QJsonObject& detail) {
                 const std::string path = plan_.backupDir + "/" + mac + ".json";
                 detail.insert("file", qs(path));
+                // Two modules claiming one MAC would leave one backup for both.
+                {
+                    std::lock_guard lock(mutex_);
+                    if (!backedUp_.insert(mac).second)
+                        return StepResult{Failure, "another module of this run has the MAC " + mac +
+                                                       ": its backup is not replaced"};
+                }
                 // A resumed run keeps the backup taken before the first change.
                 if (plan_.earlier.count(dottedAddress(module.address)) && QFile::exists(qs(path))) {
                     detail.insert("kept", true);

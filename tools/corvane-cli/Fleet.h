@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,9 @@ private:
     std::vector<FleetModule> modules_;
     ProgressSink progress_;
 
-    mutable std::mutex mutex_; // guards entries_, version_, finished_
+    mutable std::mutex mutex_; // guards entries_, version_, finished_, backedUp_
     std::vector<QJsonObject> entries_;
+    std::set<std::string> backedUp_; // MACs whose backup this run wrote
     std::uint64_t version_ = 0;
     bool finished_ = false;
     int exit_ = 0;
