@@ -62,27 +62,27 @@ std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonVa
 
 } // namespace
 
-bool changesFromJsonFile(const std::string& path, Changes& out, std::string& why) {
+JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why) {
     constexpr qint64 kMaxJson = 1 << 20;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         why = "cannot open " + path;
-        return false;
+        return JsonChanges::FileRefused;
     }
     const QByteArray bytes = file.read(kMaxJson + 1);
     if (file.error() != QFileDevice::NoError) {
         why = "cannot read " + path + ": " + file.errorString().toStdString();
-        return false;
+        return JsonChanges::FileRefused;
     }
     if (bytes.size() > kMaxJson) {
         why = path + " is too large (more than 1 MiB)";
-        return false;
+        return JsonChanges::FileRefused;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         why = path + " is not a JSON object";
-        return false;
+        return JsonChanges::FileRefused;
     }
     QJsonObject fields = document.object();
     if (fields.contains("config"))
@@ -96,7 +96,7 @@ bool changesFromJsonFile(const std::string& path, Changes& out, std::string& why
         } else {
             const auto value = jsonFieldText(*field, it.value(), why);
             if (!value)
-                return false;
+                return JsonChanges::ValueRefused;
             text = *value;
         }
         // A masked secret from "read --json" means "leave it as it is"; so does the
@@ -106,7 +106,7 @@ bool changesFromJsonFile(const std::string& path, Changes& out, std::string& why
             continue;
         out.emplace_back(name, text);
     }
-    return true;
+    return JsonChanges::Read;
 }
 
 StepResult applyChanges(ModuleConfig& config, const Changes& changes) {

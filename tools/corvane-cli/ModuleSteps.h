@@ -35,9 +35,13 @@ struct Login {
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
 // The fields of a JSON file ({"config": {...}}, as "read --json" prints it, or the fields
-// alone), appended to `out`. False with `why` set when the file cannot be read or a value is
-// not one of its field.
-bool changesFromJsonFile(const std::string& path, Changes& out, std::string& why);
+// alone), appended to `out`. Anything but Read comes with `why`.
+enum class JsonChanges {
+    Read,
+    FileRefused,  // cannot be read, too large, not a JSON object
+    ValueRefused, // a value is not one its field takes
+};
+JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why);
 
 // Applies the changes to `config` and runs the settings validation, as the write does before
 // it sends; Usage with the field's or the validation's notice when a value is refused.

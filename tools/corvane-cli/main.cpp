@@ -322,8 +322,16 @@ int collectChanges(const Options& options, Changes& out, WriteOptions& writeOpti
                 return usage("write: --set needs FIELD=VALUE");
             out.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (found.name == "from") {
-            if (std::string why; !changesFromJsonFile(value, out, why))
+            std::string why;
+            switch (changesFromJsonFile(value, out, why)) {
+            case JsonChanges::Read:
+                break;
+            case JsonChanges::FileRefused:
                 return usage("write: " + why);
+            case JsonChanges::ValueRefused:
+                std::cerr << why << "\n";
+                return Usage;
+            }
         }
     }
     if (out.empty())
@@ -692,8 +700,16 @@ int commandFleet(const Options& options) {
                 return usage("fleet: --set needs FIELD=VALUE");
             plan.changes.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (found.name == "from") {
-            if (std::string why; !changesFromJsonFile(value, plan.changes, why))
+            std::string why;
+            switch (changesFromJsonFile(value, plan.changes, why)) {
+            case JsonChanges::Read:
+                break;
+            case JsonChanges::FileRefused:
                 return usage("fleet: " + why);
+            case JsonChanges::ValueRefused:
+                std::cerr << why << "\n";
+                return Usage;
+            }
         }
     }
     if (const StepResult checked = precheckChanges(plan.changes); !checked.ok()) {
