@@ -1,5 +1,5 @@
 #!/bin/sh
-# The same change (a record field, read back, and a firmware image) on 1 module and on 32
+# The same change (a record field, read back, a firmware image, the report) on 1 module and 32
 # modules with --parallel 32, over loopback against module-sim --fleet 32, alternated in one
 # run; prints the median wall times and their ratio (the goal is at most 1.5).
 #   bench/fleet.sh [BUILD_DIR] [RUNS] [IMAGE_KB] [ANSWER_MS]
@@ -60,6 +60,7 @@ one() {
     start=$(date +%s%N)
     "$cli" --user admin --password-file "$scratch/pw" fleet --hosts "$scratch/$1" \
         --set "printerName=Bench $2" --firmware "$scratch/WLAN_Mbench.bin" --parallel 32 \
+        --report "$scratch/report-$1.json" \
         2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
     echo $((($(date +%s%N) - start) / 1000))
 }

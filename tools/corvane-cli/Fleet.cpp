@@ -121,6 +121,17 @@ FleetRun::FleetRun(FleetPlan plan, std::vector<FleetModule> modules, ProgressSin
 FleetRun::~FleetRun() {
     // Destroying the jobs cancels and waits for any still running.
     stop();
+    stopWriter();
+}
+
+void FleetRun::stopWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        writerStop_ = true;
+    }
+    saveWanted_.notify_all();
+    if (writer_.joinable())
+        writer_.join();
 }
 
 void FleetRun::stop() {
@@ -176,9 +187,30 @@ std::string FleetRun::summaryLine() const {
            " of them earlier), " + n("failed") + " failed, " + n("stopped") + " stopped";
 }
 
-// The file is rewritten whole through a temporary and a rename, so it is valid JSON at every
-// moment. Writers that queue up behind one another write only what is newer than the file.
+// The report thread rewrites the file after every change; the workers only say there is one,
+// so no module waits for the disk.
 void FleetRun::save() {
+    if (!plan_.reportPath.empty())
+        saveWanted_.notify_one();
+}
+
+void FleetRun::writeReportLoop() {
+    std::uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        saveWanted_.wait(lock, [&] { return writerStop_ || version_ != seen; });
+        if (writerStop_)
+            return;
+        seen = version_;
+        lock.unlock();
+        writeReport();
+        lock.lock();
+    }
+}
+
+// The file is rewritten whole through a temporary and a rename, so it is valid JSON at every
+// moment, and only when there is something newer than what it holds.
+void FleetRun::writeReport() {
     if (plan_.reportPath.empty())
         return;
     std::lock_guard saveLock(saveMutex_);
@@ -390,7 +422,9 @@ int FleetRun::run() {
         }
         queue.push_back(i);
     }
-    save();
+    writeReport();
+    if (!plan_.reportPath.empty())
+        writer_ = std::thread([this] { writeReportLoop(); });
 
     std::size_t next = 0;
     for (;;) {
@@ -446,7 +480,8 @@ int FleetRun::run() {
         finished_ = true;
         ++version_;
     }
-    save();
+    stopWriter();
+    writeReport();
     return exit_;
 }
 

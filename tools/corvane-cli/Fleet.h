@@ -13,6 +13,7 @@
 
 #include <QJsonObject>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace corvanecli {
@@ -82,7 +84,11 @@ private:
     void finishModule(std::size_t index, int exit, const std::string& reason);
     void markRunning(std::size_t index);
     QJsonObject documentLocked() const;
+    // Any thread: the report changed; the report thread rewrites the file.
     void save();
+    void writeReport();
+    void writeReportLoop();
+    void stopWriter();
 
     FleetPlan plan_;
     std::vector<FleetModule> modules_;
@@ -95,8 +101,11 @@ private:
     bool finished_ = false;
     int exit_ = 0;
 
-    std::mutex saveMutex_; // one writer of the report file at a time
-    std::uint64_t savedVersion_ = 0;
+    std::condition_variable saveWanted_; // with mutex_
+    bool writerStop_ = false;            // guarded by mutex_
+    std::mutex saveMutex_;               // one writer of the report file at a time
+    std::uint64_t savedVersion_ = 0;     // guarded by saveMutex_
+    std::thread writer_;
 
     std::atomic<bool> stopping_{false};
     struct Slots;
