@@ -80,7 +80,7 @@ void CUpload::createControls() {
     tabs->setCurrentIndex(0);
 
     addControl<QPushButton>(IdOpenFile, tr("Open file"), {64, 110, 120, 30});
-    auto* path = addControl<QLineEdit>(IdPath, {}, {194, 112, 302, 26}, tr("Open file"));
+    auto* path = addControl<QLineEdit>(IdPath, {}, {194, 112, 302, 26}, tr("Certificate file"));
     path->setReadOnly(true);
 
     auto* progress =
