@@ -40,15 +40,6 @@ CTest::CTest(const HubServices& services, QWidget* parent)
     setAccessibleName(tr("Aging Test"));
     createControls();
     wireMessageTable();
-    // The worker's rows reach the list on this thread, in the order the worker made them.
-    test_.setUpdateCallback([this](const AgingUpdate& update) {
-        if (update.kind == AgingUpdate::Refresh) {
-            postMessage(kRefreshMessage);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            this, [this, update] { applyRow(update); }, Qt::QueuedConnection);
-    });
     setButtons(ButtonState::Opened);
     onDataSizeChanged();
 }
@@ -56,9 +47,31 @@ CTest::CTest(const HubServices& services, QWidget* parent)
 CTest::~CTest() {
     // Closing the program mid-run: the worker ends its receive at once and is joined before
     // anything it uses goes away.
-    test_.stop();
+    if (test_)
+        test_->stop();
     job_.cancel();
     (void)job_.wait();
+}
+
+AgingTest& CTest::engine() {
+    if (!test_) {
+        test_ = std::make_unique<AgingTest>();
+        // The worker's rows reach the list on this thread, in the order the worker made them.
+        test_->setUpdateCallback([this](const AgingUpdate& update) {
+            if (update.kind == AgingUpdate::Refresh) {
+                postMessage(kRefreshMessage);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, update] { applyRow(update); }, Qt::QueuedConnection);
+        });
+    }
+    return *test_;
+}
+
+void CTest::setTimings(const AgingTimings& timings) {
+    // Taken at the next start.
+    timings_ = timings;
 }
 
 void CTest::createControls() {
@@ -185,13 +198,15 @@ void CTest::onStartAging() {
     const AgingLimits limits{std::max(0, numberIn(IdCount)), std::max(0, numberIn(IdSeconds))};
     const int size = dataSize_;
 
-    test_.setModuleAddress(session_.moduleAddress());
-    test_.setDataFolder(dataFolder());
-    test_.arm();
+    AgingTest& test = engine();
+    test.setTimings(timings_);
+    test.setModuleAddress(session_.moduleAddress());
+    test.setDataFolder(dataFolder());
+    test.arm();
     onRefresh(0, 0);
-    const bool started = job_.start([this, mode, size, limits](dlg::JobControl& control) {
-        auto wake = control.onCancel([this] { test_.stop(); });
-        return test_.run(mode, size, limits);
+    const bool started = job_.start([&test, mode, size, limits](dlg::JobControl& control) {
+        auto wake = control.onCancel([&test] { test.stop(); });
+        return test.run(mode, size, limits);
     });
     if (!started) {
         setButtons(ButtonState::Opened);
@@ -201,13 +216,15 @@ void CTest::onStartAging() {
 
 void CTest::onStopAging() {
     // The worker sees the stop at its next check; a receive it waits in ends at once.
-    test_.stop();
+    if (test_)
+        test_->stop();
 }
 
 void CTest::onResetAging() {
     if (job_.isRunning())
         return;
-    test_.reset();
+    if (test_)
+        test_->reset();
     list()->clear();
     onRefresh(0, 0);
     enableControl(IdSave, false);
@@ -227,7 +244,7 @@ QString CTest::askSaveFileName(QWidget* parent, const QString& suggested) {
 }
 
 void CTest::saveAgingList() {
-    if (job_.isRunning())
+    if (job_.isRunning() || !test_)
         return;
     const QString folder = dataFolder();
     QDir().mkpath(folder);
@@ -236,19 +253,20 @@ void CTest::saveAgingList() {
                        : QString();
     if (path.isEmpty())
         return;
-    if (!test_.saveList(path))
+    if (!test_->saveList(path))
         notices_.showNotice(tr(kCannotSave));
 }
 
 void CTest::onRefresh(qintptr, qintptr) {
     if (controlText(IdDataSize) != QString::number(dataSize_))
         setControlText(IdDataSize, QString::number(dataSize_));
-    const AgingCounters counters = test_.counters();
+    const AgingCounters counters = test_ ? test_->counters() : AgingCounters{};
     setControlText(IdSuccess, QString::number(counters.success));
     setControlText(IdChecksumError, QString::number(counters.checksumError));
     setControlText(IdReceiveError, QString::number(counters.receiveError));
     setControlText(IdApDisconnected, QString::number(counters.apDisconnected));
-    setControlText(IdRunningTime, QString::fromStdString(test_.runningTime()));
+    setControlText(IdRunningTime,
+                   QString::fromStdString(test_ ? test_->runningTime() : std::string()));
 }
 
 void CTest::applyRow(const AgingUpdate& update) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QTreeWidget;
 
@@ -61,9 +62,7 @@ public:
     // The per-user data folder: "AgingData.txt" grows there and "SAVE" starts there.
     static QString dataFolder();
     // Shorter pauses and time-outs for tests.
-    void setTimings(const AgingTimings& timings) { test_.setTimings(timings); }
-    // The port of the module's aging service (tests run their module elsewhere).
-    void setPort(std::uint16_t port) { test_.setPort(port); }
+    void setTimings(const AgingTimings& timings);
 
     // "SAVE"'s file choice; the real chooser unless a test puts its own here. Empty: cancelled.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile =
@@ -87,14 +86,18 @@ private:
     enum class ButtonState { Opened, Started, Ended };
     void setButtons(ButtonState state);
     int numberIn(int id) const;
+    // The engine, made at the first run: it holds descriptors of its own, which a page that is
+    // never used should not.
+    AgingTest& engine();
 
     NoticeService& notices_;
     ModuleSession& session_;
     int dataSize_ = 0;
     bool saveBefore_ = false;
+    AgingTimings timings_;
     // The engine before the job: the job, destroyed first, stops and joins the worker while the
     // engine is still there.
-    AgingTest test_;
+    std::unique_ptr<AgingTest> test_;
     dlg::DialogJob<AgingOutcome> job_{*this, 0, kFinishedMessage};
 };
 

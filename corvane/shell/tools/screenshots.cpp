@@ -114,9 +114,9 @@ void fillPrinterSearch(corvane::CPrint& search) {
 
 // An aging run of a few minutes as the page lists it: successes, one refusal, one lost answer.
 void fillAgingPage(corvane::CTest& page) {
-    const char* statuses[] = {"SUCCESS", "SUCCESS",        "SUCCESS", "Checksum Error",
-                              "SUCCESS", "SUCCESS",        "SUCCESS", "Receive Error",
-                              "SUCCESS", "SUCCESS",        "SUCCESS", "SUCCESS"};
+    const char* statuses[] = {"SUCCESS", "SUCCESS", "SUCCESS", "Checksum Error",
+                              "SUCCESS", "SUCCESS", "SUCCESS", "Receive Error",
+                              "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS"};
     int second = 5;
     for (int i = 0; i < 12; ++i) {
         const QString send = QStringLiteral("2026/12/14 10:2:%1").arg(second);
