@@ -306,3 +306,19 @@ TEST_F(UploadPageTest, ClosingTheProgramMidUploadEndsItAtOnce) {
     hub.reset();
     EXPECT_LT(clock.elapsed(), 3000) << "closing must not wait for the module's answer";
 }
+
+TEST_F(UploadPageTest, EveryControlOfBothPagesHasAnAccessibleName) {
+    for (QWidget* page : {registeredWindow(WindowRole::UploadCertificatePage),
+                          registeredWindow(WindowRole::AgingTestPage)}) {
+        ASSERT_NE(page, nullptr);
+        int controls = 0;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (dlg::controlId(w) <= 0)
+                continue;
+            ++controls;
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << "control " << dlg::controlId(w);
+        }
+        EXPECT_GE(controls, 5);
+    }
+    EXPECT_EQ(page().control(CUpload::IdPath)->accessibleName(), "Certificate file");
+}
