@@ -11,6 +11,8 @@
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
+#include "corvane/pages/CTest.h"
+#include "corvane/pages/CUpload.h"
 
 namespace corvane {
 
@@ -52,6 +54,12 @@ CSkinDialog* createQuickConfiguration(const HubServices& services, QWidget*) {
 CSkinDialog* createBssInformation(const HubServices& services, QWidget* parent) {
     return new Bssinfo(services, parent);
 }
+CSkinDialog* createUploadCertificate(const HubServices& services, QWidget* parent) {
+    return new CUpload(services, parent);
+}
+CSkinDialog* createAgingTest(const HubServices& services, QWidget* parent) {
+    return new CTest(services, parent);
+}
 
 // clang-format off
 constexpr PageEntry kPages[] = {
@@ -66,10 +74,10 @@ constexpr PageEntry kPages[] = {
     {PageCode::PrinterSearch,        R::PrinterSearch,         0,                      P::PopUpCentred,    true,  CPrint::IdSearch,   createPrinterSearch},
     {PageCode::QuickConfiguration,   R::QuickConfiguration,    0,                      P::PopUpCentred,    true,  CPrintConf::IdIpAddress, createQuickConfiguration},
     {PageCode::BssInformation,       R::BssInformationPage,    MenuId::BssInfo,        P::Docked,          true,  Bssinfo::IdGetInformation, createBssInformation},
-    {PageCode::UploadCertificate,    R::UploadCertificatePage, MenuId::Certificate,    P::Docked,          true,  0,                  nullptr},
+    {PageCode::UploadCertificate,    R::UploadCertificatePage, MenuId::Certificate,    P::Docked,          true,  CUpload::IdOpenFile, createUploadCertificate},
     {PageCode::DownloadCertificate,  R::DownloadCertificatePage, MenuId::Download,     P::Docked,          false, 0,                  nullptr},
     {PageCode::Information,          R::InformationPage,       MenuId::Information,    P::Docked,          true,  0,                  createInformation},
-    {PageCode::AgingTest,            R::AgingTestPage,         MenuId::WlanTest,       P::Docked,          true,  0,                  nullptr},
+    {PageCode::AgingTest,            R::AgingTestPage,         MenuId::WlanTest,       P::Docked,          true,  CTest::IdStart,     createAgingTest},
     {0,                              R::NoticeBox,             0,                      P::PopUpFree,       false, 0,                  createNoticeBox},
 };
 // clang-format on

@@ -10,6 +10,8 @@
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CResult.h"
+#include "corvane/pages/CTest.h"
+#include "corvane/pages/CUpload.h"
 #include "corvane/pages/ReportList.h"
 #include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
@@ -17,6 +19,7 @@
 #include "corvane/shell/CMenuShortCut.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/skin/CTabCtrlEx.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,6 +110,28 @@ void fillPrinterSearch(corvane::CPrint& search) {
                                text(row.inactivityTime), text(row.https)});
     search.list()->topLevelItem(1)->setSelected(true);
     search.progressBar()->SetPos(corvane::CPrint::kProgressRange);
+}
+
+// An aging run of a few minutes as the page lists it: successes, one refusal, one lost answer.
+void fillAgingPage(corvane::CTest& page) {
+    const char* statuses[] = {"SUCCESS", "SUCCESS", "SUCCESS", "Checksum Error",
+                              "SUCCESS", "SUCCESS", "SUCCESS", "Receive Error",
+                              "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS"};
+    int second = 5;
+    for (int i = 0; i < 12; ++i) {
+        const QString send = QStringLiteral("2026/12/14 10:2:%1").arg(second);
+        second += i == 7 ? 2 : 1;
+        const QString response = QStringLiteral("2026/12/14 10:2:%1").arg(second);
+        corvane::addReportRow(page.list(), {QString::number(i), QStringLiteral("TXRX"), send,
+                                            response, QString::fromLatin1(statuses[i])});
+    }
+    page.setControlText(corvane::CTest::IdDataSize, QStringLiteral("8"));
+    page.setControlText(corvane::CTest::IdSuccess, QStringLiteral("10"));
+    page.setControlText(corvane::CTest::IdChecksumError, QStringLiteral("1"));
+    page.setControlText(corvane::CTest::IdReceiveError, QStringLiteral("1"));
+    page.setControlText(corvane::CTest::IdApDisconnected, QStringLiteral("0"));
+    page.setControlText(corvane::CTest::IdRunningTime, QStringLiteral("00dd: 00:00:16"));
+    page.enableControl(corvane::CTest::IdSave, true);
 }
 
 } // namespace
@@ -222,6 +247,29 @@ int main(int argc, char* argv[]) {
         fillBssPage(*bss);
         settle(100);
         ok = save(main, QDir(out).filePath(QStringLiteral("corvane-bss.png"))) && ok;
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
+    }
+
+    // The Upload Certificate page with a client certificate sent.
+    if (auto* upload = qobject_cast<corvane::CUpload*>(
+            corvane::registeredWindow(corvane::WindowRole::UploadCertificatePage))) {
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Certificate), "click");
+        upload->tabs()->setCurrentIndex(2);
+        upload->setControlText(corvane::CUpload::IdPath,
+                               QStringLiteral("/home/ana/certificates/printer-07.pem"));
+        upload->progressBar()->SetPos(100);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QStringLiteral("corvane-upload.png"))) && ok;
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
+    }
+
+    // The Aging Test page, reached by the service code, after a short run.
+    if (auto* aging = qobject_cast<corvane::CTest*>(
+            corvane::registeredWindow(corvane::WindowRole::AgingTestPage))) {
+        hub.runWlanTest();
+        fillAgingPage(*aging);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QStringLiteral("corvane-aging.png"))) && ok;
         QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
     }
 

@@ -1,0 +1,318 @@
+#include "corvane/pages/CTest.h"
+
+#include "corvane/pages/ReportList.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kStatic = -1;
+
+constexpr ReportColumn kColumns[] = {
+    {QT_TRANSLATE_NOOP("corvane::CTest", "No"), 40},
+    {QT_TRANSLATE_NOOP("corvane::CTest", "TX/RX"), 50},
+    {QT_TRANSLATE_NOOP("corvane::CTest", "Send Time"), 130},
+    {QT_TRANSLATE_NOOP("corvane::CTest", "Response Time"), 130},
+    {QT_TRANSLATE_NOOP("corvane::CTest", "Status"), 130},
+};
+
+QString fromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CTest::CTest(const HubServices& services, QWidget* parent)
+    : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
+      session_(services.session) {
+    setClientSize(kPageWidth, kPageHeight);
+    setAccessibleName(tr("Aging Test"));
+    createControls();
+    wireMessageTable();
+    setButtons(ButtonState::Opened);
+    onDataSizeChanged();
+}
+
+CTest::~CTest() {
+    // Closing the program mid-run: the worker ends its receive at once and is joined before
+    // anything it uses goes away.
+    if (test_)
+        test_->stop();
+    job_.cancel();
+    (void)job_.wait();
+}
+
+AgingTest& CTest::engine() {
+    if (!test_) {
+        test_ = std::make_unique<AgingTest>();
+        // The worker's rows reach the list on this thread, in the order the worker made them.
+        test_->setUpdateCallback([this](const AgingUpdate& update) {
+            if (update.kind == AgingUpdate::Refresh) {
+                postMessage(kRefreshMessage);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, update] { applyRow(update); }, Qt::QueuedConnection);
+        });
+    }
+    return *test_;
+}
+
+void CTest::setTimings(const AgingTimings& timings) {
+    // Taken at the next start.
+    timings_ = timings;
+}
+
+void CTest::createControls() {
+    addControl<QGroupBox>(kStatic, tr("Aging Test"), {10, 6, 540, 408});
+    auto* list = addControl<QTreeWidget>(IdList, {}, {20, 26, 520, 196}, tr("Aging Test"));
+    setUpReportList(list, kColumns, "corvane::CTest");
+
+    // A field is named by the label made before it.
+    addControl<QLabel>(kStatic, tr("KByte (MAX: 60K)"), {92, 230, 120, 24});
+    auto* size = addControl<QLineEdit>(IdDataSize, QStringLiteral("1"), {20, 230, 66, 24},
+                                       tr("KByte (MAX: 60K)"));
+    size->setAlignment(Qt::AlignCenter);
+    size->setMaxLength(10);
+    addControl<QCheckBox>(IdTx, tr("PC ->TX"), {230, 230, 100, 24})->setChecked(true);
+    addControl<QCheckBox>(IdRx, tr("PC -> RX"), {340, 230, 100, 24})->setChecked(true);
+
+    struct Field {
+        int id;
+        const char* label;
+        int x;
+        int y;
+    };
+    const Field limits[] = {
+        {IdCount, QT_TR_NOOP("Requests (0: until Stop)"), 20, 260},
+        {IdSeconds, QT_TR_NOOP("Seconds (0: until Stop)"), 280, 260},
+    };
+    for (const Field& f : limits) {
+        addControl<QLabel>(kStatic, tr(f.label), {f.x + 72, f.y, 180, 24});
+        auto* edit =
+            addControl<QLineEdit>(f.id, QStringLiteral("0"), {f.x, f.y, 66, 24}, tr(f.label));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setMaxLength(9);
+    }
+
+    const Field counters[] = {
+        {IdSuccess, QT_TR_NOOP("Success transfer"), 20, 292},
+        {IdChecksumError, QT_TR_NOOP("Checksum Error"), 280, 292},
+        {IdReceiveError, QT_TR_NOOP("Receive Error"), 20, 320},
+        {IdApDisconnected, QT_TR_NOOP("AP Disconnected"), 280, 320},
+        {IdRunningTime, QT_TR_NOOP("Running Time"), 20, 348},
+    };
+    for (const Field& f : counters) {
+        addControl<QLabel>(kStatic, tr(f.label), {f.x, f.y, 120, 24});
+        const int width = f.id == IdRunningTime ? 150 : 110;
+        auto* edit = addControl<QLineEdit>(f.id, {}, {f.x + 124, f.y, width, 24}, tr(f.label));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setReadOnly(true);
+    }
+
+    struct Button {
+        int id;
+        const char* text;
+    };
+    const Button buttons[] = {
+        {IdStart, QT_TR_NOOP("Aging Test")},     {IdStop, QT_TR_NOOP("Stop")},
+        {IdReset, QT_TR_NOOP("Reset")},          {IdSave, QT_TR_NOOP("SAVE")},
+        {IdPrintTest, QT_TR_NOOP("Print Test")}, {IdAutoSave, QT_TR_NOOP("Auto Save")},
+    };
+    int x = 20;
+    for (const Button& b : buttons) {
+        addControl<QPushButton>(b.id, tr(b.text), {x, 378, 82, 28});
+        x += 88;
+    }
+}
+
+MessageTable CTest::messageTable() const {
+    static const MessageEntry table[] = {
+        onControl(IdStart, Notify::Clicked, &CTest::onStartAging),
+        onControl(IdStop, Notify::Clicked, &CTest::onStopAging),
+        onControl(IdReset, Notify::Clicked, &CTest::onResetAging),
+        onControl(IdSave, Notify::Clicked, &CTest::saveAgingList),
+        onControl(IdDataSize, Notify::Changed, &CTest::onDataSizeChanged),
+        onMessage(kRefreshMessage, &CTest::onRefresh),
+        onMessage(kFinishedMessage, &CTest::onFinished),
+    };
+    return table;
+}
+
+QTreeWidget* CTest::list() const {
+    return control<QTreeWidget>(IdList);
+}
+
+QString CTest::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+int CTest::numberIn(int id) const {
+    bool ok = false;
+    const int value = controlText(id).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void CTest::setButtons(ButtonState state) {
+    const bool started = state == ButtonState::Started;
+    enableControl(IdStart, !started);
+    enableControl(IdStop, started);
+    enableControl(IdReset, !started);
+    if (state == ButtonState::Opened)
+        enableControl(IdSave, false);
+    else
+        enableControl(IdSave, state == ButtonState::Ended);
+    enableControl(IdPrintTest, false);
+    enableControl(IdAutoSave, false);
+}
+
+void CTest::onDataSizeChanged() {
+    dataSize_ = numberIn(IdDataSize);
+}
+
+void CTest::onStartAging() {
+    if (job_.isRunning())
+        return;
+    (void)job_.takeResult();
+    saveBefore_ = control(IdSave)->isEnabled();
+    setButtons(ButtonState::Started);
+
+    AgingMode mode = AgingMode::None;
+    if (isChecked(IdTx))
+        mode = AgingMode::Tx;
+    if (isChecked(IdRx))
+        mode = AgingMode::Rx;
+    if (isChecked(IdTx) && isChecked(IdRx))
+        mode = AgingMode::Both;
+    const AgingLimits limits{std::max(0, numberIn(IdCount)), std::max(0, numberIn(IdSeconds))};
+    const int size = dataSize_;
+
+    AgingTest& test = engine();
+    test.setTimings(timings_);
+    test.setModuleAddress(session_.moduleAddress());
+    test.setDataFolder(dataFolder());
+    test.arm();
+    onRefresh(0, 0);
+    const bool started = job_.start([&test, mode, size, limits](dlg::JobControl& control) {
+        auto wake = control.onCancel([&test] { test.stop(); });
+        return test.run(mode, size, limits);
+    });
+    if (!started) {
+        setButtons(ButtonState::Opened);
+        enableControl(IdSave, saveBefore_);
+    }
+}
+
+void CTest::onStopAging() {
+    // The worker sees the stop at its next check; a receive it waits in ends at once.
+    if (test_)
+        test_->stop();
+}
+
+void CTest::onResetAging() {
+    if (job_.isRunning())
+        return;
+    if (test_)
+        test_->reset();
+    list()->clear();
+    onRefresh(0, 0);
+    enableControl(IdSave, false);
+}
+
+QString CTest::askSaveFileName(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, tr("Save the Aging Test list"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("Text files (*.txt);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("saveAgingListDialog"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void CTest::saveAgingList() {
+    if (job_.isRunning() || !test_)
+        return;
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    const QString path =
+        chooseSaveFile ? chooseSaveFile(window(), QDir(folder).filePath(AgingTest::saveFileName()))
+                       : QString();
+    if (path.isEmpty())
+        return;
+    if (!test_->saveList(path))
+        notices_.showNotice(tr(kCannotSave));
+}
+
+void CTest::onRefresh(qintptr, qintptr) {
+    if (controlText(IdDataSize) != QString::number(dataSize_))
+        setControlText(IdDataSize, QString::number(dataSize_));
+    const AgingCounters counters = test_ ? test_->counters() : AgingCounters{};
+    setControlText(IdSuccess, QString::number(counters.success));
+    setControlText(IdChecksumError, QString::number(counters.checksumError));
+    setControlText(IdReceiveError, QString::number(counters.receiveError));
+    setControlText(IdApDisconnected, QString::number(counters.apDisconnected));
+    setControlText(IdRunningTime,
+                   QString::fromStdString(test_ ? test_->runningTime() : std::string()));
+}
+
+void CTest::applyRow(const AgingUpdate& update) {
+    QTreeWidget* rows = list();
+    if (update.rowIndex < 0)
+        return;
+    while (rows->topLevelItemCount() <= update.rowIndex)
+        addReportRow(rows, QStringList(static_cast<int>(std::size(kColumns)), QString()));
+    QTreeWidgetItem* item = rows->topLevelItem(update.rowIndex);
+    const AgingRow& row = update.row;
+    item->setText(0, QString::number(row.number));
+    item->setText(1, fromStd(row.txRx));
+    item->setText(2, fromStd(row.sendTime));
+    item->setText(3, fromStd(row.responseTime));
+    item->setText(4, fromStd(agingStatusText(row.status)));
+    rows->scrollToItem(rows->topLevelItem(rows->topLevelItemCount() - 1));
+}
+
+void CTest::onFinished(qintptr, qintptr) {
+    const std::optional<AgingOutcome> result = job_.takeResult();
+    if (!result)
+        return; // not ended after all, or collected already
+    if (*result == AgingOutcome::NotConnected) {
+        // Nothing changes when the aging port cannot be reached.
+        setButtons(ButtonState::Opened);
+        enableControl(IdSave, saveBefore_);
+        notices_.showNotice(tr(kNotConnected));
+        return;
+    }
+    setButtons(ButtonState::Ended);
+    onRefresh(0, 0);
+    switch (*result) {
+    case AgingOutcome::Stopped:
+        notices_.showNotice(tr(kStopped));
+        break;
+    case AgingOutcome::Completed:
+        notices_.showNotice(tr(kCompleted));
+        break;
+    case AgingOutcome::WrongSetup:
+        notices_.showNotice(tr(kWrongSetup));
+        break;
+    case AgingOutcome::Failed:
+    case AgingOutcome::NotConnected:
+        notices_.showNotice(tr(kFailed));
+        break;
+    }
+}
+
+} // namespace corvane
