@@ -198,7 +198,8 @@ void CFIRMWARE::onUpdateFirmware() {
                 link.setModuleAddress(address);
                 run.outcome = transfer->runTcp(link.tcp());
             }
-            state.busy.store(false);
+            // Busy ends on the UI thread, once the end is shown: until then a second Update
+            // would find the link still taken.
             return run;
         },
         [self](FirmwareRun run) {
