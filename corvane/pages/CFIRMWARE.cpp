@@ -198,6 +198,7 @@ void CFIRMWARE::onUpdateFirmware() {
                 link.setModuleAddress(address);
                 run.outcome = transfer->runTcp(link.tcp());
             }
+            transfer->setProgressCallback({});
             // Busy ends on the UI thread, once the end is shown: until then a second Update
             // would find the link still taken.
             return run;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -133,8 +134,12 @@ TEST_F(DownloadPageTest, BundleIsSavedWhereTheUserChose) {
         dialogSeen = true;
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CDownloadCertificate::kSaveTitle));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(path(QStringLiteral("again")));
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        // Typed into the name field and accepted at once, as a user does: a name given by
+        // selectFile() may be replaced while the folder is still being listed.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path(QStringLiteral("again")));
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
     });
     driver.start(20);
     click(page(), CDownloadCertificate::IdSaveAs);

@@ -234,8 +234,12 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         EXPECT_TRUE(dialog->nameFilters().join(QString()).contains(QLatin1String("(*bin)")));
-        dialog->selectFile(good);
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        // Typed into the name field and accepted at once, as a user does: a name given by
+        // selectFile() may be replaced while the folder is still being listed.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(good);
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
     });
     driver.start(20);
     click(page(), CFIRMWARE::IdOpenFile);
