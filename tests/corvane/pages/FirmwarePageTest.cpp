@@ -307,8 +307,8 @@ TEST_F(FirmwarePageTest, StopEndsTheTransferBetweenBlocks) {
         openPage(serial ? 9 : 8, serial, {QStringLiteral("slow=150")}, QStringLiteral("FW_DATA"));
         pick({writeImage(QStringLiteral("WLAN_Mstop.bin"), bytesOfSize(1 << 20, 6))});
         click(page(), CFIRMWARE::IdUpdate);
-        // Some blocks are taken before the stop.
-        ASSERT_TRUE(waitFor([this] { return hub->firmwareProgress() >= 2; }, 20000));
+        // Some blocks are taken before the stop, and the bar shows them.
+        ASSERT_TRUE(waitFor([this] { return page().progressBar()->GetPos() >= 3; }, 20000));
         click(page(), CFIRMWARE::IdStop);
         EXPECT_FALSE(notice().isVisible());
         click(page(), CFIRMWARE::IdStop);
@@ -333,7 +333,7 @@ TEST_F(FirmwarePageTest, ClosingDuringTheTransferEndsItAndLeavesNoDescriptor) {
         openPage(serial ? 11 : 10, serial, {QStringLiteral("slow=300")}, QStringLiteral("FW_DATA"));
         pick({writeImage(QStringLiteral("WLAN_Mclose.bin"), bytesOfSize(1 << 20, 7))});
         click(page(), CFIRMWARE::IdUpdate);
-        ASSERT_TRUE(waitFor([this] { return hub->firmwareProgress() >= 2; }, 20000));
+        ASSERT_TRUE(waitFor([this] { return page().progressBar()->GetPos() >= 3; }, 20000));
         ASSERT_TRUE(page().transferRunning());
         QElapsedTimer clock;
         clock.start();
