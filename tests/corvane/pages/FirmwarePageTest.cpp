@@ -345,3 +345,32 @@ TEST_F(FirmwarePageTest, ClosingDuringTheTransferEndsItAndLeavesNoDescriptor) {
         EXPECT_EQ(openDescriptors(), descriptors);
     }
 }
+
+TEST_F(FirmwarePageTest, ModuleOutOfReachEndsBeforeAnyBlock) {
+    struct Case {
+        bool serial;
+        const char* notice;
+    };
+    const Case cases[] = {{false, CFIRMWARE::kNotConnected}, {true, CFIRMWARE::kPortOpenFailed}};
+    pick({writeImage(QStringLiteral("WLAN_Mreach.bin"), bytesOfSize(100, 8))});
+    // As after a login to a module that has gone since.
+    hub->setConnected(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        if (c.serial) {
+            click(connectPage(), CConnect::IdSerialRadio);
+            connectPage()
+                .control<QComboBox>(CConnect::IdSerialPort)
+                ->setEditText(dir_.filePath(QStringLiteral("no-such-port")));
+        } else {
+            click(connectPage(), CConnect::IdWlanRadio);
+            hub->setModuleAddress(loopbackAddress(21, 200)); // nobody listens there
+        }
+        const int descriptors = openDescriptors();
+        EXPECT_EQ(update(), QString::fromLatin1(c.notice));
+        EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
+        EXPECT_TRUE(controlEnabled(CFIRMWARE::IdUpdate));
+        EXPECT_FALSE(hub->firmwareBusy());
+        EXPECT_EQ(openDescriptors(), descriptors);
+    }
+}
