@@ -114,6 +114,10 @@ CAuth_Security::CAuth_Security(const HubServices& services, QWidget* parent)
     addTextEdit(IdEapId, {230, 256, 300, 26}, kEapChars, tr("Authentication ID"));
     addLabel(IdEapPasswordLabel, tr("Authentication Password"), {labelX, 296, 200, 26});
     addTextEdit(IdEapPassword, {230, 296, 300, 26}, kEapChars, tr("Authentication Password"));
+    // The keys and the EAP password are secrets: typed and shown masked, like the login's.
+    for (int id : {IdWepKey, IdPskKey, IdEapPassword})
+        if (auto* edit = control<QLineEdit>(id))
+            edit->setEchoMode(QLineEdit::Password);
 
     addControl<QPushButton>(IdSave, tr("Save"), {160, 356, 120, 32});
     addControl<QPushButton>(IdBack, tr("Back"), {290, 356, 120, 32});

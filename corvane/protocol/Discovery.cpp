@@ -79,17 +79,16 @@ public:
                  reinterpret_cast<const sockaddr*>(&destination_), sizeof destination_);
     }
 
-    // Bytes of one datagram, or 0 or less on time-out, error or stop. Without a stop request
-    // the socket's own receive time-out bounds the wait; with one, the same time-out is waited
-    // in short slices that each ask it first.
+    // Bytes of one datagram, or 0 or less on time-out, error or stop. The wait is bounded by
+    // `timeoutMs`, in short slices that each ask the stop request (when there is one) first.
     ssize_t receive(MutableByteSpan buffer, int timeoutMs, const StopRequest& stop) {
         std::memset(buffer.data(), 0, buffer.size());
-        if (stop && !waitReadable(timeoutMs, stop))
+        if (!waitReadable(timeoutMs, stop))
             return -1;
         ssize_t n;
         do {
             n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive),
-                       stop ? MSG_DONTWAIT : 0);
+                       MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
         return n;
     }
@@ -99,7 +98,7 @@ private:
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            if (stop())
+            if (stop && stop())
                 return false;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   deadline - std::chrono::steady_clock::now())
@@ -282,10 +281,22 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRe
         if (stop && stop())
             return 0;
         sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
-        const ssize_t n = sockets.receive(reply, settings.receiveTimeoutMs, stop);
-        if (n > 0 &&
-            checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
-            return 1;
+        // Other datagrams on the reply port (late answers to a search of many printers) are
+        // passed over within the attempt's time rather than spending the attempt.
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.receiveTimeoutMs);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                break;
+            const ssize_t n = sockets.receive(reply, static_cast<int>(left), stop);
+            if (n <= 0)
+                break;
+            if (checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
+                return 1;
+        }
     }
     return 0;
 }

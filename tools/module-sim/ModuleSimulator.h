@@ -35,6 +35,7 @@ struct Faults {
     bool badChecksum = false;   // last checksum byte flipped
     bool wrongTag = false;      // correctly sealed, but tagged "WRONGTG"
     bool refuse = false;        // IF__SET answered with a sealed ___FAIL, record kept
+    bool loseWrite = false;     // IF__SET answered IF__SUC, but the old record kept
     bool drop = false;          // the connection is closed instead of answering
     int delayMs = 0;            // every answer this much later
     bool shortSysRsp = false;   // SYS_RSP of 70 bytes
@@ -45,6 +46,7 @@ struct Faults {
     bool discoveryTimeoutFirst = false; // a TIMEOUT reply before the records
     int discoveryDamagedAfter = -1;     // a damaged datagram after this many records
     int ignoreSetRequests = 0;          // the first N PRT_SET requests go unanswered
+    int strayBeforeSet = 0;             // N late discovery replies go out before a SET_RSP
     // Maintenance.
     int refuseBlock = 0;          // every firmware block or certificate chunk refused N times
     int dropAtBlock = -1;         // the connection closes instead of taking block N (once)

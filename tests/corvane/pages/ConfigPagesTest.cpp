@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -571,5 +572,25 @@ TEST_F(ConfigPagesTest, EveryControlOfThePagesHasAnAccessibleName) {
             EXPECT_FALSE(w->accessibleName().isEmpty())
                 << page->templateId() << " control " << controlId(w);
         }
+    }
+}
+
+TEST_F(ConfigPagesTest, SecretsAreTypedMaskedAndEverythingElseInTheClear) {
+    struct Field {
+        CConfigPage& page;
+        int id;
+        bool secret;
+    };
+    const Field fields[] = {
+        {system(), CSystem::IdPassword, true},         {system(), CSystem::IdConfirm, true},
+        {auth(), CAuth_Security::IdWepKey, true},      {auth(), CAuth_Security::IdPskKey, true},
+        {auth(), CAuth_Security::IdEapPassword, true}, {auth(), CAuth_Security::IdEapId, false},
+        {system(), CSystem::IdUserId, false},          {network(), CNetwork::IdSsid, false},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.id);
+        const auto* edit = f.page.control<QLineEdit>(f.id);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->echoMode() == QLineEdit::Password, f.secret);
     }
 }

@@ -153,6 +153,15 @@ TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     EXPECT_EQ(sim_->datagramsIn().size(), 6u);
 }
 
+TEST_F(PrinterDiscovery, SetPrinterPassesOverLateSearchRepliesWithinAnAttempt) {
+    const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
+    modulesim::Faults faults;
+    faults.strayBeforeSet = 8; // more than the six attempts
+    startSim(1, faults);
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(target), loopbackSettings()), 1);
+    EXPECT_EQ(sim_->datagramsIn().size(), 1u);
+}
+
 TEST_F(PrinterDiscovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
     const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a{};
