@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <any>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -151,6 +152,13 @@ struct ExchangeTask {
     QWidget* busyPage = nullptr;
 };
 
+// The firmware update's state, kept by the hub for the whole run and shared with the transfer's
+// worker: set while a transfer runs, and the last percentage it reached.
+struct FirmwareState {
+    std::atomic<bool> busy{false};
+    std::atomic<int> percentage{0};
+};
+
 // The link to the module, the record and the connection state.
 class ModuleSession {
 public:
@@ -187,6 +195,7 @@ public:
     virtual DiscoverySettings discoverySettings() const = 0;
     // Resets the firmware transfer's busy flag and progress once an attempt is over.
     virtual void resetFirmwareProgress() = 0;
+    virtual FirmwareState& firmwareState() = 0;
 };
 
 // The main window: pages, menu, the settings check made when a page is left.

@@ -438,8 +438,8 @@ void CCorvaneDlg::refreshAuthenticationPage() {
 }
 
 void CCorvaneDlg::resetFirmwareProgress() {
-    firmwareBusy_ = false;
-    firmwareProgress_ = 0;
+    firmware_.busy = false;
+    firmware_.percentage = 0;
 }
 
 void CCorvaneDlg::showPage(int code) {

@@ -77,6 +77,7 @@ public:
     bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
     DiscoverySettings discoverySettings() const override;
     void resetFirmwareProgress() override;
+    FirmwareState& firmwareState() override { return firmware_; }
     CollectedSettings collectSettings() override;
     bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
                     std::function<void(const WriteOutcome&)> done) override;
@@ -107,8 +108,8 @@ public:
     ModuleLink& moduleLink() { return link_; }
     const ModuleConfig& moduleConfig() const { return config_; }
     const ModuleInfo& moduleInfo() const { return info_; }
-    bool firmwareBusy() const { return firmwareBusy_; }
-    int firmwareProgress() const { return firmwareProgress_; }
+    bool firmwareBusy() const { return firmware_.busy; }
+    int firmwareProgress() const { return firmware_.percentage; }
 
     CMenuShortCut* mainWindow() const { return main_; }
     CMsgBox* noticeBox() const { return notice_; }
@@ -176,8 +177,7 @@ private:
     bool connected_ = false;
     bool firmwareSelected_ = false;
     bool certificateSelected_ = false;
-    std::atomic<bool> firmwareBusy_{false};
-    std::atomic<int> firmwareProgress_{0};
+    FirmwareState firmware_;
     QStringList serialPorts_;
     bool portsKnown_ = false;
     QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);

@@ -3,6 +3,8 @@
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CDownloadCertificate.h"
+#include "corvane/pages/CFIRMWARE.h"
 #include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
@@ -51,6 +53,12 @@ CSkinDialog* createPrinterSearch(const HubServices& services, QWidget*) {
 CSkinDialog* createQuickConfiguration(const HubServices& services, QWidget*) {
     return new CPrintConf(services);
 }
+CSkinDialog* createFirmware(const HubServices& services, QWidget* parent) {
+    return new CFIRMWARE(services, parent);
+}
+CSkinDialog* createDownloadCertificate(const HubServices& services, QWidget* parent) {
+    return new CDownloadCertificate(services, parent);
+}
 CSkinDialog* createBssInformation(const HubServices& services, QWidget* parent) {
     return new Bssinfo(services, parent);
 }
@@ -69,13 +77,13 @@ constexpr PageEntry kPages[] = {
     {PageCode::Protocol,             R::ProtocolPage,          MenuId::Protocol,       P::Docked,          true,  1119,               createProtocol},
     {PageCode::Network,              R::NetworkPage,           MenuId::Network,        P::Docked,          true,  0,                  createNetwork},
     {PageCode::Authentication,       R::AuthenticationPage,    MenuId::Authentication, P::Docked,          true,  0,                  createAuthentication},
-    {PageCode::Firmware,             R::FirmwarePage,          MenuId::Firmware,       P::Docked,          true,  0,                  nullptr},
+    {PageCode::Firmware,             R::FirmwarePage,          MenuId::Firmware,       P::Docked,          true,  CFIRMWARE::IdOpenFile, createFirmware},
     {PageCode::ResultList,           R::ResultList,            0,                      P::PopUpAtPageArea, false, CResult::kOkId,    createResultList},
     {PageCode::PrinterSearch,        R::PrinterSearch,         0,                      P::PopUpCentred,    true,  CPrint::IdSearch,   createPrinterSearch},
     {PageCode::QuickConfiguration,   R::QuickConfiguration,    0,                      P::PopUpCentred,    true,  CPrintConf::IdIpAddress, createQuickConfiguration},
     {PageCode::BssInformation,       R::BssInformationPage,    MenuId::BssInfo,        P::Docked,          true,  Bssinfo::IdGetInformation, createBssInformation},
     {PageCode::UploadCertificate,    R::UploadCertificatePage, MenuId::Certificate,    P::Docked,          true,  CUpload::IdOpenFile, createUploadCertificate},
-    {PageCode::DownloadCertificate,  R::DownloadCertificatePage, MenuId::Download,     P::Docked,          false, 0,                  nullptr},
+    {PageCode::DownloadCertificate,  R::DownloadCertificatePage, MenuId::Download,     P::Docked,          false, CDownloadCertificate::IdSaveAs, createDownloadCertificate},
     {PageCode::Information,          R::InformationPage,       MenuId::Information,    P::Docked,          true,  0,                  createInformation},
     {PageCode::AgingTest,            R::AgingTestPage,         MenuId::WlanTest,       P::Docked,          true,  CTest::IdStart,     createAgingTest},
     {0,                              R::NoticeBox,             0,                      P::PopUpFree,       false, 0,                  createNoticeBox},

@@ -5,6 +5,8 @@
 //   corvane-screenshots OUTPUT_FOLDER
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CAuth_Security.h"
+#include "corvane/pages/CDownloadCertificate.h"
+#include "corvane/pages/CFIRMWARE.h"
 #include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CPrint.h"
@@ -260,6 +262,31 @@ int main(int argc, char* argv[]) {
         upload->progressBar()->SetPos(100);
         settle(100);
         ok = save(main, QDir(out).filePath(QStringLiteral("corvane-upload.png"))) && ok;
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
+    }
+
+    // The Firmware and Download Certificate pages after a transfer.
+    if (auto* firmware = qobject_cast<corvane::CFIRMWARE*>(
+            corvane::registeredWindow(corvane::WindowRole::FirmwarePage))) {
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Firmware), "click");
+        firmware->setControlText(corvane::CFIRMWARE::IdPath,
+                                 QStringLiteral("/home/anna/firmware/WLAN_M_V2.1.0.bin"));
+        firmware->progressBar()->SetPos(100);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QStringLiteral("corvane-firmware.png"))) && ok;
+        firmware->progressBar()->SetPos(0);
+    }
+    if (auto* download = qobject_cast<corvane::CDownloadCertificate*>(
+            corvane::registeredWindow(corvane::WindowRole::DownloadCertificatePage))) {
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Download), "click");
+        download->chooseTargetFile = [](QWidget*) {
+            return QStringLiteral("/home/anna/certificates/server");
+        };
+        download->chooseCertificateTarget();
+        download->progressBar()->SetPos(100);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QStringLiteral("corvane-download.png"))) && ok;
+        download->progressBar()->SetPos(0);
         QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
     }
 
