@@ -40,8 +40,6 @@ CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Fra
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(QIcon(CGlobal::instance().SkinIcon(0, CGlobal::Icon32)));
     setClientSize(240, 100);
-    firmwareSelected_ = false;
-    certificateSelected_ = false;
     CSkinDialog::setPolicy(&policy_);
     createPages();
     restoreSettings();

@@ -175,8 +175,6 @@ private:
     int tcpPort_ = 0;
     int connectionMode_ = 0;
     bool connected_ = false;
-    bool firmwareSelected_ = false;
-    bool certificateSelected_ = false;
     FirmwareState firmware_;
     QStringList serialPorts_;
     bool portsKnown_ = false;
