@@ -11,10 +11,11 @@
 // come from any thread and makes a blocked open, write or read fail at once.
 #pragma once
 
-#include "halvery/port/CommunicationLog.h"
 #include "dialog/io/AbortSignal.h"
 #include "dialog/io/Link.h"
+#include "dialog/io/OpenFailure.h"
 #include "dialog/io/UniqueFd.h"
+#include "halvery/port/CommunicationLog.h"
 
 #include <chrono>
 #include <cstdint>
@@ -148,6 +149,9 @@ public:
     [[nodiscard]] bool isOpen() const override { return isOpen_; }
 
     PortKind kind() const { return kind_; }
+    // Why the last open() failed to get the device: None after a success, Other for a refused
+    // setting, a TCP link or an abort.
+    dialog::io::OpenFailure lastOpenFailure() const { return openFailure_; }
     // Owner. The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
     int descriptor() const { return fd_.get(); }
 
@@ -164,6 +168,7 @@ public:
     double timeScale = 1.0;
 
 private:
+    dialog::io::OpenFailure openFailure_ = dialog::io::OpenFailure::None;
     bool openSerial(dialog::io::UniqueFd& fd);
     dialog::io::UniqueFd openDevice(const std::string& path, bool shared);
     bool openTcp();

@@ -62,6 +62,13 @@ bool Cli::openPort() {
     if (context.port.open())
         return true;
     failMessage(stringTableText(Message::PortOpenError));
+    const halvery::PortKind kind = context.port.kind();
+    const std::string device = kind == halvery::PortKind::UsbDevice
+                                   ? context.port.name
+                                   : halvery::devicePathForName(context.port.name, kind);
+    const std::string detail = dialog::io::openFailureText(context.port.lastOpenFailure(), device);
+    if (!detail.empty())
+        std::fprintf(stderr, "halvery-cli: %s\n", detail.c_str());
     return false;
 }
 
