@@ -1,0 +1,156 @@
+// A serial port that cannot be opened: the reason code from errno, and both command-line tools
+// telling a user without access (or facing a busy port) what to do, with exit status 1.
+#include "ProcessSupport.h"
+#include "dialog/io/OpenFailure.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using dialog::io::OpenFailure;
+
+TEST(OpenFailureTest, ErrnoMapsToReason) {
+    const struct {
+        int error;
+        OpenFailure expected;
+    } cases[] = {
+        {0, OpenFailure::None},
+        {ENOENT, OpenFailure::NoSuchDevice},
+        {ENODEV, OpenFailure::NoSuchDevice},
+        {ENXIO, OpenFailure::NoSuchDevice},
+        {ENOTDIR, OpenFailure::NoSuchDevice},
+        {EACCES, OpenFailure::PermissionDenied},
+        {EPERM, OpenFailure::PermissionDenied},
+        {EROFS, OpenFailure::PermissionDenied},
+        {EBUSY, OpenFailure::Busy},
+        {EWOULDBLOCK, OpenFailure::Busy},
+        {EIO, OpenFailure::Other},
+        {EINVAL, OpenFailure::Other},
+        {EMFILE, OpenFailure::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog::io::openFailureFromErrno(c.error), c.expected) << "errno " << c.error;
+}
+
+TEST(OpenFailureTest, TextNamesThePortAndTheRemedy) {
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::PermissionDenied, "/dev/ttyUSB0"),
+              "You do not have permission to use /dev/ttyUSB0. Ask your administrator to add "
+              "your user to the \"dialout\" group, then log out and in again.");
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::Busy, "/dev/ttyS1"),
+              "/dev/ttyS1 is in use by another program. Close that program and try again.");
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::NoSuchDevice, "/dev/ttyS9"),
+              "/dev/ttyS9 does not exist. Check the cable and the port name.");
+    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::Other, "/dev/ttyS0").empty());
+    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::None, "/dev/ttyS0").empty());
+}
+
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+
+// Runs `argv` as the unprivileged user nobody, without supplementary groups.
+e2e::Run runAsNobody(std::vector<std::string> argv) {
+    argv.insert(argv.begin(), {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    return e2e::run(argv);
+}
+
+// Both tools, each with its own notice and its own option for the port.
+struct Tool {
+    const char* path;
+    const char* portOption;
+    const char* command;
+    const char* notice;
+};
+const Tool kTools[] = {
+    {CORVANE_CLI_PATH, "--serial", "read", "Failed a port open!"},
+    {HALVERY_CLI_PATH, "--port", "identify", "halvery-cli: Port open error!"},
+};
+
+class SerialOpenFailureCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0 || ::access(kSetpriv, X_OK) != 0)
+            GTEST_SKIP() << "needs root and setpriv to run the tools as a user without access";
+        char pattern[] = "/tmp/serial-open-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    }
+    void TearDown() override {
+        if (!device_.empty())
+            ::unlink(device_.c_str());
+        if (!dir_.empty())
+            ::rmdir(dir_.c_str());
+    }
+    std::string dir_;
+    std::string device_;
+};
+
+TEST_F(SerialOpenFailureCli, NoPermissionAsksForTheDialoutGroup) {
+    // A terminal device node (/dev/tty's numbers) that only root may open.
+    device_ = dir_ + "/ttyDenied";
+    if (::mknod(device_.c_str(), S_IFCHR | 0600, ::makedev(5, 0)) != 0) {
+        device_.clear();
+        GTEST_SKIP() << "cannot create a device node here";
+    }
+    ASSERT_EQ(::chmod(device_.c_str(), 0000), 0);
+    const std::string detail = "You do not have permission to use " + device_ +
+                               ". Ask your administrator to add your user to the \"dialout\" "
+                               "group, then log out and in again.";
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.path);
+        const e2e::Run run = runAsNobody({tool.path, tool.portOption, device_, tool.command});
+        EXPECT_EQ(run.status, 1) << run.err;
+        // The tool's own notice stays, the detail follows on its own line.
+        EXPECT_NE(run.err.find(std::string(tool.notice) + "\n"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(detail + "\n"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(tool.notice), run.err.rfind(tool.notice));
+    }
+}
+
+TEST_F(SerialOpenFailureCli, ExclusivelyHeldPortSaysItIsBusy) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string slave = ::ptsname(master);
+    // Anyone may open it; only the exclusive hold below stands in the way.
+    ASSERT_EQ(::chmod(slave.c_str(), 0666), 0);
+    const int held = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::ioctl(held, TIOCEXCL), 0);
+    const std::string detail =
+        slave + " is in use by another program. Close that program and try again.";
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.path);
+        const e2e::Run run = runAsNobody({tool.path, tool.portOption, slave, tool.command});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(std::string(tool.notice) + "\n"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(detail + "\n"), std::string::npos) << run.err;
+    }
+    ::ioctl(held, TIOCNXCL);
+    ::close(held);
+    ::close(master);
+}
+
+TEST(SerialOpenFailureCliPlain, MissingPortSaysItDoesNotExist) {
+    const std::string missing = "/tmp/serial-open-missing-" + std::to_string(::getpid());
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.path);
+        const e2e::Run run = e2e::run({tool.path, tool.portOption, missing, tool.command});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(tool.notice), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(missing + " does not exist. Check the cable and the port name.\n"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+} // namespace
