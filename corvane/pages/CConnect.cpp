@@ -194,6 +194,24 @@ int CConnect::linkField() const {
     return connectionMode_ == ConnectionMode::Serial ? IdSerialPort : IdAddress;
 }
 
+QString CConnect::openFailureDetail(dialog::io::OpenFailure failure, const QString& port) {
+    using dialog::io::OpenFailure;
+    switch (failure) {
+    case OpenFailure::PermissionDenied:
+        return tr("You do not have permission to use %1. Ask your administrator to add your user "
+                  "to the \"dialout\" group, then log out and in again.")
+            .arg(port);
+    case OpenFailure::Busy:
+        return tr("%1 is in use by another program. Close that program and try again.").arg(port);
+    case OpenFailure::NoSuchDevice:
+        return tr("%1 does not exist. Check the cable and the port name.").arg(port);
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return {};
+}
+
 void CConnect::failWith(const QString& notice, int field) {
     navigation_.setMainWindowEnabled(false);
     setEnabled(false);
@@ -255,9 +273,11 @@ void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
     // What the link said comes first, as it did while the exchange ran.
     for (const QString& text : outcome.linkNotices)
         notices_.showNotice(text);
-    if (!outcome.portOpened)
-        failWith(tr(kPortOpenFailed), IdSerialPort);
-    else
+    if (!outcome.portOpened) {
+        const QString detail = openFailureDetail(outcome.openFailure, outcome.portPath);
+        failWith(detail.isEmpty() ? tr(kPortOpenFailed) : tr(kPortOpenFailed) + '\n' + detail,
+                 IdSerialPort);
+    } else
         actOnReadResult(outcome.result);
     session_.resetFirmwareProgress();
 }

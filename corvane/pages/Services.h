@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
+#include "dialog/io/OpenFailure.h"
 
 #include <QString>
 #include <QStringList>
@@ -121,6 +122,8 @@ struct ConnectRequest {
 // How the Connect page's exchange ended.
 struct ConnectOutcome {
     bool portOpened = true; // serial only: false when the port could not be opened
+    dialog::io::OpenFailure openFailure = dialog::io::OpenFailure::None; // ... and why
+    QString portPath;                                                    // ... the device
     ReadResult result = ReadResult::Failed;
     QStringList linkNotices; // what the link said on the way, in order
 };

@@ -292,6 +292,11 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
                                                        static_cast<qsizetype>(text.size()));
         });
         e.outcome.portOpened = !request.serialPort.isEmpty() && link_.openSerial();
+        if (!e.outcome.portOpened && !request.serialPort.isEmpty()) {
+            e.outcome.openFailure = link_.serial().lastOpenFailure();
+            e.outcome.portPath =
+                QString::fromStdString(serialDevicePath(request.serialPort.toStdString()));
+        }
         if (e.outcome.portOpened)
             read();
         link_.closeSerial();
