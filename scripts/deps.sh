@@ -9,8 +9,9 @@ PROJECT_PACKAGES=(
     dpkg-dev file desktop-file-utils appstream
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang-format
-    # Arial resolves to the metric-compatible Liberation Sans; Nanum draws Hangul.
-    fonts-liberation2 fonts-nanum fontconfig
+    # Arial resolves to the metric-compatible Liberation Sans; Nanum draws Hangul; Halvery's
+    # Chinese and Japanese packs need CJK glyphs, its Russian one Cyrillic.
+    fonts-liberation2 fonts-nanum fonts-droid-fallback fonts-dejavu-core fontconfig
     # A virtual display for the windows when there is no desktop, and for screenshots.
     xvfb xauth
 )

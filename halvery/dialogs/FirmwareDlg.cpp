@@ -80,8 +80,9 @@ CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
     setClientSize(std::max(hint.width(), du.width()), std::max(hint.height(), du.height()));
 
     setStatus(FirmwareText::Select);
-    download_.setPortSettings(settings.port.toStdString(), settings.speed, settings.parity,
-                              settings.dataBits, settings.stopBits, settings.flow);
+    download_.setPortSettings(settings.port.toStdString(),
+                              LineSettings{settings.speed, settings.parity, settings.dataBits,
+                                           settings.stopBits, settings.flow});
     wireMessageTable();
 }
 

@@ -373,11 +373,11 @@ void CHalveryDlg::copySettingsToContext() {
     if (context_.port.isOpen())
         context_.port.close();
     context_.portName = settingPort.toStdString();
-    context_.speed = settingSpeed;
-    context_.parity = settingParity;
-    context_.dataBits = settingDataBits;
-    context_.stopBits = settingStopBits;
-    context_.flowControl = settingFlow;
+    context_.line.speed = settingSpeed;
+    context_.line.parity = settingParity;
+    context_.line.dataBits = settingDataBits;
+    context_.line.stopBits = settingStopBits;
+    context_.line.flowControl = settingFlow;
     context_.timeScale = timeScale;
     context_.port.timeScale = timeScale;
     context_.applyPortSettings();

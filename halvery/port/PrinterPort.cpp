@@ -446,10 +446,10 @@ bool PrinterPort::confirmDelivered() {
     if (kind_ == PortKind::Tcp)
         return !peerClosed_ &&
                io::tcpDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kTcpDeliveryTimeout)),
-                                scaled(kDeliverySettle));
+                                kDeliverySettle);
     if (terminal_) {
         if (!io::terminalDelivered(fd_.get(), abort_, io::deadlineAfter(scaled(kSerialDrainLimit)),
-                                   scaled(kDeliverySettle)))
+                                   kDeliverySettle))
             return false;
         // With the handshake the printer holds DSR while it is there; a device without modem
         // lines has nothing to tell.

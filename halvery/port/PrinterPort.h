@@ -73,7 +73,8 @@ inline constexpr std::chrono::milliseconds kTcpWriteTimeout{10000};
 // After the last write of a transfer, how long the printer may take to acknowledge the bytes.
 inline constexpr std::chrono::milliseconds kTcpDeliveryTimeout{5000};
 // After the bytes left, how long the link is watched for a reset or hang-up: a printer that
-// refuses data hangs up only once it reads it.
+// refuses data hangs up only once it reads it. It is the printer's own reaction time, so
+// timeScale does not shorten it.
 inline constexpr std::chrono::milliseconds kDeliverySettle{200};
 
 // Serial open attempts and the pause between them.

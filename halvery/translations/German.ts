@@ -487,6 +487,245 @@ Bitte prüfen Sie den Drucker.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::CAddressCodeDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>Adresscode : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>Diese Adresse ist schon vergeben!</translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvImageDlg</name>
+    <message>
+        <source>Halvery</source>
+        <translation>Halvery</translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>Die Bilddatei konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>Der NV-Bildspeicher reicht nicht aus!</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>Es ist keine BMP-Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>Sollen alle gewählten Bilder entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>Bitte wählen Sie eine Adresse!</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>Das Laden der Bilder wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Saving print files are finished.</source>
+        <translation>Die Druckdateien wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>Failed to write the print file!</source>
+        <translation>Die Druckdatei konnte nicht geschrieben werden!</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 pictures.</source>
+        <translation>Die Bildliste fasst höchstens %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>No free address code is left for the next picture.</source>
+        <translation>Für das nächste Bild ist kein Adresscode mehr frei.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for one NV image.</source>
+        <translation>Das Bild ist zu groß für ein NV-Bild.</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;Bilder: %1/%2 - Speicher: %3/%4 (Byte)&gt;</translation>
+    </message>
+    <message>
+        <source>Image list</source>
+        <translation>Bildliste</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>Auto-Adressen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>Helligkeit </translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV-Bilder im Drucker</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp)</source>
+        <translation>Bilddateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Print Files(*.prn)</source>
+        <translation>Druckdateien (*.prn)</translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvProgressDlg</name>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>Der Ladevorgang wurde abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Port open error!</source>
+        <translation>Der Anschluss konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Printer model is not matched!</source>
+        <translation>Das Druckermodell wird nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Failed to get printer version!</source>
+        <translation>Die Druckerversion konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>Die NV-Bildadressen konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> Die Daten konnten nicht gesendet werden!<byte value="xd"/>
+Bitte prüfen Sie den Drucker.</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> Dieser Vorgang wird nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>Gewähltes NV-Bild wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>Alle NV-Bilder werden gedruckt...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>Gewähltes NV-Bild wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>Alle NV-Bilder werden gelöscht...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> wird geladen...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>Ladevorgang wird abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>Wird ausgeführt...</translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV-Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CAdvancedMsrDlg</name>
     <message>
         <source>Advanced MSR Settings</source>

@@ -487,6 +487,245 @@ Please check your printer.</source>
     </message>
 </context>
 <context>
+    <name>halvery::CAddressCodeDlg</name>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージ マネージャー</translation>
+    </message>
+    <message>
+        <source>Address Code : </source>
+        <translation>アドレスコード : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Exists address!</source>
+        <translation>このアドレスは既に使われています。</translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvImageDlg</name>
+    <message>
+        <source>Halvery</source>
+        <translation>Halvery</translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージ マネージャー</translation>
+    </message>
+    <message>
+        <source>Failed to load image file!</source>
+        <translation>画像ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>NV image area too small!</source>
+        <translation>NV イメージ領域の容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Without a BMP file being selected.</source>
+        <translation>BMPファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove all of selection?</source>
+        <translation>選択したすべての画像を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Please select address!</source>
+        <translation>アドレスを選択してください。</translation>
+    </message>
+    <message>
+        <source>Cancel to download image.</source>
+        <translation>画像のダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>Saving print files are finished.</source>
+        <translation>印刷ファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Failed to write the print file!</source>
+        <translation>印刷ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The image list holds at most %1 pictures.</source>
+        <translation>画像リストに登録できるのは最大%1枚です。</translation>
+    </message>
+    <message>
+        <source>No free address code is left for the next picture.</source>
+        <translation>次の画像に割り当てる空きアドレスコードがありません。</translation>
+    </message>
+    <message>
+        <source>The picture is too large for one NV image.</source>
+        <translation>画像が大きすぎて 1 つの NV イメージに収まりません。</translation>
+    </message>
+    <message>
+        <source>&lt;Images: %1/%2 - Memory: %3/%4 (Byte)&gt;</source>
+        <translation>&lt;画像: %1/%2 - メモリ: %3/%4 (バイト)&gt;</translation>
+    </message>
+    <message>
+        <source>Image list</source>
+        <translation>画像リスト</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>画像追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Auto Addressing</source>
+        <translation>自動アドレス</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Brightness </source>
+        <translation>明るさ </translation>
+    </message>
+    <message>
+        <source>NV Image List</source>
+        <translation>NV イメージ リスト</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp)</source>
+        <translation>画像ファイル (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Print Files(*.prn)</source>
+        <translation>印刷ファイル (*.prn)</translation>
+    </message>
+</context>
+<context>
+    <name>halvery::CNvProgressDlg</name>
+    <message>
+        <source>Download process is stoped...</source>
+        <translation>ダウンロード処理が中止されました...</translation>
+    </message>
+    <message>
+        <source>Port open error!</source>
+        <translation>ポートを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Printer model is not matched!</source>
+        <translation>プリンターの機種が一致しません。</translation>
+    </message>
+    <message>
+        <source>Failed to get printer version!</source>
+        <translation>プリンターのバージョンを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to read NV image address!</source>
+        <translation>NV イメージのアドレスを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source> Failed to write data!<byte value="xd"/>
+Please check your printer.</source>
+        <translation> データを書き込めませんでした。<byte value="xd"/>
+プリンターを確認してください。</translation>
+    </message>
+    <message>
+        <source> Not supported operation!</source>
+        <translation> この操作はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Print selected NV image...</source>
+        <translation>選択した NV イメージを印刷しています...</translation>
+    </message>
+    <message>
+        <source>Print all NV image...</source>
+        <translation>すべての NV イメージを印刷しています...</translation>
+    </message>
+    <message>
+        <source>Delete selected NV image...</source>
+        <translation>選択した NV イメージを削除しています...</translation>
+    </message>
+    <message>
+        <source>Delete all NV image...</source>
+        <translation>すべての NV イメージを削除しています...</translation>
+    </message>
+    <message>
+        <source> Downloading...</source>
+        <translation> をダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>Finish download...</source>
+        <translation>ダウンロードを完了しています...</translation>
+    </message>
+    <message>
+        <source>Progressing...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>NV Image Manager</source>
+        <translation>NV イメージ マネージャー</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CAdvancedMsrDlg</name>
     <message>
         <source>Advanced MSR Settings</source>

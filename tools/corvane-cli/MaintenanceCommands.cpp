@@ -5,6 +5,7 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ModuleLink.h"
+#include "tools/corvane-cli/CliCommon.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,28 +26,6 @@ using namespace corvane;
 namespace corvanecli {
 
 namespace {
-
-enum Exit {
-    Success = 0,
-    Failure = 1,
-    Usage = 2,
-    WrongUser = 3,
-    WrongPassword = 4,
-    SummaryRefused = 5,
-    Interrupted = 130
-};
-
-// The texts the windows show for each result; a "\n" there is a line break here.
-namespace Notice {
-constexpr const char* notConnected = "Is not connected with the printer.";
-constexpr const char* portOpen = "Failed a port open!";
-constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
-constexpr const char* wrongPassword = "Incorrect User password. \nPlease insert user password !";
-} // namespace Notice
-
-void say(std::string_view notice) {
-    std::cerr << notice << "\n";
-}
 
 int usage(const std::string& message) {
     std::cerr << "corvane-cli: " << message << "\n" << kMaintenanceUsage;
@@ -120,19 +99,7 @@ int logIn(const ModuleTarget& target) {
     ModuleConfig config;
     const int result = readConfiguration(link, target.userId, target.password, info, config);
     link.closeAll();
-    switch (result) {
-    case kExchangeOk:
-        return Success;
-    case kWrongUserId:
-        say(Notice::wrongUser);
-        return WrongUser;
-    case kWrongPassword:
-        say(Notice::wrongPassword);
-        return WrongPassword;
-    default:
-        say(Notice::notConnected);
-        return Failure;
-    }
+    return readResultExit(result);
 }
 
 const char* firmwareNotice(FirmwareOutcome outcome) {

@@ -10,6 +10,7 @@
 #include "corvane/protocol/PrivateFile.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "tools/common/ToolArguments.h"
+#include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/MaintenanceCommands.h"
 
 #include <ProjectVersion.h>
@@ -33,10 +34,9 @@
 #include <vector>
 
 using namespace corvane;
+using namespace corvanecli;
 
 namespace {
-
-enum Exit { Success = 0, Failure = 1, Usage = 2, WrongUser = 3, WrongPassword = 4 };
 
 const char* kUsage =
     R"(usage: corvane-cli [--host ADDR | --serial PORT] [--user ID]
@@ -54,10 +54,7 @@ exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
 namespace Notice {
-constexpr const char* notConnected = "Is not connected with the printer.";
-constexpr const char* portOpen = "Failed a port open!";
-constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
-constexpr const char* wrongPassword = "Incorrect User password. \nPlease insert user password !";
+using namespace corvanecli::Notice;
 constexpr const char* connected = "Succeeded to a printer connection.";
 constexpr const char* written = "Completed a configuration. \nReset the printer.";
 constexpr const char* notWritten = "Failed a configuration.";
@@ -83,10 +80,6 @@ struct Options {
 int usage(const std::string& message) {
     std::cerr << "corvane-cli: " << message << "\n" << kUsage << corvanecli::kMaintenanceUsage;
     return Usage;
-}
-
-void say(const char* notice) {
-    std::cerr << notice << "\n";
 }
 
 void printJson(const QJsonValue& value) {
@@ -237,22 +230,6 @@ public:
 private:
     ModuleLink link_;
 };
-
-int readResultExit(int result) {
-    switch (result) {
-    case kExchangeOk:
-        return Success;
-    case kWrongUserId:
-        say(Notice::wrongUser);
-        return WrongUser;
-    case kWrongPassword:
-        say(Notice::wrongPassword);
-        return WrongPassword;
-    default:
-        say(Notice::notConnected);
-        return Failure;
-    }
-}
 
 // Reads with the login; fills `info` and `config`. Returns the exit status.
 int readModule(const Options& options, Session& session, ModuleInfo& info, ModuleConfig& config) {

@@ -49,7 +49,8 @@ std::string applyLineOptions(const QCommandLineParser& parser, halverycli::Globa
     auto given = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
     if (given("port"))
         options.port = value("port");
-    if (given("speed") && (!parseNumber(value("speed"), options.line.speed) || options.line.speed == 0))
+    if (given("speed") &&
+        (!parseNumber(value("speed"), options.line.speed) || options.line.speed == 0))
         return "--speed: not a number: " + value("speed");
     if (given("parity")) {
         const std::string parity = value("parity");

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         ok = save(switches, out.filePath(QStringLiteral("halvery-switches.png"))) && ok;
     }
 
-    for (const auto& [pack, suffix] : {std::pair{"German", "de"}, std::pair{"Japanese", "ja"}}) {
+    for (const auto& [pack, suffix] :
+         {std::pair{"German", "de"}, std::pair{"Japanese", "ja"}, std::pair{"Russian", "ru"}}) {
         QTranslator translator;
         if (!halvery::ui::loadLanguagePack(translator, QString::fromLatin1(pack))) {
             std::fprintf(stderr, "halvery-screenshots: no %s.qm in %s\n", pack,

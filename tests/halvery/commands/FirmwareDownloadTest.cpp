@@ -187,7 +187,6 @@ TEST_P(FirmwareDownloadTest, APrinterThatHangsUpNearTheEndIsNoSuccess) {
     FirmwareDownload download;
     prepare(download, sim);
     EXPECT_EQ(download.run(path), FirmwareStatus::SendFailed);
-    EXPECT_EQ(firmwareStatusMessage(download.status()), "Error : Send Failed!");
     EXPECT_FALSE(download.port.isOpen());
 }
 

@@ -376,7 +376,7 @@ TEST(HalveryStatusProgress, failuresEndTheDialogWithTheirText) {
         context.version = 101050; // as a read would have found
         if (c.noPrinter) {
             context.portName = "NET127.0.0.4";
-            context.speed = 1; // nothing listens there
+            context.line.speed = 1; // nothing listens there
             context.applyPortSettings();
         }
         MemorySwitchSet set;

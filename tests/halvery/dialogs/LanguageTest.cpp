@@ -41,6 +41,16 @@ bool isFixedTerm(const QString& text) {
     return value.match(text).hasMatch();
 }
 
+// Words a language spells exactly as English does: its translation is the same text.
+bool isSameWord(const QString& pack, const QString& text) {
+    static const QStringList french{
+        QStringLiteral("Description"), QStringLiteral("Communication"),
+        QStringLiteral("Interface :"), QStringLiteral("Mode 1"),
+        QStringLiteral("Mode 2"),      QStringLiteral("Mode 3"),
+    };
+    return pack == QLatin1String("French") && french.contains(text);
+}
+
 struct Shown {
     QString where;
     QString text;
@@ -139,7 +149,7 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             const Shown& e = before[i];
             const Shown& t = after[i];
-            if (!e.text.isEmpty() && !isFixedTerm(e.text)) {
+            if (!e.text.isEmpty() && !isFixedTerm(e.text) && !isSameWord(pack, e.text)) {
                 EXPECT_NE(t.text, e.text)
                     << pack.toStdString() << ": untranslated " << t.where.toStdString() << " \""
                     << e.text.toStdString() << "\"";

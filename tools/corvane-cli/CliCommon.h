@@ -1,0 +1,51 @@
+// What corvane-cli's commands share: exit statuses, the notices the windows show for the same
+// results (a "\n" there is a line break here), and how a configuration read's result ends.
+#pragma once
+
+#include "corvane/protocol/ConfigExchange.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace corvanecli {
+
+enum Exit {
+    Success = 0,
+    Failure = 1,
+    Usage = 2,
+    WrongUser = 3,
+    WrongPassword = 4,
+    SummaryRefused = 5,
+    Interrupted = 130
+};
+
+namespace Notice {
+inline constexpr const char* notConnected = "Is not connected with the printer.";
+inline constexpr const char* portOpen = "Failed a port open!";
+inline constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
+inline constexpr const char* wrongPassword =
+    "Incorrect User password. \nPlease insert user password !";
+} // namespace Notice
+
+inline void say(std::string_view notice) {
+    std::cerr << notice << "\n";
+}
+
+// The exit status of a configuration read, with the notice of a failed one.
+inline int readResultExit(int result) {
+    switch (result) {
+    case corvane::kExchangeOk:
+        return Success;
+    case corvane::kWrongUserId:
+        say(Notice::wrongUser);
+        return WrongUser;
+    case corvane::kWrongPassword:
+        say(Notice::wrongPassword);
+        return WrongPassword;
+    default:
+        say(Notice::notConnected);
+        return Failure;
+    }
+}
+
+} // namespace corvanecli
