@@ -164,9 +164,7 @@ std::vector<int> stringIds() {
 }
 
 QString openFailureDetail(const PrinterPort& port) {
-    const PortKind kind = port.kind();
-    const QString device = QString::fromStdString(
-        kind == PortKind::UsbDevice ? port.name : devicePathForName(port.name, kind));
+    const QString device = QString::fromStdString(port.devicePath());
     switch (port.lastOpenFailure()) {
     case dialog::io::OpenFailure::PermissionDenied:
         return QCoreApplication::translate(

@@ -208,6 +208,10 @@ bool PrinterPort::openTcp() {
     return true;
 }
 
+std::string PrinterPort::devicePath() const {
+    return kind_ == PortKind::UsbDevice ? name : devicePathForName(name, kind_);
+}
+
 bool PrinterPort::open() {
     if (isOpen_)
         return false;

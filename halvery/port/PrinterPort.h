@@ -153,6 +153,8 @@ public:
     // Why the last open() failed to get the device: None after a success, Other for a refused
     // setting, a TCP link or an abort.
     dialog::io::OpenFailure lastOpenFailure() const { return openFailure_; }
+    // The device node `name` stands for (as the last open() chose its kind); for messages.
+    std::string devicePath() const;
     // Owner. The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
     int descriptor() const { return fd_.get(); }
 

@@ -113,6 +113,22 @@ TEST_F(SerialOpenFailureCli, NoPermissionAsksForTheDialoutGroup) {
         EXPECT_NE(run.err.find(detail + "\n"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(tool.notice), run.err.rfind(tool.notice));
     }
+
+    // Sending firmware opens the port its own way and says the same.
+    const std::string firmware = dir_ + "/printer.fls";
+    {
+        const int fd = ::open(firmware.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "firmware", 8), 8);
+        ::close(fd);
+    }
+    const e2e::Run run = runAsNobody({HALVERY_CLI_PATH, "--port", device_, "firmware", firmware});
+    ::unlink(firmware.c_str());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("halvery-cli: Error : OpenPort! Please check printer\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("halvery-cli: " + detail + "\n"), std::string::npos) << run.err;
 }
 
 TEST_F(SerialOpenFailureCli, ExclusivelyHeldPortSaysItIsBusy) {

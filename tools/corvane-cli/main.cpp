@@ -213,11 +213,7 @@ public:
             return true;
         if (link_.openSerial())
             return true;
-        say(Notice::portOpen);
-        const std::string detail = dialog::io::openFailureText(
-            link_.serial().lastOpenFailure(), serialDevicePath(link_.serial().portName()));
-        if (!detail.empty())
-            std::cerr << detail << "\n";
+        sayPortOpenFailed(link_.serial());
         return false;
     }
     // After each exchange, as the pages do: a TCP link is closed at once.

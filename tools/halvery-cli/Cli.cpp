@@ -62,14 +62,15 @@ bool Cli::openPort() {
     if (context.port.open())
         return true;
     failMessage(stringTableText(Message::PortOpenError));
-    const halvery::PortKind kind = context.port.kind();
-    const std::string device = kind == halvery::PortKind::UsbDevice
-                                   ? context.port.name
-                                   : halvery::devicePathForName(context.port.name, kind);
-    const std::string detail = dialog::io::openFailureText(context.port.lastOpenFailure(), device);
+    sayWhyPortDidNotOpen(context.port);
+    return false;
+}
+
+void Cli::sayWhyPortDidNotOpen(const halvery::PrinterPort& port) {
+    const std::string detail =
+        dialog::io::openFailureText(port.lastOpenFailure(), port.devicePath());
     if (!detail.empty())
         std::fprintf(stderr, "halvery-cli: %s\n", detail.c_str());
-    return false;
 }
 
 int Cli::identify() {
