@@ -199,8 +199,8 @@ QString CConnect::openFailureDetail(dialog::io::OpenFailure failure, const QStri
     switch (failure) {
     case OpenFailure::PermissionDenied:
         return tr("You do not have permission to use %1. Ask your administrator to add your user "
-                  "to the \"dialout\" group, then log out and in again.")
-            .arg(port);
+                  "to the \"%2\" group, then log out and in again.")
+            .arg(port, QString::fromStdString(dialog::io::deviceAccessGroup(port.toStdString())));
     case OpenFailure::Busy:
         return tr("%1 is in use by another program. Close that program and try again.").arg(port);
     case OpenFailure::NoSuchDevice:

@@ -170,8 +170,8 @@ QString openFailureDetail(const PrinterPort& port) {
         return QCoreApplication::translate(
                    "StringTable",
                    "You do not have permission to use %1. Ask your administrator to add your user "
-                   "to the \"dialout\" group, then log out and in again.")
-            .arg(device);
+                   "to the \"%2\" group, then log out and in again.")
+            .arg(device, QString::fromStdString(dialog::io::deviceAccessGroup(port.devicePath())));
     case dialog::io::OpenFailure::Busy:
         return QCoreApplication::translate(
                    "StringTable",

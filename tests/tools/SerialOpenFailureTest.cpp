@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -42,15 +43,56 @@ TEST(OpenFailureTest, ErrnoMapsToReason) {
 }
 
 TEST(OpenFailureTest, TextNamesThePortAndTheRemedy) {
-    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::PermissionDenied, "/dev/ttyUSB0"),
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::PermissionDenied, "/dev/ttyUSB0", "dialout"),
               "You do not have permission to use /dev/ttyUSB0. Ask your administrator to add "
               "your user to the \"dialout\" group, then log out and in again.");
-    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::Busy, "/dev/ttyS1"),
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::PermissionDenied, "/dev/usb/lp0", "lp"),
+              "You do not have permission to use /dev/usb/lp0. Ask your administrator to add "
+              "your user to the \"lp\" group, then log out and in again.");
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::Busy, "/dev/ttyS1", "dialout"),
               "/dev/ttyS1 is in use by another program. Close that program and try again.");
-    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::NoSuchDevice, "/dev/ttyS9"),
+    EXPECT_EQ(dialog::io::openFailureText(OpenFailure::NoSuchDevice, "/dev/ttyS9", "dialout"),
               "/dev/ttyS9 does not exist. Check the cable and the port name.");
-    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::Other, "/dev/ttyS0").empty());
-    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::None, "/dev/ttyS0").empty());
+    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::Other, "/dev/ttyS0", "dialout").empty());
+    EXPECT_TRUE(dialog::io::openFailureText(OpenFailure::None, "/dev/ttyS0", "dialout").empty());
+}
+
+// The group to join is the node's own when it grants its members access, else Debian's
+// serial-port group.
+TEST(OpenFailureTest, AccessGroupIsTheNodesOwnWhenItGrantsAccess) {
+    const struct group* lp = ::getgrnam("lp");
+    if (lp == nullptr)
+        GTEST_SKIP() << "no lp group here";
+    const gid_t lpGid = lp->gr_gid;
+    char pattern[] = "/tmp/access-group-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string node = std::string(pattern) + "/lp0";
+    const int fd = ::open(node.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const struct {
+        gid_t group;
+        mode_t mode;
+        const char* expected;
+    } cases[] = {
+        {lpGid, 0660, "lp"},      // a USB printer on Debian
+        {lpGid, 0640, "dialout"}, // its members could not write either
+        {lpGid, 0600, "dialout"}, // nor open it at all
+        {0, 0660, "dialout"},     // root's group is no advice
+    };
+    for (const auto& c : cases) {
+        if (::chown(node.c_str(), static_cast<uid_t>(-1), c.group) != 0) {
+            ::unlink(node.c_str());
+            ::rmdir(pattern);
+            GTEST_SKIP() << "cannot give the node another group";
+        }
+        ASSERT_EQ(::chmod(node.c_str(), c.mode), 0);
+        EXPECT_EQ(dialog::io::deviceAccessGroup(node), c.expected)
+            << "group " << c.group << " mode " << std::oct << c.mode;
+    }
+    ::unlink(node.c_str());
+    EXPECT_EQ(dialog::io::deviceAccessGroup(node), "dialout"); // gone
+    ::rmdir(pattern);
 }
 
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
@@ -112,6 +154,17 @@ TEST_F(SerialOpenFailureCli, NoPermissionAsksForTheDialoutGroup) {
         EXPECT_NE(run.err.find(std::string(tool.notice) + "\n"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(detail + "\n"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(tool.notice), run.err.rfind(tool.notice));
+    }
+
+    // A node its group may use (a USB printer's, group lp) names that group instead.
+    if (const struct group* lp = ::getgrnam("lp")) {
+        ASSERT_EQ(::chown(device_.c_str(), 0, lp->gr_gid), 0);
+        ASSERT_EQ(::chmod(device_.c_str(), 0660), 0);
+        const e2e::Run run = runAsNobody({HALVERY_CLI_PATH, "--port", device_, "identify"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("add your user to the \"lp\" group"), std::string::npos) << run.err;
+        ASSERT_EQ(::chown(device_.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod(device_.c_str(), 0000), 0);
     }
 
     // Sending firmware opens the port its own way and says the same.

@@ -35,8 +35,9 @@ inline void say(std::string_view notice) {
 
 // Why `link` did not open and what to do, when that is known.
 inline void sayWhyPortDidNotOpen(const corvane::SerialLink& link) {
-    const std::string detail = dialog::io::openFailureText(
-        link.lastOpenFailure(), corvane::serialDevicePath(link.portName()));
+    const std::string device = corvane::serialDevicePath(link.portName());
+    const std::string detail = dialog::io::openFailureText(link.lastOpenFailure(), device,
+                                                           dialog::io::deviceAccessGroup(device));
     if (!detail.empty())
         say(detail);
 }

@@ -68,7 +68,8 @@ bool Cli::openPort() {
 
 void Cli::sayWhyPortDidNotOpen(const halvery::PrinterPort& port) {
     const std::string detail =
-        dialog::io::openFailureText(port.lastOpenFailure(), port.devicePath());
+        dialog::io::openFailureText(port.lastOpenFailure(), port.devicePath(),
+                                    dialog::io::deviceAccessGroup(port.devicePath()));
     if (!detail.empty())
         std::fprintf(stderr, "halvery-cli: %s\n", detail.c_str());
 }
