@@ -1,12 +1,191 @@
 #include "corvane/pages/CAuth_Security.h"
 
-#include "corvane/pages/Services.h"
+#include "corvane/protocol/PrivateFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QShowEvent>
 
 namespace corvane {
 
-CAuth_Security::CAuth_Security(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::None) {
-    setClientSize(kPageWidth, kPageHeight);
-    setAccessibleName(QStringLiteral("Authentication"));
+namespace {
+
+constexpr int kStatic = -1;
+constexpr int kAuthenticationIds[] = {CAuth_Security::IdOpenSystem, CAuth_Security::IdSharedKey,
+                                      CAuth_Security::IdWpaPsk,     CAuth_Security::IdWpa2Psk,
+                                      CAuth_Security::IdWpa,        CAuth_Security::IdWpa2};
+constexpr int kCipherIds[] = {CAuth_Security::IdNone, CAuth_Security::IdWep, CAuth_Security::IdTkip,
+                              CAuth_Security::IdAes, CAuth_Security::IdAesTkip};
+constexpr int kEapIds[] = {CAuth_Security::IdPeap, CAuth_Security::IdTtls, CAuth_Security::IdTls,
+                           CAuth_Security::IdLeap, CAuth_Security::IdFast};
+
+bool isWep(int cipher) {
+    return cipher == CAuth_Security::Wep64 || cipher == CAuth_Security::Wep128;
+}
+
+// The button of a cipher value (WEP64 and WEP128 share one).
+int cipherButton(int cipher) {
+    switch (cipher) {
+    case CAuth_Security::Wep64:
+    case CAuth_Security::Wep128:
+        return CAuth_Security::IdWep;
+    case CAuth_Security::Tkip:
+        return CAuth_Security::IdTkip;
+    case CAuth_Security::Aes:
+        return CAuth_Security::IdAes;
+    case CAuth_Security::AesTkip:
+        return CAuth_Security::IdAesTkip;
+    default:
+        return CAuth_Security::IdNone;
+    }
+}
+
+// The cipher a choice of authentication leads to from the current one.
+int cipherAfter(int authentication, int cipher) {
+    using A = CAuth_Security;
+    const bool none = cipher == A::None;
+    switch (authentication) {
+    case A::OpenSystem:
+        return cipher == A::Tkip || cipher == A::Aes ? A::None : cipher;
+    case A::SharedKey:
+        return none || cipher == A::Tkip || cipher == A::Aes ? A::Wep128 : cipher;
+    case A::WpaPsk:
+    case A::Wpa2Psk:
+        return none || isWep(cipher) ? A::Tkip : cipher;
+    case A::Wpa:
+        return none || isWep(cipher) || cipher == A::Aes ? A::Tkip : cipher;
+    case A::Wpa2:
+        return none || isWep(cipher) || cipher == A::Tkip ? A::Aes : cipher;
+    default:
+        return cipher;
+    }
+}
+
+} // namespace
+
+CAuth_Security::CAuth_Security(const HubServices& services, QWidget* parent)
+    : CConfigPage(kTemplateId, services, parent), chooseSaveFile(&CAuth_Security::askSaveFileName) {
+    setAccessibleName(tr("Authentication"));
+    const int labelX = 24;
+    const int col[] = {170, 290, 410};
+
+    addLabel(kStatic, tr("Authentication"), {labelX, 20, 140, 24});
+    const char* authTexts[] = {QT_TR_NOOP("Open System"), QT_TR_NOOP("Shared Key"),
+                               QT_TR_NOOP("WPA-PSK"),     QT_TR_NOOP("WPA2-PSK"),
+                               QT_TR_NOOP("WPA"),         QT_TR_NOOP("WPA2")};
+    for (int i = 0; i < 6; ++i)
+        addControl<QRadioButton>(kAuthenticationIds[i], tr(authTexts[i]),
+                                 {col[i % 3], 20 + (i / 3) * 26, 120, 24});
+
+    addLabel(kStatic, tr("Cryptograph"), {labelX, 82, 140, 24});
+    const char* cipherTexts[] = {QT_TR_NOOP("NONE"), QT_TR_NOOP("WEP64/128"), QT_TR_NOOP("TKIP"),
+                                 QT_TR_NOOP("AES"), QT_TR_NOOP("AES + TKIP")};
+    for (int i = 0; i < 5; ++i) {
+        auto* radio = addControl<QRadioButton>(kCipherIds[i], tr(cipherTexts[i]),
+                                               {col[i % 3], 82 + (i / 3) * 26, 120, 24});
+        // Each cipher button stands alone; the handlers clear the rest of the row.
+        radio->setAutoExclusive(false);
+    }
+
+    addLabel(IdEapLabel, tr("EAP"), {labelX, 144, 140, 24});
+    const char* eapTexts[] = {QT_TR_NOOP("EAP-PEAP"), QT_TR_NOOP("EAP-TTLS"), QT_TR_NOOP("EAP-TLS"),
+                              QT_TR_NOOP("EAP-LEAP"), QT_TR_NOOP("EAP-FAST")};
+    for (int i = 0; i < 5; ++i) {
+        auto* radio = addControl<QRadioButton>(kEapIds[i], tr(eapTexts[i]),
+                                               {col[i % 3], 144 + (i / 3) * 26, 120, 24});
+        radio->setAutoExclusive(false);
+    }
+
+    // The WEP and PSK keys share one place; the combination decides which one shows.
+    addLabel(IdWepLabel, tr("WEP Key"), {labelX, 214, 200, 26});
+    auto* wep = addTextEdit(IdWepKey, {230, 214, 300, 26}, kWepChars, tr("WEP Key"));
+    wep->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: rgb(192, 192, 192); }"));
+    addLabel(IdPskLabel, tr("PSK Key"), {labelX, 214, 200, 26});
+    addTextEdit(IdPskKey, {230, 214, 300, 26}, kPskChars, tr("PSK Key"));
+    for (int id : {IdWepKey2, IdWepKey3, IdWepKey4})
+        addTextEdit(id, {230, 400, 10, 10}, kWepChars, tr("WEP Key"))->hide();
+    addLabel(IdEapIdLabel, tr("Authentication ID"), {labelX, 256, 200, 26});
+    addTextEdit(IdEapId, {230, 256, 300, 26}, kEapChars, tr("Authentication ID"));
+    addLabel(IdEapPasswordLabel, tr("Authentication Password"), {labelX, 296, 200, 26});
+    addTextEdit(IdEapPassword, {230, 296, 300, 26}, kEapChars, tr("Authentication Password"));
+    // The keys and the EAP password are secrets: typed and shown masked, like the login's.
+    for (int id : {IdWepKey, IdPskKey, IdEapPassword})
+        if (auto* edit = control<QLineEdit>(id))
+            edit->setEchoMode(QLineEdit::Password);
+
+    addControl<QPushButton>(IdSave, tr("Save"), {160, 356, 120, 32});
+    addControl<QPushButton>(IdBack, tr("Back"), {290, 356, 120, 32});
+    addControl<QPushButton>(IdUpdate, tr("Update"), {420, 356, 120, 32});
+
+    enableControl(IdWepKey, false);
+    for (int id : {IdPskLabel, IdPskKey, IdEapIdLabel, IdEapId, IdEapPasswordLabel, IdEapPassword})
+        showControl(id, false);
+    wireMessageTable();
+    loadControls();
+}
+
+MessageTable CAuth_Security::messageTable() const {
+    using A = CAuth_Security;
+    static const MessageEntry table[] = {
+        onControl(IdOpenSystem, Notify::Clicked, &A::onOpenSystem),
+        onControl(IdSharedKey, Notify::Clicked, &A::onSharedKey),
+        onControl(IdWpaPsk, Notify::Clicked, &A::onWpaPsk),
+        onControl(IdWpa2Psk, Notify::Clicked, &A::onWpa2Psk),
+        onControl(IdWpa, Notify::Clicked, &A::onWpa),
+        onControl(IdWpa2, Notify::Clicked, &A::onWpa2),
+        onControl(IdNone, Notify::Clicked, &A::onNone),
+        onControl(IdWep, Notify::Clicked, &A::onWep),
+        onControl(IdTkip, Notify::Clicked, &A::onTkip),
+        onControl(IdAes, Notify::Clicked, &A::onAes),
+        onControl(IdAesTkip, Notify::Clicked, &A::onAesTkip),
+        onControl(IdPeap, Notify::Clicked, &A::onPeap),
+        onControl(IdTtls, Notify::Clicked, &A::onTtls),
+        onControl(IdTls, Notify::Clicked, &A::onTls),
+        onControl(IdLeap, Notify::Clicked, &A::onLeap),
+        onControl(IdFast, Notify::Clicked, &A::onFast),
+        onControl(IdWepKey, Notify::Changed, &A::onWepKey),
+        onControl(IdPskKey, Notify::Changed, &A::onPskKey),
+        onControl(IdEapId, Notify::Changed, &A::onEapId),
+        onControl(IdEapPassword, Notify::Changed, &A::onEapPassword),
+        onControl(IdUpdate, Notify::Clicked, &A::onUpdate),
+        onControl(IdBack, Notify::Clicked, &A::onBack),
+        onControl(IdSave, Notify::Clicked, &A::onSave),
+    };
+    return table;
+}
+
+void CAuth_Security::showEvent(QShowEvent* event) {
+    CConfigPage::showEvent(event);
+    if (!event->spontaneous())
+        refreshAuthenticationPage();
+}
+
+void CAuth_Security::loadControls() {
+    const QScopedValueRollback guard(loading_, true);
+    showText(IdWepKey, fromField(wepKey));
+    showText(IdPskKey, fromField(pskKey));
+    showText(IdEapId, fromField(eapId));
+    showText(IdEapPassword, fromField(eapPassword));
+    for (int i = 0; i < 6; ++i)
+        setChecked(kAuthenticationIds[i], i == authentication);
+}
+
+void CAuth_Security::loadRecord(const ModuleConfig& record) {
+    authentication = record.authentication;
+    cryptograph = record.cryptograph;
+    eapMode = record.eapMode;
+    wepKey = record.wepKey;
+    pskKey = record.pskKey;
+    eapId = record.eapId;
+    eapPassword = record.eapPassword;
+    loadControls();
+    refreshAuthenticationPage();
 }
 
 void CAuth_Security::loadFields(const SettingsFields& from) {
@@ -18,6 +197,16 @@ void CAuth_Security::loadFields(const SettingsFields& from) {
     eapPassword = from.eapPassword;
 }
 
+void CAuth_Security::applyTo(ModuleConfig& record) const {
+    record.authentication = static_cast<std::uint8_t>(authentication);
+    record.cryptograph = static_cast<std::uint8_t>(cryptograph);
+    record.eapMode = static_cast<std::uint8_t>(eapMode);
+    record.wepKey = wepKey;
+    record.pskKey = pskKey;
+    record.eapId = eapId;
+    record.eapPassword = eapPassword;
+}
+
 void CAuth_Security::saveFields(SettingsFields& into) const {
     into.authentication = authentication;
     into.cryptograph = cryptograph;
@@ -25,6 +214,224 @@ void CAuth_Security::saveFields(SettingsFields& into) const {
     into.pskKey = pskKey;
     into.eapId = eapId;
     into.eapPassword = eapPassword;
+}
+
+void CAuth_Security::refreshAuthenticationPage() {
+    // 1. What the authentication allows.
+    if (authentication >= 0 && authentication < 6)
+        if (QWidget* set = control(kAuthenticationIds[authentication]))
+            set->setFocus();
+    const bool wpaPsk = authentication == WpaPsk || authentication == Wpa2Psk;
+    const bool wpa = authentication == Wpa || authentication == Wpa2;
+    const bool wepFamily = !wpaPsk && !wpa;
+    enableControl(IdNone, authentication == OpenSystem);
+    enableControl(IdWep, wepFamily);
+    for (int id : {IdTkip, IdAes, IdAesTkip})
+        enableControl(id, !wepFamily);
+    enableControl(IdPskKey, !wepFamily);
+    for (int id : kEapIds) {
+        showControl(id, wpa);
+        enableControl(id, wpa);
+    }
+    showControl(IdWepLabel, wepFamily);
+    showControl(IdWepKey, wepFamily);
+    showControl(IdPskLabel, wpaPsk);
+    showControl(IdPskKey, wpaPsk);
+    for (int id : {IdEapLabel, IdEapIdLabel, IdEapId, IdEapPasswordLabel, IdEapPassword})
+        showControl(id, wpa);
+
+    // 2. The cipher.
+    const int button = cipherButton(cryptograph);
+    for (int id : kCipherIds)
+        setChecked(id, id == button);
+    if (cryptograph == None) {
+        showControl(IdWepLabel, false);
+        showControl(IdWepKey, false);
+    } else if (isWep(cryptograph)) {
+        showControl(IdWepLabel, true);
+        showControl(IdWepKey, true);
+        enableControl(IdWepKey, true);
+        if (auto* edit = control<QLineEdit>(IdWepKey))
+            edit->setMaxLength(kWepChars);
+    } else if (auto* edit = control<QLineEdit>(IdPskKey)) {
+        edit->setMaxLength(kPskChars);
+    }
+
+    // 3. The EAP method.
+    for (int i = 0; i < 5; ++i)
+        setChecked(kEapIds[i], i == eapMode);
+    setControlText(IdEapPasswordLabel,
+                   eapMode == 2 ? tr("Certification Password") : tr("Authentication Password"));
+}
+
+void CAuth_Security::onAuthentication(int value) {
+    authentication = value;
+    cryptograph = cipherAfter(value, cryptograph);
+    refreshAuthenticationPage();
+}
+
+void CAuth_Security::setCipherButton(int id) {
+    for (int other : kCipherIds)
+        setChecked(other, other == id);
+}
+
+void CAuth_Security::onNone() {
+    setCipherButton(IdNone);
+    cryptograph = None;
+    enableControl(IdPskKey, false);
+    enableControl(IdWepKey, false);
+    refreshAuthenticationPage();
+}
+
+void CAuth_Security::onWep() {
+    setCipherButton(IdWep);
+    cryptograph = Wep128;
+    enableControl(IdWepKey, true);
+    if (auto* edit = control<QLineEdit>(IdWepKey))
+        edit->setMaxLength(kWepChars);
+    refreshAuthenticationPage();
+}
+
+void CAuth_Security::onTkip() {
+    setCipherButton(IdTkip);
+    cryptograph = Tkip;
+}
+
+void CAuth_Security::onAes() {
+    setCipherButton(IdAes);
+    cryptograph = Aes;
+}
+
+void CAuth_Security::onAesTkip() {
+    setCipherButton(IdAesTkip);
+    cryptograph = AesTkip;
+    refreshAuthenticationPage();
+}
+
+void CAuth_Security::onEap(int mode) {
+    for (int i = 0; i < 5; ++i)
+        setChecked(kEapIds[i], i == mode);
+    eapMode = mode;
+    refreshAuthenticationPage();
+}
+
+void CAuth_Security::onWepKey() {
+    if (!isWep(cryptograph))
+        return;
+    wepKey = toField(controlText(IdWepKey));
+    const std::size_t length = wepKey.size();
+    if (length == 5 || length == 10)
+        cryptograph = Wep64;
+    else if (length == 13 || length == 26)
+        cryptograph = Wep128;
+}
+
+void CAuth_Security::onPskKey() {
+    pskKey = toField(controlText(IdPskKey));
+}
+
+void CAuth_Security::onEapId() {
+    eapId = toField(controlText(IdEapId));
+}
+
+void CAuth_Security::onEapPassword() {
+    eapPassword = toField(controlText(IdEapPassword));
+}
+
+void CAuth_Security::onUpdate() {
+    if (session_.exchangeRunning())
+        return;
+    if (!navigation_.validateSettings())
+        return;
+    if (!session_.connected()) {
+        navigation_.markMenuPage(PageCode::Authentication);
+        notice(tr(kNotConnected));
+        return;
+    }
+    if (isWep(cryptograph)) {
+        const std::string typed = toField(controlText(IdWepKey));
+        if (!wepKeyLengthValid(typed.size())) {
+            navigation_.markMenuPage(PageCode::Authentication);
+            notice(SettingsNotice::wepKey, IdWepKey);
+            return;
+        }
+        cryptograph = typed.size() == 5 || typed.size() == 10 ? Wep64 : Wep128;
+        wepKey = typed;
+    }
+    onPskKey();
+    onEapId();
+    onEapPassword();
+    const CollectedSettings collected = session_.collectSettings();
+    navigation_.markMenuPage(PageCode::Authentication);
+    QPointer<CAuth_Security> self(this);
+    const bool started =
+        session_.startWrite(this, collected.payload, [self](const WriteOutcome& outcome) {
+            if (self)
+                self->writeDone(outcome);
+        });
+    if (!started)
+        notice(tr(kFailed));
+}
+
+void CAuth_Security::writeDone(const WriteOutcome& outcome) {
+    for (const QString& text : outcome.linkNotices)
+        notices_.showNotice(text);
+    const bool serial = session_.connectionMode() == ConnectionMode::Serial;
+    if (serial && !outcome.portOpened) {
+        notice(withPortOpenDetail(tr(kNotConnected), outcome.openFailure));
+        return;
+    }
+    if (outcome.written) {
+        QWidget* result = registeredWindow(WindowRole::ResultList);
+        if (result && result->isVisible())
+            result->setFocus();
+        else
+            navigation_.showPage(PageCode::ResultList);
+        notice(tr(kCompleted));
+    } else {
+        notice(tr(kFailed));
+    }
+    if (!serial) {
+        navigation_.setMainWindowEnabled(false);
+        enableWindow(WindowRole::ConnectPage, false);
+    }
+}
+
+void CAuth_Security::onBack() {
+    goToPage(PageCode::Network);
+}
+
+QString CAuth_Security::askSaveFileName(QWidget* parent) {
+    QFileDialog dialog(parent, QString::fromUtf8(kSaveTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("FTP Config File (*)"));
+    dialog.setObjectName(QStringLiteral("saveConfigDialog"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void CAuth_Security::onSave() {
+    const CollectedSettings collected = session_.collectSettings();
+    const QString path = chooseSaveFile ? chooseSaveFile(window()) : QString();
+    if (path.isEmpty()) {
+        notice(tr(kCannotOpenFile));
+        return;
+    }
+    const PrivateFileResult written =
+        writePrivateFile(QFile::encodeName(path).toStdString(), collected.configText);
+    switch (written.status) {
+    case PrivateFileStatus::Written:
+        notice(tr(kSaved));
+        break;
+    case PrivateFileStatus::CannotOpen:
+        notice(tr(kCannotOpenFile));
+        break;
+    case PrivateFileStatus::CannotWrite:
+        notice(tr(kSaveFailed));
+        break;
+    }
 }
 
 } // namespace corvane

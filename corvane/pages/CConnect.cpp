@@ -120,6 +120,12 @@ void CConnect::onWlanMode() {
     session_.setConnectionMode(ConnectionMode::Wlan);
 }
 
+void CConnect::useWlanAddress(std::uint32_t address) {
+    onWlanMode();
+    setAddress(address);
+    onAddressChanged();
+}
+
 void CConnect::fillSerialPorts() {
     auto* box = control<QComboBox>(IdSerialPort);
     if (!box)
@@ -194,24 +200,6 @@ int CConnect::linkField() const {
     return connectionMode_ == ConnectionMode::Serial ? IdSerialPort : IdAddress;
 }
 
-QString CConnect::openFailureDetail(dialog::io::OpenFailure failure, const QString& port) {
-    using dialog::io::OpenFailure;
-    switch (failure) {
-    case OpenFailure::PermissionDenied:
-        return tr("You do not have permission to use %1. Ask your administrator to add your user "
-                  "to the \"%2\" group, then log out and in again.")
-            .arg(port, QString::fromStdString(dialog::io::deviceAccessGroup(port.toStdString())));
-    case OpenFailure::Busy:
-        return tr("%1 is in use by another program. Close that program and try again.").arg(port);
-    case OpenFailure::NoSuchDevice:
-        return tr("%1 does not exist. Check the cable and the port name.").arg(port);
-    case OpenFailure::None:
-    case OpenFailure::Other:
-        break;
-    }
-    return {};
-}
-
 void CConnect::failWith(const QString& notice, int field) {
     navigation_.setMainWindowEnabled(false);
     setEnabled(false);
@@ -274,9 +262,7 @@ void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
     for (const QString& text : outcome.linkNotices)
         notices_.showNotice(text);
     if (!outcome.portOpened) {
-        const QString detail = openFailureDetail(outcome.openFailure, outcome.portPath);
-        failWith(detail.isEmpty() ? tr(kPortOpenFailed) : tr(kPortOpenFailed) + '\n' + detail,
-                 IdSerialPort);
+        failWith(withPortOpenDetail(tr(kPortOpenFailed), outcome.openFailure), IdSerialPort);
     } else
         actOnReadResult(outcome.result);
     session_.resetFirmwareProgress();

@@ -40,9 +40,6 @@ public:
         "Incorrect User password. \nPlease insert user password !";
     static constexpr char kNotConnectedWithPrinter[] = "Is not connected with the printer.";
     static constexpr char kPortOpenFailed[] = "Failed a port open!";
-    // The line shown under the port-open notice that says why and what to do; empty when
-    // there is nothing useful to add.
-    static QString openFailureDetail(dialog::io::OpenFailure failure, const QString& port);
     static constexpr char kIsNotConnected[] = "Is Not Connected";
 
     // The aging test's access code when nothing else is stored under "SERVICE_CODE".
@@ -64,6 +61,9 @@ public:
     void setSaveFlag(bool save);
     // Refills the serial port box from the hub's port table; the first entry becomes current.
     void fillSerialPorts();
+    // The Printer Search's Select: WLAN mode as "Connect Wlan" sets it, and `address` as the
+    // printer address.
+    void useWlanAddress(std::uint32_t address);
 
     QString serviceCode() const;
 

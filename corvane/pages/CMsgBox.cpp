@@ -51,8 +51,13 @@ CMsgBox::CMsgBox(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Capt
     auto* confirm =
         addControl<QPushButton>(kConfirmId, tr("확인"), {(kClientWidth - 80) / 2, buttonY, 80, 26});
     confirm->setDefault(true);
-    addControl<QPushButton>(kOkId, tr("OK"), {kClientWidth / 2 - 90, buttonY, 80, 26});
-    addControl<QPushButton>(kCancelId, tr("Cancel"), {kClientWidth / 2 + 10, buttonY, 80, 26});
+    auto* ok = addControl<QPushButton>(kOkId, tr("OK"), {kClientWidth / 2 - 90, buttonY, 80, 26});
+    auto* cancel =
+        addControl<QPushButton>(kCancelId, tr("Cancel"), {kClientWidth / 2 + 10, buttonY, 80, 26});
+    // Enter never closes a window by itself, but on the box's focused button it presses that
+    // button, as Space does: a keyboard user answers a notice without reaching for the mouse.
+    for (QPushButton* button : {confirm, ok, cancel})
+        pressOnEnter(button, button);
     setQuestionForm(false);
     wireMessageTable();
 }

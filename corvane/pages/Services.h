@@ -2,15 +2,21 @@
 // shell, so they reach it through these interfaces rather than through the hub's own class.
 #pragma once
 
+#include "corvane/pages/PortOpenDetail.h"
 #include "corvane/protocol/ConfigExchange.h"
-#include "dialog/io/OpenFailure.h"
+#include "corvane/protocol/Discovery.h"
+#include "corvane/protocol/ModuleConfig.h"
+#include "corvane/protocol/ModuleLink.h"
+#include "dialog/JobCore.h"
 
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -121,11 +127,31 @@ struct ConnectRequest {
 
 // How the Connect page's exchange ended.
 struct ConnectOutcome {
-    bool portOpened = true; // serial only: false when the port could not be opened
-    dialog::io::OpenFailure openFailure = dialog::io::OpenFailure::None; // ... and why
-    QString portPath;                                                    // ... the device
+    bool portOpened = true;      // serial only: false when the port could not be opened
+    PortOpenFailure openFailure; // ... and why
     ReadResult result = ReadResult::Failed;
     QStringList linkNotices; // what the link said on the way, in order
+};
+
+// How the Authentication page's write ended.
+struct WriteOutcome {
+    bool portOpened = true;      // serial only: false when the port could not be opened
+    PortOpenFailure openFailure; // ... and why
+    bool written = false;        // the module confirmed the record
+    QStringList linkNotices;
+};
+
+// One exchange with a module or the printers, run off the UI thread. `work` runs on a worker and
+// may touch the hub's link and its own copies only; the stop request in `control` is raised when
+// the program closes meanwhile (the link is aborted too). `done` gets what `work` returned, on
+// the UI thread; an empty value when the work failed to produce one. `progress` sees each new
+// progress value, on the UI thread.
+struct ExchangeTask {
+    std::function<std::any(dlg::JobControl& control, ModuleLink& link)> work;
+    std::function<void(std::any result)> done;
+    std::function<void(int position)> progress;
+    // Disabled while the exchange runs, enabled again before `done` (may be null).
+    QWidget* busyPage = nullptr;
 };
 
 // The link to the module, the record and the connection state.
@@ -147,7 +173,21 @@ public:
     // thread at the end. One exchange at a time: false when one is running.
     [[nodiscard]] virtual bool startConnect(const ConnectRequest& request,
                                             std::function<void(const ConnectOutcome&)> done) = 0;
+    // Runs one exchange (see ExchangeTask) with a busy cursor while it runs. One exchange at a
+    // time, the Connect page's included: false when one is running.
+    [[nodiscard]] virtual bool startExchange(ExchangeTask task) = 0;
     virtual bool exchangeRunning() const = 0;
+
+    // Builds the record from the pages (over the last one read, so the values no page shows go
+    // back as they came), fills the Result list and renders the configuration text.
+    virtual CollectedSettings collectSettings() = 0;
+    // Runs the configuration write off the UI thread over the link of the connection mode
+    // (serial: open, write, close; WLAN: write, close) with `busyPage` disabled and a busy
+    // cursor; `done` runs on the UI thread at the end. False when an exchange is running.
+    [[nodiscard]] virtual bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                                          std::function<void(const WriteOutcome&)> done) = 0;
+    // The printer discovery's settings: its requests go to the "BROADCAST_ADDRESS" setting.
+    virtual DiscoverySettings discoverySettings() const = 0;
     // Resets the firmware transfer's busy flag and progress once an attempt is over.
     virtual void resetFirmwareProgress() = 0;
 };
@@ -168,6 +208,24 @@ public:
     virtual void runWlanTest() = 0;
     virtual void openPrinterSearch() = 0;
 };
+
+// startExchange with a typed result: `done` gets a value-initialised R when the work produced
+// nothing, which every exchange's outcome type reads as a failure.
+template <class R>
+[[nodiscard]] bool
+startTypedExchange(ModuleSession& session, std::function<R(dlg::JobControl&, ModuleLink&)> work,
+                   std::function<void(R)> done, std::function<void(int)> progress = {}) {
+    ExchangeTask task;
+    task.work = [work = std::move(work)](dlg::JobControl& control, ModuleLink& link) {
+        return std::any(work(control, link));
+    };
+    task.done = [done = std::move(done)](std::any result) {
+        R* value = std::any_cast<R>(&result);
+        done(value ? std::move(*value) : R{});
+    };
+    task.progress = std::move(progress);
+    return session.startExchange(std::move(task));
+}
 
 // All of them, for the page table's factories, which hand each page what it needs.
 struct HubServices {

@@ -14,6 +14,8 @@ inline constexpr char UserPassword[] = "USER PASSWORD";
 inline constexpr char SaveIdPassword[] = "SAVE ID_PASSWORD";
 // The aging test's access code (typed as both user ID and password on the Connect page).
 inline constexpr char ServiceCode[] = "SERVICE_CODE";
+// Where the printer discovery sends its requests (a directed broadcast on a routed network).
+inline constexpr char BroadcastAddress[] = "BROADCAST_ADDRESS";
 } // namespace SettingNames
 
 } // namespace corvane

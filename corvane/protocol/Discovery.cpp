@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,17 +79,42 @@ public:
                  reinterpret_cast<const sockaddr*>(&destination_), sizeof destination_);
     }
 
-    // Bytes of one datagram, or 0 or less on time-out or error.
-    ssize_t receive(MutableByteSpan buffer) {
+    // Bytes of one datagram, or 0 or less on time-out, error or stop. The wait is bounded by
+    // `timeoutMs`, in short slices that each ask the stop request (when there is one) first.
+    ssize_t receive(MutableByteSpan buffer, int timeoutMs, const StopRequest& stop) {
         std::memset(buffer.data(), 0, buffer.size());
+        if (!waitReadable(timeoutMs, stop))
+            return -1;
         ssize_t n;
         do {
-            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive), 0);
+            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive),
+                       MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
         return n;
     }
 
 private:
+    bool waitReadable(int timeoutMs, const StopRequest& stop) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            if (stop && stop())
+                return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                return false;
+            pollfd fd{receive_, POLLIN, 0};
+            const int ready =
+                ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, kStopPollMs)));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
     int send_ = -1;
     int receive_ = -1;
     sockaddr_in destination_{};
@@ -145,9 +171,10 @@ int classifyDiscoveryReply(ByteSpan datagram, std::size_t slot, DiscoveryTable& 
         return 0;
     if (IfTags::Timeout.matches(datagram))
         return 2;
-    if (IfTags::RegRsp.matches(datagram) && slot < table.slots.size() &&
+    if (IfTags::RegRsp.matches(datagram) && slot < table.records.size() &&
         datagram.size() >= IfTag::kSize + kPrinterRecordSize)
-        table.slots[slot] = decodePrinterRecord(datagram.subspan(IfTag::kSize, kPrinterRecordSize));
+        table.records[slot] =
+            decodePrinterRecord(datagram.subspan(IfTag::kSize, kPrinterRecordSize));
     return 1;
 }
 
@@ -178,26 +205,26 @@ PrinterRow makePrinterRow(std::size_t number, const PrinterRecord& r) {
 
 std::vector<PrinterRow> printerRows(const DiscoveryTable& table, std::size_t maxRows) {
     std::vector<PrinterRow> rows;
-    const auto& slots = table.slots;
-    for (std::size_t i = 0; i < slots.size() && rows.size() < maxRows; ++i) {
-        if (slots[i].isEmpty())
+    const auto& records = table.records;
+    for (std::size_t i = 0; i < records.size() && rows.size() < maxRows; ++i) {
+        if (records[i].isEmpty())
             break;
         bool duplicate = false;
         for (std::size_t j = 0; j < i; ++j) {
-            if (slots[j].macAddress == slots[i].macAddress &&
-                slots[j].ipAddress == slots[i].ipAddress) {
+            if (records[j].macAddress == records[i].macAddress &&
+                records[j].ipAddress == records[i].ipAddress) {
                 duplicate = true;
                 break;
             }
         }
         if (!duplicate)
-            rows.push_back(makePrinterRow(rows.size() + 1, slots[i]));
+            rows.push_back(makePrinterRow(rows.size() + 1, records[i]));
     }
     return rows;
 }
 
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
-                   const ProgressCallback& progress) {
+                   const ProgressCallback& progress, const StopRequest& stop) {
     table.clear();
     UdpPair sockets;
     if (!sockets.open(settings))
@@ -213,7 +240,9 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     std::size_t slot = 0;
     int result = 0;
     for (;;) {
-        const ssize_t n = sockets.receive(buffer);
+        const ssize_t n = sockets.receive(buffer, settings.receiveTimeoutMs, stop);
+        if (stop && stop())
+            return 0;
         if (n <= 0) {
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now() - start)
@@ -237,7 +266,7 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     return result;
 }
 
-int setPrinter(ByteSpan request, const DiscoverySettings& settings) {
+int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRequest& stop) {
     if (request.size() != kPrtSetRequestSize)
         return 0;
     UdpPair sockets;
@@ -249,11 +278,25 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings) {
         return 0;
     std::array<std::uint8_t, kIfBufferSize> reply{};
     for (int attempt = 0; attempt < settings.setAttempts; ++attempt) {
+        if (stop && stop())
+            return 0;
         sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
-        const ssize_t n = sockets.receive(reply);
-        if (n > 0 &&
-            checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
-            return 1;
+        // Other datagrams on the reply port (late answers to a search of many printers) are
+        // passed over within the attempt's time rather than spending the attempt.
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.receiveTimeoutMs);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                break;
+            const ssize_t n = sockets.receive(reply, static_cast<int>(left), stop);
+            if (n <= 0)
+                break;
+            if (checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
+                return 1;
+        }
     }
     return 0;
 }

@@ -48,10 +48,11 @@ PrinterRecordBytes encodePrinterRecord(const PrinterRecord& record);
 // The 47 bytes setPrinter takes: the PRT_SET tag followed by the record.
 std::array<std::uint8_t, kPrtSetRequestSize> buildPrtSetRequest(const PrinterRecord& record);
 
-// The 500 reply slots of one search, all empty at the start.
+// The 500 reply slots of one search, all empty at the start. (Not named "slots": Qt code
+// includes this header.)
 struct DiscoveryTable {
-    std::array<PrinterRecord, kDiscoverySlots> slots{};
-    void clear() { slots.fill(PrinterRecord{}); }
+    std::array<PrinterRecord, kDiscoverySlots> records{};
+    void clear() { records.fill(PrinterRecord{}); }
 };
 
 // 0 for a datagram whose checksum fails, 2 for TIMEOUT, 1 for anything else; a REG_RSP's
@@ -104,12 +105,17 @@ struct DiscoverySettings {
 // has passed at a silent receive, a damaged datagram arrives or 500 replies were taken.
 // Returns the last classification: 0 when nothing usable came or the last datagram was
 // damaged, otherwise non-zero. `progress` gets the elapsed milliseconds (range 0 to the search
-// window) after each silent receive, and the window's end when the table fills.
+// window) after each silent receive, and the window's end when the table fills. A `stop` that
+// answers true ends the search within kStopPollMs, with 0; what was taken stays in the table.
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings = {},
-                   const ProgressCallback& progress = {});
+                   const ProgressCallback& progress = {}, const StopRequest& stop = {});
 
 // Sends the 47-byte request (tag and record) up to setAttempts times; 1 as soon as a sealed
-// SET_RSP arrives, 0 otherwise.
-int setPrinter(ByteSpan request, const DiscoverySettings& settings = {});
+// SET_RSP arrives, 0 otherwise (also when `stop` answers true, within kStopPollMs).
+int setPrinter(ByteSpan request, const DiscoverySettings& settings = {},
+               const StopRequest& stop = {});
+
+// How often a waiting receive asks its stop request.
+inline constexpr int kStopPollMs = 50;
 
 } // namespace corvane

@@ -2,9 +2,12 @@
 
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
+#include "corvane/pages/CPrint.h"
 #include "corvane/pages/CProtocol.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SettingsRules.h"
@@ -67,6 +70,7 @@ MessageTable CCorvaneDlg::messageTable() const {
     static const MessageEntry table[] = {
         onTimer(kStartTimer, &CCorvaneDlg::onStartTimer),
         onMessage(kExchangeDone, &CCorvaneDlg::onExchangeDone),
+        onMessage(kExchangeProgress, &CCorvaneDlg::onExchangeProgress),
         onMessage(kPortsFound, &CCorvaneDlg::onPortsFound),
     };
     return table;
@@ -108,6 +112,11 @@ void CCorvaneDlg::restoreSettings() {
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
     page->setSaveFlag(save && save->toInt() != 0);
+
+    const auto broadcast = readSetting(section(), name(SettingNames::BroadcastAddress));
+    broadcastAddress_ = broadcast && !broadcast->trimmed().isEmpty()
+                            ? broadcast->trimmed()
+                            : QString::fromLatin1(kDefaultBroadcastAddress);
 }
 
 void CCorvaneDlg::saveSettings() {
@@ -122,6 +131,7 @@ void CCorvaneDlg::saveSettings() {
     write(SettingNames::Ip, addressToSettingText(moduleAddress_));
     write(SettingNames::TcpPort, QString::number(tcpPort_));
     write(SettingNames::ConnectMode, QString::number(connectionMode_));
+    write(SettingNames::BroadcastAddress, broadcastAddress_);
     if (page->saveFlag()) {
         write(SettingNames::UserId, page->userId());
         write(SettingNames::UserPassword, protectSecret(page->userPassword()));
@@ -256,6 +266,48 @@ void CCorvaneDlg::setConnectionMode(int mode) {
     link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
+bool CCorvaneDlg::startExchange(ExchangeTask task) {
+    if (exchangeRunning() || !task.work)
+        return false;
+    const bool started =
+        exchange_.start([this, work = std::move(task.work)](dlg::JobControl& control) {
+            auto wake = control.onCancel([this] { abortModuleLink(link_); });
+            return work(control, link_);
+        });
+    if (!started)
+        return false;
+    exchangeDone_ = std::move(task.done);
+    exchangeProgress_ = std::move(task.progress);
+    exchangePage_ = task.busyPage;
+    if (task.busyPage)
+        task.busyPage->setEnabled(false);
+    exchangePending_ = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    return true;
+}
+
+void CCorvaneDlg::onExchangeProgress(qintptr position, qintptr) {
+    if (exchangeProgress_)
+        exchangeProgress_(static_cast<int>(position));
+}
+
+void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
+    exchangePending_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    if (QWidget* page = std::exchange(exchangePage_, nullptr))
+        page->setEnabled(true);
+    std::optional<std::any> result = exchange_.takeResult();
+    exchangeProgress_ = nullptr;
+    if (auto done = std::exchange(exchangeDone_, nullptr))
+        done(result ? std::move(*result) : std::any());
+}
+
+DiscoverySettings CCorvaneDlg::discoverySettings() const {
+    DiscoverySettings settings;
+    settings.broadcastAddress = broadcastAddress_.toStdString();
+    return settings;
+}
+
 bool CCorvaneDlg::startConnect(const ConnectRequest& request,
                                std::function<void(const ConnectOutcome&)> done) {
     if (exchangeRunning())
@@ -263,17 +315,18 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
     link_.setMode(request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp
                                                                  : LinkMode::Serial);
     link_.setModuleAddress(moduleAddress_);
-    const bool started =
-        exchange_.start([this, request, info = info_, config = config_](dlg::JobControl& control) {
-            auto wake = control.onCancel([this] { abortModuleLink(link_); });
-            return runExchange(request, info, config);
-        });
-    if (!started)
-        return false;
-    exchangeDone_ = std::move(done);
-    exchangePending_ = true;
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    return true;
+    serialPort_ = request.serialPort;
+    ExchangeTask task;
+    task.busyPage = connectPage();
+    task.work = [this, request, info = info_, config = config_](dlg::JobControl&, ModuleLink&) {
+        return std::any(runExchange(request, info, config));
+    };
+    task.done = [this, done = std::move(done)](std::any result) {
+        // A work that produced nothing arrives as a default exchange: a failed read.
+        const Exchange* e = std::any_cast<Exchange>(&result);
+        finishConnect(e ? *e : Exchange{}, done);
+    };
+    return startExchange(std::move(task));
 }
 
 CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
@@ -293,9 +346,7 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
         });
         e.outcome.portOpened = !request.serialPort.isEmpty() && link_.openSerial();
         if (!e.outcome.portOpened && !request.serialPort.isEmpty()) {
-            e.outcome.openFailure = link_.serial().lastOpenFailure();
-            e.outcome.portPath =
-                QString::fromStdString(serialDevicePath(request.serialPort.toStdString()));
+            e.outcome.openFailure = portOpenFailure(link_.serial());
         }
         if (e.outcome.portOpened)
             read();
@@ -308,27 +359,87 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
     return e;
 }
 
-void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
-    exchangePending_ = false;
-    QGuiApplication::restoreOverrideCursor();
-    std::optional<Exchange> e = exchange_.takeResult();
-    if (!e)
-        e.emplace(); // nothing came back: a failed read
-    info_ = e->info;
-    if (e->outcome.portOpened && e->outcome.result == ReadResult::Succeeded) {
-        config_ = e->config;
-        const SettingsFields fields = settingsFieldsFrom(config_);
-        if (CSystem* system = systemPage())
-            system->loadFields(fields);
-        if (CProtocol* protocol = protocolPage())
-            protocol->loadFields(fields);
-        if (CNetwork* network = networkPage())
-            network->loadFields(fields);
-        if (CAuth_Security* authentication = authenticationPage())
-            authentication->loadFields(fields);
+void CCorvaneDlg::finishConnect(const Exchange& e,
+                                const std::function<void(const ConnectOutcome&)>& done) {
+    info_ = e.info;
+    if (e.outcome.portOpened && e.outcome.result == ReadResult::Succeeded) {
+        config_ = e.config;
+        for (CConfigPage* page : configPages())
+            page->loadRecord(config_);
+        if (CInformation* information = informationPage())
+            information->refreshInformationPage(info_);
     }
-    if (auto done = std::exchange(exchangeDone_, nullptr))
-        done(e->outcome);
+    if (done)
+        done(e.outcome);
+}
+
+std::vector<CConfigPage*> CCorvaneDlg::configPages() const {
+    std::vector<CConfigPage*> pages;
+    for (CConfigPage* page :
+         {static_cast<CConfigPage*>(systemPage()), static_cast<CConfigPage*>(protocolPage()),
+          static_cast<CConfigPage*>(networkPage()),
+          static_cast<CConfigPage*>(authenticationPage())})
+        if (page)
+            pages.push_back(page);
+    return pages;
+}
+
+ModuleConfig CCorvaneDlg::buildRecord() const {
+    ModuleConfig record = config_;
+    for (const CConfigPage* page : configPages())
+        page->applyTo(record);
+    return record;
+}
+
+CollectedSettings CCorvaneDlg::collectSettings() {
+    CollectedSettings collected = corvane::collectSettings(buildRecord(), summary_);
+    configText_ = collected.configText;
+    if (CResult* result = resultList())
+        result->setValues(summary_);
+    return collected;
+}
+
+bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                             std::function<void(const WriteOutcome&)> done) {
+    if (exchangeRunning())
+        return false;
+    const bool serial = connectionMode_ == ConnectionMode::Serial;
+    link_.setMode(serial ? LinkMode::Serial : LinkMode::Tcp);
+    link_.setModuleAddress(moduleAddress_);
+    ExchangeTask task;
+    task.busyPage = busyPage;
+    task.work = [this, serial, payload, port = serialPort_](dlg::JobControl&, ModuleLink&) {
+        WriteOutcome outcome;
+        if (serial) {
+            link_.setSerialPort(port.toStdString());
+            link_.setNoticeCallback([&outcome](std::string_view text) {
+                outcome.linkNotices
+                    << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            });
+            outcome.portOpened = !port.isEmpty() && link_.openSerial();
+            if (!outcome.portOpened && !port.isEmpty())
+                outcome.openFailure = portOpenFailure(link_.serial());
+            if (outcome.portOpened)
+                outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
+            link_.closeSerial();
+            link_.setNoticeCallback({});
+        } else {
+            outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
+            link_.closeModule();
+        }
+        return std::any(outcome);
+    };
+    task.done = [done = std::move(done)](std::any result) {
+        const WriteOutcome* outcome = std::any_cast<WriteOutcome>(&result);
+        if (done)
+            done(outcome ? *outcome : WriteOutcome{});
+    };
+    return startExchange(std::move(task));
+}
+
+void CCorvaneDlg::refreshAuthenticationPage() {
+    if (CAuth_Security* page = authenticationPage())
+        page->refreshAuthenticationPage();
 }
 
 void CCorvaneDlg::resetFirmwareProgress() {
@@ -369,6 +480,9 @@ void CCorvaneDlg::openPrinterSearch() {
         printerSearch_->setFocus();
         return;
     }
+    // Each opening starts from an empty list.
+    if (auto* search = qobject_cast<CPrint*>(printerSearch_))
+        search->clearResults();
     printerSearch_->raise();
     showPage(PageCode::PrinterSearch);
 }

@@ -5,9 +5,11 @@
 
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CProtocol.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
 #include "corvane/protocol/ModuleConfig.h"
@@ -46,6 +48,9 @@ public:
     // Private messages of the hub's jobs.
     static constexpr int kExchangeDone = 0x8001;
     static constexpr int kPortsFound = 0x8002;
+    static constexpr int kExchangeProgress = 0x8003;
+    // Where the printer discovery sends when nothing else is stored under "BROADCAST_ADDRESS".
+    static constexpr char kDefaultBroadcastAddress[] = "255.255.255.255";
 
     explicit CCorvaneDlg(QWidget* parent = nullptr);
     ~CCorvaneDlg() override;
@@ -68,8 +73,13 @@ public:
     QStringList serialPortTable() const override { return serialPorts_; }
     bool startConnect(const ConnectRequest& request,
                       std::function<void(const ConnectOutcome&)> done) override;
+    bool startExchange(ExchangeTask task) override;
     bool exchangeRunning() const override { return exchange_.isRunning() || exchangePending_; }
+    DiscoverySettings discoverySettings() const override;
     void resetFirmwareProgress() override;
+    CollectedSettings collectSettings() override;
+    bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
+                    std::function<void(const WriteOutcome&)> done) override;
     // Navigation
     void showPage(int code) override;
     void showMainWindow() override;
@@ -109,6 +119,17 @@ public:
     CAuth_Security* authenticationPage() const {
         return page<CAuth_Security>(WindowRole::AuthenticationPage);
     }
+    CInformation* informationPage() const {
+        return page<CInformation>(WindowRole::InformationPage);
+    }
+    CResult* resultList() const { return page<CResult>(WindowRole::ResultList); }
+
+    // The record an Update would send now: the last one read with every page's fields over it.
+    ModuleConfig buildRecord() const;
+    // The configuration text of the last collectSettings.
+    const std::string& configText() const { return configText_; }
+    // Makes the Authentication page's controls match its authentication, cipher and EAP method.
+    void refreshAuthenticationPage();
 
     // Writes the connection settings as the hub's destruction does.
     void saveSettings();
@@ -130,6 +151,7 @@ private:
     void restoreSettings();
     void onStartTimer();
     void onExchangeDone(qintptr, qintptr);
+    void onExchangeProgress(qintptr position, qintptr);
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
     void startPortEnumeration();
@@ -141,6 +163,8 @@ private:
         ModuleConfig config;
     };
     Exchange runExchange(const ConnectRequest& request, ModuleInfo info, ModuleConfig config);
+    void finishConnect(const Exchange& e, const std::function<void(const ConnectOutcome&)>& done);
+    std::vector<CConfigPage*> configPages() const;
 
     ConnectSettings settings_;
     ModuleLink link_;
@@ -156,6 +180,7 @@ private:
     std::atomic<int> firmwareProgress_{0};
     QStringList serialPorts_;
     bool portsKnown_ = false;
+    QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
 
     CorvaneSkinPolicy policy_{this};
@@ -164,10 +189,16 @@ private:
     QPointer<QWidget> noticeReturnFocus_;
     // Top-level windows of the page table; the docked pages go with the main window.
     std::vector<QPointer<QWidget>> popUps_;
-    std::function<void(const ConnectOutcome&)> exchangeDone_;
+    QString serialPort_; // the port of the last Connect, which the write uses too
+    SummaryValues summary_;
+    std::string configText_;
+    // The running exchange's page, end and progress, on the UI thread.
+    QPointer<QWidget> exchangePage_;
+    std::function<void(std::any)> exchangeDone_;
+    std::function<void(int)> exchangeProgress_;
     bool exchangePending_ = false;
     // Jobs last: they are cancelled and joined before the link and the record go.
-    dlg::DialogJob<Exchange> exchange_{*this, 0, kExchangeDone};
+    dlg::DialogJob<std::any> exchange_{*this, kExchangeProgress, kExchangeDone};
     dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
 };
 

@@ -7,6 +7,7 @@
 #include "corvane/skin/CSkinButton.h"
 
 #include <QGroupBox>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace corvane {
@@ -266,6 +267,32 @@ void CMenuShortCut::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstPainted();
     }
+}
+
+bool CMenuShortCut::event(QEvent* event) {
+    const bool handled = CSkinDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        raisePopUps();
+    return handled;
+}
+
+void CMenuShortCut::raisePopUps() {
+    // In table order, so the quick configuration lies above the Printer Search and the notice
+    // box above everything.
+    for (const PageEntry& p : pageTable()) {
+        QWidget* popUp = registeredWindow(p.role);
+        if (!p.isPopUp() || !popUp || !popUp->isVisible())
+            continue;
+        // A window manager keeps a transient window above the window it belongs to, also when
+        // the main window is raised by its title bar or the task bar.
+        if (QWindow* handle = popUp->windowHandle(); handle && windowHandle())
+            if (handle->transientParent() != windowHandle())
+                handle->setTransientParent(windowHandle());
+        popUp->raise();
+    }
+    for (const PageEntry& p : pageTable())
+        if (QWidget* page = registeredWindow(p.role); !p.isPopUp() && page && page->isVisible())
+            dock(page, p.code);
 }
 
 void CMenuShortCut::changeEvent(QEvent* event) {

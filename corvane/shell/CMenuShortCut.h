@@ -53,6 +53,7 @@ signals:
 protected:
     MessageTable messageTable() const override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -64,6 +65,9 @@ private:
     // Steps shared by the nine visible menu buttons.
     void menuSwitch(int buttonId);
     void hideCurrentPageExcept(const QWidget* target);
+    // The window became active: its open pop-ups (and the notice box) go above it, the page
+    // shown goes back into the page area.
+    void raisePopUps();
 
     // The page of each button comes from the page table.
     void onConnect() { menuSwitch(MenuId::Connect); }

@@ -19,6 +19,8 @@ void enableMainAndPages() {
 } // namespace
 
 CloseRow chooseCloseRow(const CloseSituation& s) {
+    if (s.mainWindow)
+        return CloseRow::AskToClose;
     if (s.noticeVisible) {
         if (s.printerSearchVisible)
             return CloseRow::NoticeOverPrinterSearch;
@@ -44,7 +46,8 @@ bool CorvaneSkinPolicy::minimizeAvailable() const {
 void CorvaneSkinPolicy::closeRequested(CSkinDialog& dialog) {
     const CloseSituation situation{
         isWindowVisible(WindowRole::NoticeBox), isWindowVisible(WindowRole::PrinterSearch),
-        isWindowVisible(WindowRole::QuickConfiguration), isWindowVisible(WindowRole::ResultList)};
+        isWindowVisible(WindowRole::QuickConfiguration), isWindowVisible(WindowRole::ResultList),
+        registeredWindow(WindowRole::MainWindow) == &dialog};
     switch (chooseCloseRow(situation)) {
     case CloseRow::NoticeOverPrinterSearch:
         enableWindow(WindowRole::ConnectPage, false);

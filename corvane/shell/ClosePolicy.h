@@ -36,9 +36,13 @@ struct CloseSituation {
     bool printerSearchVisible = false;
     bool quickConfigVisible = false;
     bool resultListVisible = false;
+    // The close button is the main window's.
+    bool mainWindow = false;
 };
 
-// First matching row of the close action table.
+// First matching row of the close action table. The main window is the program: the rows that
+// would only hide it (and leave a process whose last pop-up, once closed, leaves no window at
+// all) ask "Closes Corvane?" for it instead.
 [[nodiscard]] CloseRow chooseCloseRow(const CloseSituation& situation);
 
 inline constexpr char kClosesCorvaneQuestion[] = "Closes Corvane?";

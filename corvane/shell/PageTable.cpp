@@ -1,10 +1,15 @@
 #include "corvane/shell/PageTable.h"
 
+#include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CConnect.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
+#include "corvane/pages/CPrint.h"
+#include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CProtocol.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
 
 namespace corvane {
@@ -17,27 +22,35 @@ using R = WindowRole;
 CSkinDialog* createConnect(const HubServices& services, QWidget* parent) {
     return new CConnect(services, parent);
 }
-CSkinDialog* createSystem(const HubServices&, QWidget* parent) {
-    return new CSystem(parent);
+CSkinDialog* createSystem(const HubServices& services, QWidget* parent) {
+    return new CSystem(services, parent);
 }
-CSkinDialog* createProtocol(const HubServices&, QWidget* parent) {
-    return new CProtocol(parent);
+CSkinDialog* createProtocol(const HubServices& services, QWidget* parent) {
+    return new CProtocol(services, parent);
 }
-CSkinDialog* createNetwork(const HubServices&, QWidget* parent) {
-    return new CNetwork(parent);
+CSkinDialog* createNetwork(const HubServices& services, QWidget* parent) {
+    return new CNetwork(services, parent);
 }
-CSkinDialog* createAuthentication(const HubServices&, QWidget* parent) {
-    return new CAuth_Security(parent);
+CSkinDialog* createAuthentication(const HubServices& services, QWidget* parent) {
+    return new CAuth_Security(services, parent);
+}
+CSkinDialog* createResultList(const HubServices&, QWidget*) {
+    return new CResult();
+}
+CSkinDialog* createInformation(const HubServices&, QWidget* parent) {
+    return new CInformation(parent);
 }
 CSkinDialog* createNoticeBox(const HubServices&, QWidget*) {
     return new CMsgBox();
 }
-CSkinDialog* createPrinterSearch(const HubServices&, QWidget*) {
-    // The search itself comes later; until then its window is an empty pop-up.
-    auto* dialog = new CSkinDialog(137, nullptr, CSkinDialog::Frame::Caption);
-    dialog->setWindowTitle(QObject::tr("Printer Search"));
-    dialog->setClientSize(420, 300);
-    return dialog;
+CSkinDialog* createPrinterSearch(const HubServices& services, QWidget*) {
+    return new CPrint(services);
+}
+CSkinDialog* createQuickConfiguration(const HubServices& services, QWidget*) {
+    return new CPrintConf(services);
+}
+CSkinDialog* createBssInformation(const HubServices& services, QWidget* parent) {
+    return new Bssinfo(services, parent);
 }
 
 // clang-format off
@@ -49,13 +62,13 @@ constexpr PageEntry kPages[] = {
     {PageCode::Network,              R::NetworkPage,           MenuId::Network,        P::Docked,          true,  0,                  createNetwork},
     {PageCode::Authentication,       R::AuthenticationPage,    MenuId::Authentication, P::Docked,          true,  0,                  createAuthentication},
     {PageCode::Firmware,             R::FirmwarePage,          MenuId::Firmware,       P::Docked,          true,  0,                  nullptr},
-    {PageCode::ResultList,           R::ResultList,            0,                      P::PopUpAtPageArea, false, 0,                  nullptr},
-    {PageCode::PrinterSearch,        R::PrinterSearch,         0,                      P::PopUpCentred,    true,  0,                  createPrinterSearch},
-    {PageCode::QuickConfiguration,   R::QuickConfiguration,    0,                      P::PopUpCentred,    true,  0,                  nullptr},
-    {PageCode::BssInformation,       R::BssInformationPage,    MenuId::BssInfo,        P::Docked,          true,  0,                  nullptr},
+    {PageCode::ResultList,           R::ResultList,            0,                      P::PopUpAtPageArea, false, CResult::kOkId,    createResultList},
+    {PageCode::PrinterSearch,        R::PrinterSearch,         0,                      P::PopUpCentred,    true,  CPrint::IdSearch,   createPrinterSearch},
+    {PageCode::QuickConfiguration,   R::QuickConfiguration,    0,                      P::PopUpCentred,    true,  CPrintConf::IdIpAddress, createQuickConfiguration},
+    {PageCode::BssInformation,       R::BssInformationPage,    MenuId::BssInfo,        P::Docked,          true,  Bssinfo::IdGetInformation, createBssInformation},
     {PageCode::UploadCertificate,    R::UploadCertificatePage, MenuId::Certificate,    P::Docked,          true,  0,                  nullptr},
     {PageCode::DownloadCertificate,  R::DownloadCertificatePage, MenuId::Download,     P::Docked,          false, 0,                  nullptr},
-    {PageCode::Information,          R::InformationPage,       MenuId::Information,    P::Docked,          true,  0,                  nullptr},
+    {PageCode::Information,          R::InformationPage,       MenuId::Information,    P::Docked,          true,  0,                  createInformation},
     {PageCode::AgingTest,            R::AgingTestPage,         MenuId::WlanTest,       P::Docked,          true,  0,                  nullptr},
     {0,                              R::NoticeBox,             0,                      P::PopUpFree,       false, 0,                  createNoticeBox},
 };

@@ -784,8 +784,12 @@ void ModuleSimulator::serveDiscovery() {
                 break;
             }
         }
-        if (!answer.empty())
-            sendTo(answer);
+        if (answer.empty())
+            return;
+        // Replies to an earlier search that a crowd of printers is still sending.
+        for (int i = 0; i < settings_.faults.strayBeforeSet; ++i)
+            sendTo(sealMessage(IfTags::RegRsp, encodePrinterRecord(wanted)));
+        sendTo(answer);
     }
 }
 

@@ -45,6 +45,7 @@ struct Faults {
     bool discoveryTimeoutFirst = false; // a TIMEOUT reply before the records
     int discoveryDamagedAfter = -1;     // a damaged datagram after this many records
     int ignoreSetRequests = 0;          // the first N PRT_SET requests go unanswered
+    int strayBeforeSet = 0;             // N late discovery replies go out before a SET_RSP
     // Maintenance.
     int refuseBlock = 0;          // every firmware block or certificate chunk refused N times
     int dropAtBlock = -1;         // the connection closes instead of taking block N (once)

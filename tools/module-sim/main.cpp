@@ -50,6 +50,7 @@ const char* kUsage =
   --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
                            discovery-timeout, discovery-damaged=N, ignore-set=N,
+                           stray-before-set=N,
                            refuse-block=N, drop-at-block=N, crc-summary, no-strt,
                            refuse-stop, oversize-bundle, aging-fail-every=N, refuse-reconnect
   --fault-on TAG           apply the message faults only to replies to TAG (e.g. IF__GET)
@@ -102,6 +103,7 @@ constexpr FaultOption kFaultOptions[] = {
     {"discovery-damaged", true, 0, 100000,
      [](Faults& f, long n) { f.discoveryDamagedAfter = int(n); }},
     {"ignore-set", true, 0, 1000, [](Faults& f, long n) { f.ignoreSetRequests = int(n); }},
+    {"stray-before-set", true, 0, 1000, [](Faults& f, long n) { f.strayBeforeSet = int(n); }},
 };
 
 bool applyFault(const std::string& faultText, Faults& faults) {

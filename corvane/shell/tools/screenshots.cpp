@@ -3,11 +3,20 @@
 // or written.
 //
 //   corvane-screenshots OUTPUT_FOLDER
+#include "corvane/pages/Bssinfo.h"
+#include "corvane/pages/CAuth_Security.h"
+#include "corvane/pages/CInformation.h"
 #include "corvane/pages/CMsgBox.h"
+#include "corvane/pages/CPrint.h"
+#include "corvane/pages/CPrintConf.h"
+#include "corvane/pages/CResult.h"
+#include "corvane/pages/ReportList.h"
+#include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/shell/CMenuShortCut.h"
 #include "corvane/skin/CGlobal.h"
+#include "corvane/skin/CGradientProgressCtrl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +43,70 @@ bool save(QWidget* window, const QString& path) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+QString text(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A scan as a shop's module would report it, listed by the page's own row builder.
+void fillBssPage(corvane::Bssinfo& page) {
+    using corvane::BssEntry;
+    struct Cell {
+        const char* ssid;
+        std::array<std::uint8_t, 6> bssid;
+        std::uint8_t mode;
+        std::int16_t rssi;
+        std::uint8_t security;
+    };
+    const Cell cells[] = {
+        {"Shop Floor", {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F}, 0, -48, 0x0C},
+        {"Warehouse", {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x60}, 0, -63, 0x08},
+        {"Guest", {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x61}, 0, -71, 0x00},
+        {"Printer-Cell", {0x02, 0x00, 0x00, 0x00, 0x00, 0x07}, 1, -55, 0x01},
+        {"Office", {0x00, 0x24, 0x01, 0x9A, 0x10, 0x22}, 0, -80, 0x30},
+    };
+    std::vector<BssEntry> table;
+    for (const Cell& c : cells) {
+        BssEntry entry;
+        entry.setSsid(c.ssid);
+        entry.bssid = c.bssid;
+        entry.mode = c.mode;
+        entry.rssi = c.rssi;
+        entry.security = c.security;
+        table.push_back(entry);
+    }
+    for (const corvane::BssRow& row : corvane::bssRows(table))
+        corvane::addReportRow(page.list(), {text(row.no), text(row.ssid), text(row.bssid),
+                                            text(row.mode), text(row.rssi), text(row.security)});
+    page.list()->topLevelItem(0)->setSelected(true);
+    page.progressBar()->SetPos(100);
+}
+
+// A search that found a few printers, listed by the search's own row builder.
+void fillPrinterSearch(corvane::CPrint& search) {
+    corvane::DiscoveryTable table;
+    for (std::uint8_t i = 0; i < 4; ++i) {
+        corvane::PrinterRecord& r = table.records[i];
+        r.macAddress = {0x00, 0x1B, 0x2C, 0x00, 0x00, static_cast<std::uint8_t>(0x11 + i)};
+        r.ipAddress = 0xC0A80114u + i; // 192.168.1.20 ...
+        r.subnetMask = 0xFFFFFF00u;
+        r.gateway = 0xC0A80101u;
+        r.portNumber = 9100;
+        r.versionMajor = 1;
+        r.versionMinor = static_cast<std::uint8_t>(i < 2 ? 5 : 4);
+        r.dhcpDisabled = i == 1 ? 0 : 1;
+        r.inactivityTime = 300;
+        r.httpsState = i % 2;
+    }
+    for (const corvane::PrinterRow& row : corvane::printerRows(table))
+        corvane::addReportRow(search.list(),
+                              {text(row.no), text(row.macAddress), text(row.ipAddress),
+                               text(row.subnetMask), text(row.gateway), text(row.port),
+                               text(row.baudrate), text(row.version), text(row.dhcp),
+                               text(row.inactivityTime), text(row.https)});
+    search.list()->topLevelItem(1)->setSelected(true);
+    search.progressBar()->SetPos(corvane::CPrint::kProgressRange);
 }
 
 } // namespace
@@ -72,5 +145,99 @@ int main(int argc, char* argv[]) {
     hub.showNotice(QString::fromLatin1(corvane::CConnect::kSucceeded));
     settle(100);
     ok = save(hub.noticeBox(), QDir(out).filePath(QStringLiteral("corvane-notice.png"))) && ok;
+    QMetaObject::invokeMethod(hub.noticeBox()->control(corvane::CMsgBox::kConfirmId), "click");
+    settle(50);
+
+    // The walk's pages as a read of a typical module fills them.
+    corvane::ModuleConfig record;
+    record.printerName = "Front Desk";
+    record.portNumber = 9100;
+    record.userId = "admin";
+    record.userPassword = "secret";
+    record.httpsState = 1;
+    record.snmpState = 1;
+    record.communityRead = "public";
+    record.communityWrite = "private";
+    record.trapCommunity = "trap";
+    record.trapIpAddress = 0xC0A80101u;
+    record.ssid = "Shop";
+    record.inactivityTime = 300;
+    record.dhcp = 0;
+    record.ipAddress = 0xC0A8010Au;
+    record.subnetMask = 0xFFFFFF00u;
+    record.gateway = 0xC0A80101u;
+    record.authentication = 3; // WPA2-PSK
+    record.cryptograph = 4;    // AES
+    record.pskKey = "correct horse battery";
+    record.region = corvane::kDefaultRegion;
+    for (corvane::CConfigPage* page :
+         {static_cast<corvane::CConfigPage*>(hub.systemPage()),
+          static_cast<corvane::CConfigPage*>(hub.protocolPage()),
+          static_cast<corvane::CConfigPage*>(hub.networkPage()),
+          static_cast<corvane::CConfigPage*>(hub.authenticationPage())})
+        page->loadRecord(record);
+    corvane::ModuleInfo info;
+    info.firmwareVersion = "V2.0.7";
+    info.updateDate = "2026-11-30";
+    info.macAddress = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    hub.informationPage()->refreshInformationPage(info);
+    hub.setConnected(true);
+
+    struct Shot {
+        int code;
+        const char* file;
+    };
+    const Shot shots[] = {
+        {corvane::PageCode::System, "corvane-system.png"},
+        {corvane::PageCode::Protocol, "corvane-protocol.png"},
+        {corvane::PageCode::Network, "corvane-network.png"},
+        {corvane::PageCode::Authentication, "corvane-authentication.png"},
+        {corvane::PageCode::Information, "corvane-information.png"},
+    };
+    for (const Shot& shot : shots) {
+        for (QWidget* page :
+             {static_cast<QWidget*>(hub.connectPage()), static_cast<QWidget*>(hub.systemPage()),
+              static_cast<QWidget*>(hub.protocolPage()), static_cast<QWidget*>(hub.networkPage()),
+              static_cast<QWidget*>(hub.authenticationPage()),
+              static_cast<QWidget*>(hub.informationPage())})
+            page->hide();
+        hub.markMenuPage(shot.code);
+        hub.showPage(shot.code);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QString::fromLatin1(shot.file))) && ok;
+    }
+
+    (void)hub.collectSettings();
+    hub.showPage(corvane::PageCode::ResultList);
+    settle(100);
+    ok = save(hub.resultList(), QDir(out).filePath(QStringLiteral("corvane-result.png"))) && ok;
+    if (corvane::CResult* result = hub.resultList())
+        result->hide();
+
+    // The BSS information page after a scan, in the main window.
+    hub.setConnected(true);
+    if (auto* bss = qobject_cast<corvane::Bssinfo*>(
+            corvane::registeredWindow(corvane::WindowRole::BssInformationPage))) {
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::BssInfo), "click");
+        fillBssPage(*bss);
+        settle(100);
+        ok = save(main, QDir(out).filePath(QStringLiteral("corvane-bss.png"))) && ok;
+        QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
+    }
+
+    // The Printer Search with what it found, and the quick configuration of one printer.
+    auto* search = qobject_cast<corvane::CPrint*>(
+        corvane::registeredWindow(corvane::WindowRole::PrinterSearch));
+    auto* quick = qobject_cast<corvane::CPrintConf*>(
+        corvane::registeredWindow(corvane::WindowRole::QuickConfiguration));
+    if (search && quick) {
+        hub.openPrinterSearch();
+        fillPrinterSearch(*search);
+        settle(100);
+        ok = save(search, QDir(out).filePath(QStringLiteral("corvane-search.png"))) && ok;
+        QMetaObject::invokeMethod(search->control(corvane::CPrint::IdConfiguration), "click");
+        settle(100);
+        ok = save(quick, QDir(out).filePath(QStringLiteral("corvane-quick-config.png"))) && ok;
+    }
     return ok ? 0 : 1;
 }

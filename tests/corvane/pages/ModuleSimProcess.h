@@ -20,6 +20,8 @@ public:
         QString printerName = QStringLiteral("Corvane Demo");
         bool serial = false;
         QStringList faults; // e.g. "silence"
+        QString faultOn;    // only replies to this request carry the faults, e.g. "IF__SET"
+        QStringList extra;  // further options, e.g. "--discovery", "--bss-count", "5"
     };
 
     explicit ModuleSimProcess(const Options& options) {
@@ -43,6 +45,9 @@ public:
             args << "--serial";
         for (const QString& fault : options.faults)
             args << "--fault" << fault;
+        if (!options.faultOn.isEmpty())
+            args << "--fault-on" << options.faultOn;
+        args << options.extra;
         process_.setProgram(program);
         process_.setArguments(args);
         process_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -72,6 +77,8 @@ public:
 
     bool ready() const { return ready_; }
     const QString& serialPath() const { return serialPath_; }
+    // The module's password file, for corvane-cli.
+    QString passwordFile() const { return dir_.filePath("password"); }
     QString errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:

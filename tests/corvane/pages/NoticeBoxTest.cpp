@@ -3,6 +3,7 @@
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -129,4 +130,20 @@ TEST_F(NoticeBoxTest, ButtonTextsAreTheBoxOwn) {
     EXPECT_EQ(notice().controlText(CMsgBox::kConfirmId), QStringLiteral("확인"));
     EXPECT_EQ(notice().controlText(CMsgBox::kOkId), "OK");
     EXPECT_EQ(notice().controlText(CMsgBox::kCancelId), "Cancel");
+}
+
+TEST_F(NoticeBoxTest, EnterPressesTheFocusedButtonAndEscapeNothing) {
+    hub->showNotice("Done");
+    QWidget* confirm = notice().control(CMsgBox::kConfirmId);
+    QTest::keyClick(confirm, Qt::Key_Escape);
+    EXPECT_TRUE(notice().isVisible());
+    QTest::keyClick(confirm, Qt::Key_Return);
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_TRUE(main().isEnabled());
+
+    main().closeAction();
+    ASSERT_TRUE(notice().isQuestionForm());
+    QTest::keyClick(notice().control(CMsgBox::kCancelId), Qt::Key_Enter);
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_EQ(programEnds, 0);
 }

@@ -112,7 +112,7 @@ TEST(DiscoveryClassify, DatagramKinds) {
     for (const Case& c : cases) {
         table.clear();
         EXPECT_EQ(classifyDiscoveryReply(c.datagram, 3, table), c.result) << c.name;
-        EXPECT_EQ(!table.slots[3].isEmpty(), c.slotFilled) << c.name;
+        EXPECT_EQ(!table.records[3].isEmpty(), c.slotFilled) << c.name;
     }
     // A slot number beyond the table is never written.
     EXPECT_EQ(classifyDiscoveryReply(regRsp(printer(1, 1)), kDiscoverySlots, table), 1);
@@ -137,7 +137,7 @@ TEST(DiscoveryRows, DuplicatesEmptySlotsAndTheCap) {
         feed(table, {regRsp(printer(1, 10)), modulesim::sealMessage(IfTags::Timeout),
                      regRsp(printer(2, 20))});
     EXPECT_EQ(results, (std::vector<int>{1, 2, 1}));
-    EXPECT_FALSE(table.slots[2].isEmpty());
+    EXPECT_FALSE(table.records[2].isEmpty());
     EXPECT_EQ(printerRows(table).size(), 1u);
     table.clear();
     feed(table, {regRsp(versionless), regRsp(printer(2, 20))});

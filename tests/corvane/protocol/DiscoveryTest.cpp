@@ -4,9 +4,12 @@
 
 #include "tests/corvane/protocol/SimTestSupport.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace corvane;
@@ -75,7 +78,7 @@ TEST_F(PrinterDiscovery, HundredsOfPrintersFillTheTableAndListAHundredAndOne) {
     std::vector<int> progress;
     EXPECT_NE(searchPrinters(table_, loopbackSettings(), [&](int p) { progress.push_back(p); }), 0);
     EXPECT_EQ(printerRows(table_).size(), kMaxPrinterRows);
-    EXPECT_FALSE(table_.slots[kDiscoverySlots - 1].isEmpty());
+    EXPECT_FALSE(table_.records[kDiscoverySlots - 1].isEmpty());
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 300); // the full table ends the search at the window's end
 }
@@ -100,7 +103,7 @@ TEST_F(PrinterDiscovery, NoPrinterDamagedDatagramAndTimeoutReply) {
     startSim(2, timeoutFirst);
     EXPECT_NE(searchPrinters(table_, loopbackSettings()), 0);
     EXPECT_TRUE(printerRows(table_).empty()); // the empty first slot ends the list
-    EXPECT_FALSE(table_.slots[1].isEmpty());
+    EXPECT_FALSE(table_.records[1].isEmpty());
 }
 
 TEST_F(PrinterDiscovery, SetPrinterChangesTheChosenPrinter) {
@@ -150,6 +153,15 @@ TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     EXPECT_EQ(sim_->datagramsIn().size(), 6u);
 }
 
+TEST_F(PrinterDiscovery, SetPrinterPassesOverLateSearchRepliesWithinAnAttempt) {
+    const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
+    modulesim::Faults faults;
+    faults.strayBeforeSet = 8; // more than the six attempts
+    startSim(1, faults);
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(target), loopbackSettings()), 1);
+    EXPECT_EQ(sim_->datagramsIn().size(), 1u);
+}
+
 TEST_F(PrinterDiscovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
     const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in a{};
@@ -165,4 +177,45 @@ TEST_F(PrinterDiscovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
     ::close(blocker);
     EXPECT_EQ(searchPrinters(table_, badAddress), 0);
     EXPECT_EQ(simtest::openDescriptors(), before - 1);
+}
+
+TEST_F(PrinterDiscovery, AStopRequestEndsAWaitingSearchOrSetEarlyAndClosesEverything) {
+    startSim(2);
+    DiscoverySettings slow = loopbackSettings();
+    slow.receiveTimeoutMs = 1500;
+    slow.searchWindowMs = 4000;
+    std::atomic<bool> stop{false};
+    const StopRequest stopRequest = [&stop] { return stop.load(); };
+
+    // Without a stop the stop request changes nothing: every printer is found.
+    EXPECT_EQ(searchPrinters(table_, loopbackSettings(), {}, stopRequest), 1);
+    EXPECT_EQ(printerRows(table_).size(), 2u);
+
+    const int before = simtest::openDescriptors();
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(searchPrinters(table_, slow, {}, stopRequest), 0);
+    auto took = std::chrono::steady_clock::now() - start;
+    stopper.join();
+    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the search ran its whole window";
+    EXPECT_EQ(printerRows(table_).size(), 2u) << "what came before the stop stays";
+    EXPECT_EQ(simtest::openDescriptors(), before);
+
+    // A printer that never answers: the attempts end at the stop, not after six time-outs.
+    PrinterRecord stranger = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
+    stranger.macAddress[0] = 0x42;
+    stop = false;
+    stopper = std::thread([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, stopRequest), 0);
+    took = std::chrono::steady_clock::now() - start;
+    stopper.join();
+    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the attempts ran to their end";
+    EXPECT_EQ(simtest::openDescriptors(), before);
 }

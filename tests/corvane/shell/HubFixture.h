@@ -58,7 +58,16 @@ protected:
         secrets.useSecretService = false;
         SecretStore::instance().configure(secrets);
         loadSkin();
+        prepareSettings();
         startHub();
+    }
+    // Runs before the first hub starts, with the test's settings folder in place.
+    virtual void prepareSettings() {}
+    // Writes one setting as the user would find it stored.
+    static void storeSetting(const QString& name, const QString& value) {
+        QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Vantori", "WLAN Printer");
+        raw.setValue("Connect_Info/" + name, value);
+        raw.sync();
     }
     void TearDown() override { hub.reset(); }
 

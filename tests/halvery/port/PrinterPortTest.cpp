@@ -1,5 +1,7 @@
 #include "halvery/port/PrinterPort.h"
 
+#include "tests/support/PtyPair.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -41,49 +43,20 @@ std::size_t openDescriptors() {
     return count;
 }
 
-// A pseudo-terminal pair made by the test: the port opens the terminal side, the test plays
-// the printer on the controlling side.
-class PtyPair {
+// The shared pseudo-terminal pair; here the test plays the printer and reads what the port
+// wrote.
+class PtyPair : public testsupport::PtyPair {
 public:
-    PtyPair() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
-            return;
-        char name[128] = {};
-        ::ptsname_r(master_, name, sizeof name);
-        path_ = name;
-        // Keep the terminal alive and raw while the port is closed.
-        held_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-        termios tio{};
-        ::tcgetattr(held_, &tio);
-        ::cfmakeraw(&tio);
-        ::tcsetattr(held_, TCSANOW, &tio);
-    }
-    ~PtyPair() {
-        closeMaster();
-        if (held_ >= 0)
-            ::close(held_);
-    }
-    void closeMaster() {
-        if (master_ >= 0)
-            ::close(master_);
-        master_ = -1;
-    }
-    bool valid() const { return master_ >= 0 && held_ >= 0; }
-    const std::string& path() const { return path_; }
-
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
+    void send(std::string_view bytes) { ASSERT_TRUE(testsupport::PtyPair::send(bytes)); }
     // What the port wrote, waiting at most `wait` for the first byte.
     std::string receive(std::chrono::milliseconds wait = 1000ms) {
         std::string out;
-        pollfd p{master_, POLLIN, 0};
+        pollfd p{master(), POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0)
             return out;
         char buffer[4096];
         for (;;) {
-            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            const ssize_t n = ::read(master(), buffer, sizeof buffer);
             if (n <= 0)
                 break;
             out.append(buffer, static_cast<std::size_t>(n));
@@ -92,11 +65,6 @@ public:
         }
         return out;
     }
-
-private:
-    int master_ = -1;
-    int held_ = -1;
-    std::string path_;
 };
 
 std::string readString(PrinterPort& port, int capacity) {

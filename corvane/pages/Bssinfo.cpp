@@ -1,0 +1,206 @@
+#include "corvane/pages/Bssinfo.h"
+
+#include "corvane/pages/CConnect.h"
+#include "corvane/pages/CNetwork.h"
+#include "corvane/pages/ReportList.h"
+#include "corvane/skin/CGradientProgressCtrl.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kStatic = -1;
+
+constexpr ReportColumn kColumns[] = {
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "No"), 30},
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "SSID"), 120},
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "BSSID"), 120},
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "MODE"), 80},
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "RSSI"), 50},
+    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "Security"), 100},
+};
+constexpr int kSsidColumn = 1;
+constexpr int kModeColumn = 3;
+
+QString fromRow(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+BssScanOutcome runBssScan(const BssScanRequest& request, ModuleLink& link,
+                          const ProgressCallback& progress) {
+    BssScanOutcome out;
+    if (request.connectionMode == ConnectionMode::Serial) {
+        link.setMode(LinkMode::Serial);
+        link.setSerialPort(request.serialPort);
+        link.setNoticeCallback([&out](std::string_view text) {
+            out.linkNotices << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        });
+        out.portOpened = !request.serialPort.empty() && link.openSerial();
+        if (!out.portOpened && !request.serialPort.empty())
+            out.openFailure = portOpenFailure(link.serial());
+        if (out.portOpened)
+            out.result = scanBss(link, out.table, progress);
+        link.closeSerial();
+        link.setNoticeCallback({});
+    } else {
+        link.setMode(LinkMode::Tcp);
+        link.setModuleAddress(request.moduleAddress);
+        out.result = scanBss(link, out.table, progress);
+        link.closeModule();
+    }
+    return out;
+}
+
+Bssinfo::Bssinfo(const HubServices& services, QWidget* parent)
+    : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
+      session_(services.session), navigation_(services.navigation) {
+    setClientSize(kPageWidth, kPageHeight);
+    setAccessibleName(tr("BSS Information"));
+    createControls();
+    wireMessageTable();
+}
+
+void Bssinfo::createControls() {
+    addControl<QGroupBox>(kStatic, tr("BSS Information"), {20, 12, 520, 330});
+    auto* list = addControl<QTreeWidget>(IdList, {}, {27, 36, 506, 222}, tr("BSS Information"));
+    setUpReportList(list, kColumns, "corvane::Bssinfo");
+
+    auto* progress =
+        addControl<CGradientProgressCtrl>(IdProgress, {}, {32, 268, 496, 22}, tr("Progress"));
+    progress->applyTransferLook();
+    progress->SetPos(0);
+
+    addControl<QPushButton>(IdGetInformation, tr("Get BSS Information"), {32, 300, 180, 30});
+    addControl<QPushButton>(IdSelect, tr("Select"), {222, 300, 110, 30});
+    addControl<QPushButton>(IdReset, tr("Reset"), {342, 300, 110, 30});
+
+    addControl<QPushButton>(IdBack, tr("Back"), {290, 356, 120, 32});
+    addControl<QPushButton>(IdNext, tr("Next"), {420, 356, 120, 32});
+}
+
+MessageTable Bssinfo::messageTable() const {
+    static const MessageEntry table[] = {
+        onControl(IdGetInformation, Notify::Clicked, &Bssinfo::onGetInformation),
+        onControl(IdSelect, Notify::Clicked, &Bssinfo::onSelect),
+        onControl(IdReset, Notify::Clicked, &Bssinfo::onReset),
+        onControl(IdBack, Notify::Clicked, &Bssinfo::onBack),
+        onControl(IdNext, Notify::Clicked, &Bssinfo::onNext),
+    };
+    return table;
+}
+
+QTreeWidget* Bssinfo::list() const {
+    return control<QTreeWidget>(IdList);
+}
+
+CGradientProgressCtrl* Bssinfo::progressBar() const {
+    return control<CGradientProgressCtrl>(IdProgress);
+}
+
+void Bssinfo::onGetInformation() {
+    if (!session_.connected()) {
+        notices_.showNotice(tr(kNotConnected));
+        return;
+    }
+    if (session_.exchangeRunning())
+        return;
+    navigation_.setMainWindowEnabled(false);
+    setEnabled(false);
+    list()->clear();
+
+    BssScanRequest request;
+    request.connectionMode = session_.connectionMode();
+    request.moduleAddress = session_.moduleAddress();
+    if (const auto* connect = qobject_cast<CConnect*>(registeredWindow(WindowRole::ConnectPage)))
+        request.serialPort = connect->serialPort().toStdString();
+
+    QPointer<Bssinfo> self(this);
+    const bool started = startTypedExchange<BssScanOutcome>(
+        session_,
+        [request](dlg::JobControl& control, ModuleLink& link) {
+            return runBssScan(request, link, [&control](int p) { control.setProgress(p); });
+        },
+        [self](BssScanOutcome outcome) {
+            if (self)
+                self->onScanDone(outcome);
+        },
+        [self](int position) {
+            if (self)
+                self->progressBar()->SetPos(position);
+        });
+    if (!started) {
+        setEnabled(true);
+        navigation_.setMainWindowEnabled(true);
+    }
+}
+
+void Bssinfo::onScanDone(const BssScanOutcome& outcome) {
+    // Only what the scan decoded is listed; a failed scan leaves the list empty.
+    for (const BssRow& row : bssRows(outcome.table))
+        addReportRow(list(), {fromRow(row.no), fromRow(row.ssid), fromRow(row.bssid),
+                              fromRow(row.mode), fromRow(row.rssi), fromRow(row.security)});
+    list()->update();
+    // What the link said comes first, as it did while the exchange ran.
+    for (const QString& text : outcome.linkNotices)
+        notices_.showNotice(text);
+    const bool succeeded = outcome.portOpened && outcome.result == 1;
+    // The notice holds the main window and this page until it is dismissed.
+    notices_.showNotice(succeeded ? tr(kSucceeded)
+                                  : withPortOpenDetail(tr(kFailed), outcome.openFailure));
+}
+
+void Bssinfo::onReset() {
+    list()->clear();
+    progressBar()->SetPos(0);
+}
+
+void Bssinfo::onSelect() {
+    int row = firstSelectedRow(list());
+    if (row < 0)
+        row = 0;
+    const QString ssid = reportCell(list(), row, kSsidColumn);
+    const QString mode = reportCell(list(), row, kModeColumn);
+
+    CNetwork::CellMode cell = CNetwork::CellMode::Unknown;
+    QString notice = tr(kNotSelected);
+    if (mode.startsWith(QLatin1String("Infrastructure"))) {
+        cell = CNetwork::CellMode::Infrastructure;
+        notice = tr(kInfrastructureSelected);
+    } else if (mode.startsWith(QLatin1String("Ad hoc"))) {
+        cell = CNetwork::CellMode::AdHoc;
+        notice = tr(kAdhocSelected);
+    }
+    if (auto* network = qobject_cast<CNetwork*>(registeredWindow(WindowRole::NetworkPage)))
+        network->applyBss(ssid.toStdString(), cell);
+
+    navigation_.setMainWindowEnabled(false);
+    setEnabled(false);
+    notices_.showNotice(notice);
+}
+
+void Bssinfo::goToPage(int code, WindowRole role) {
+    navigation_.markMenuPage(code);
+    hide();
+    QWidget* target = registeredWindow(role);
+    if (target && target->isVisible())
+        target->setFocus();
+    else
+        navigation_.showPage(code);
+}
+
+void Bssinfo::onBack() {
+    goToPage(PageCode::Protocol, WindowRole::ProtocolPage);
+}
+
+void Bssinfo::onNext() {
+    goToPage(PageCode::Network, WindowRole::NetworkPage);
+}
+
+} // namespace corvane

@@ -1,0 +1,205 @@
+#include "corvane/pages/CPrint.h"
+
+#include "corvane/pages/CConnect.h"
+#include "corvane/pages/CNetwork.h"
+#include "corvane/pages/CPrintConf.h"
+#include "corvane/pages/ReportList.h"
+#include "corvane/skin/CGradientProgressCtrl.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kStatic = -1;
+
+constexpr ReportColumn kColumns[] = {
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "NO"), 30},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "MAC Address"), 90},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "IP Adddress"), 100},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "SubNetMask"), 100},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "Gateway"), 100},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "Port"), 45},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "Baudrate"), 80},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "Version"), 60},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "DHCP"), 47},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "InactivityTime"), 80},
+    {QT_TRANSLATE_NOOP("corvane::CPrint", "Https"), 47},
+};
+
+QString fromRow(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Everything but the main window and the pages held by a pop-up: what Select gives back.
+constexpr WindowRole kReleasedBySelect[] = {
+    WindowRole::MainWindow,
+    WindowRole::ConnectPage,
+    WindowRole::SystemPage,
+    WindowRole::ProtocolPage,
+    WindowRole::BssInformationPage,
+    WindowRole::NetworkPage,
+    WindowRole::AuthenticationPage,
+    WindowRole::ResultList,
+    WindowRole::UploadCertificatePage,
+    WindowRole::FirmwarePage,
+};
+
+} // namespace
+
+PrinterSearchOutcome runPrinterSearch(const DiscoverySettings& settings,
+                                      const ProgressCallback& progress, const StopRequest& stop) {
+    PrinterSearchOutcome out;
+    // 500 slots of replies: kept off the worker's stack.
+    auto table = std::make_unique<DiscoveryTable>();
+    out.result = searchPrinters(*table, settings, progress, stop);
+    out.rows = printerRows(*table, kMaxPrinterRows);
+    return out;
+}
+
+std::uint32_t addressFromDotted(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('.'));
+    std::uint32_t address = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t octet =
+            i < parts.size() ? static_cast<std::uint32_t>(parts[i].trimmed().toUInt() & 0xFF) : 0;
+        address = (address << 8) | octet;
+    }
+    return address;
+}
+
+CPrint::CPrint(const HubServices& services)
+    : CSkinDialog(kTemplateId, nullptr, Frame::Caption), notices_(services.notices),
+      session_(services.session), navigation_(services.navigation) {
+    setWindowTitle(tr(kCaption));
+    setAccessibleName(tr(kCaption));
+    setClientSize(820, 400);
+    createControls();
+    wireMessageTable();
+}
+
+void CPrint::createControls() {
+    addControl<QGroupBox>(kStatic, tr("Printer Information"), {10, 8, 800, 300});
+    auto* list = addControl<QTreeWidget>(IdList, {}, {16, 32, 788, 264}, tr("Printer Information"));
+    setUpReportList(list, kColumns, "corvane::CPrint");
+
+    auto* progress =
+        addControl<CGradientProgressCtrl>(IdProgress, {}, {10, 318, 800, 22}, tr("Progress"));
+    progress->applyTransferLook();
+    progress->SetRange(0, kProgressRange);
+    progress->SetPos(0);
+
+    addControl<QPushButton>(IdSearch, tr("Search"), {10, 354, 120, 32});
+    addControl<QPushButton>(IdSelect, tr("Select"), {140, 354, 120, 32});
+    addControl<QPushButton>(IdReset, tr("Reset"), {270, 354, 120, 32});
+    addControl<QPushButton>(IdConfiguration, tr("Configuration"), {690, 354, 120, 32});
+}
+
+MessageTable CPrint::messageTable() const {
+    static const MessageEntry table[] = {
+        onControl(IdSearch, Notify::Clicked, &CPrint::onSearch),
+        onControl(IdSelect, Notify::Clicked, &CPrint::onSelect),
+        onControl(IdReset, Notify::Clicked, &CPrint::onReset),
+        onControl(IdConfiguration, Notify::Clicked, &CPrint::onConfiguration),
+    };
+    return table;
+}
+
+QTreeWidget* CPrint::list() const {
+    return control<QTreeWidget>(IdList);
+}
+
+CGradientProgressCtrl* CPrint::progressBar() const {
+    return control<CGradientProgressCtrl>(IdProgress);
+}
+
+void CPrint::clearResults() {
+    list()->clear();
+    progressBar()->SetPos(0);
+}
+
+void CPrint::onSearch() {
+    if (session_.exchangeRunning())
+        return;
+    clearResults();
+    setEnabled(false);
+
+    QPointer<CPrint> self(this);
+    const DiscoverySettings settings = session_.discoverySettings();
+    const bool started = startTypedExchange<PrinterSearchOutcome>(
+        session_,
+        [settings](dlg::JobControl& control, ModuleLink&) {
+            return runPrinterSearch(
+                settings, [&control](int elapsed) { control.setProgress(elapsed); },
+                [&control] { return control.cancelRequested(); });
+        },
+        [self](PrinterSearchOutcome outcome) {
+            if (self)
+                self->onSearchDone(outcome);
+        },
+        [self](int elapsed) {
+            if (self)
+                self->progressBar()->SetPos(elapsed);
+        });
+    if (!started)
+        setEnabled(true);
+}
+
+void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {
+    for (const PrinterRow& row : outcome.rows)
+        addReportRow(list(), {fromRow(row.no), fromRow(row.macAddress), fromRow(row.ipAddress),
+                              fromRow(row.subnetMask), fromRow(row.gateway), fromRow(row.port),
+                              fromRow(row.baudrate), fromRow(row.version), fromRow(row.dhcp),
+                              fromRow(row.inactivityTime), fromRow(row.https)});
+    navigation_.setMainWindowEnabled(false);
+    enableWindow(WindowRole::ConnectPage, false);
+    setEnabled(false);
+    // Dismissing the notice gives this dialog back.
+    notices_.showNotice(outcome.result != 0 ? tr(kSucceeded) : tr(kFailed));
+}
+
+void CPrint::onReset() {
+    clearResults();
+}
+
+void CPrint::onSelect() {
+    const int row = firstSelectedRow(list());
+    const QString ip = reportCell(list(), row, ColIp);
+    if (row < 0 || ip.isEmpty()) {
+        notices_.showNotice(tr(kNothingSelected));
+        return;
+    }
+    const std::uint32_t address = addressFromDotted(ip);
+    if (auto* network = qobject_cast<CNetwork*>(registeredWindow(WindowRole::NetworkPage)))
+        network->workingIpAddress = address;
+    if (auto* connect = qobject_cast<CConnect*>(registeredWindow(WindowRole::ConnectPage)))
+        connect->useWlanAddress(address);
+    for (WindowRole role : kReleasedBySelect)
+        enableWindow(role, true);
+    hide();
+}
+
+void CPrint::onConfiguration() {
+    const int row = firstSelectedRow(list());
+    if (row < 0)
+        return;
+    auto* quick = qobject_cast<CPrintConf*>(registeredWindow(WindowRole::QuickConfiguration));
+    if (!quick)
+        return;
+    quick->loadPrinterRow(row);
+    navigation_.setMainWindowEnabled(false);
+    enableWindow(WindowRole::ConnectPage, false);
+    setEnabled(false);
+    if (quick->isVisible()) {
+        quick->setFocus();
+    } else {
+        quick->raise();
+        navigation_.showPage(PageCode::QuickConfiguration);
+    }
+}
+
+} // namespace corvane

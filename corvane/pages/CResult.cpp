@@ -1,0 +1,103 @@
+#include "corvane/pages/CResult.h"
+
+#include "corvane/pages/Services.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kClientWidth = 400;
+constexpr int kClientHeight = 530;
+
+// What the Result list's OK and close enable again.
+constexpr WindowRole kReleased[] = {
+    WindowRole::MainWindow,         WindowRole::ConnectPage,
+    WindowRole::PrinterSearch,      WindowRole::QuickConfiguration,
+    WindowRole::SystemPage,         WindowRole::ProtocolPage,
+    WindowRole::BssInformationPage, WindowRole::NetworkPage,
+    WindowRole::AuthenticationPage, WindowRole::UploadCertificatePage,
+    WindowRole::FirmwarePage,
+};
+
+void releaseWindows() {
+    for (WindowRole role : kReleased)
+        enableWindow(role, true);
+}
+
+} // namespace
+
+CResult::CResult(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
+    setWindowTitle(tr("Dialog"));
+    setWindowFlag(Qt::Tool, true);
+    setClientSize(kClientWidth, kClientHeight);
+    addControl<QGroupBox>(-1, tr("Result"), {10, 6, kClientWidth - 20, kClientHeight - 56});
+    auto* list = addControl<QTreeWidget>(
+        kListId, {}, {20, 28, kClientWidth - 40, kClientHeight - 90}, tr("Result"));
+    list->setColumnCount(3);
+    list->setHeaderLabels({tr("No"), tr("Name"), tr("Value")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    list->setColumnWidth(0, 30);
+    list->setColumnWidth(1, 120);
+    list->setColumnWidth(2, 200);
+    const auto names = summaryRowNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, QString::number(i + 1));
+        item->setText(1, tr(std::string(names[i]).c_str()));
+        for (int column = 0; column < 3; ++column)
+            item->setTextAlignment(column, Qt::AlignCenter);
+    }
+    addControl<QPushButton>(kOkId, tr("OK"), {(kClientWidth - 90) / 2, kClientHeight - 40, 90, 30});
+    wireMessageTable();
+}
+
+MessageTable CResult::messageTable() const {
+    static const MessageEntry table[] = {
+        onControl(kOkId, Notify::Clicked, &CResult::onOk),
+    };
+    return table;
+}
+
+void CResult::setValues(const SummaryValues& values) {
+    auto* list = control<QTreeWidget>(kListId);
+    if (!list)
+        return;
+    for (int row = 0; row < list->topLevelItemCount() && row < int(values.size()); ++row) {
+        const std::string& v = values[static_cast<std::size_t>(row)];
+        list->topLevelItem(row)->setText(kValueColumn,
+                                         QString::fromUtf8(v.data(), qsizetype(v.size())));
+    }
+}
+
+QString CResult::value(int row) const {
+    const auto* list = control<QTreeWidget>(kListId);
+    const QTreeWidgetItem* item = list ? list->topLevelItem(row) : nullptr;
+    return item ? item->text(kValueColumn) : QString();
+}
+
+void CResult::clearValues() {
+    if (auto* list = control<QTreeWidget>(kListId))
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            list->topLevelItem(row)->setText(kValueColumn, {});
+}
+
+void CResult::onOk() {
+    releaseWindows();
+    clearValues();
+    hide();
+}
+
+void CResult::closeEvent(QCloseEvent* event) {
+    releaseWindows();
+    CSkinDialog::closeEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,58 @@
+#include "corvane/pages/ReportList.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+
+namespace corvane {
+
+void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns,
+                     const char* context) {
+    if (!list)
+        return;
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    QStringList headers;
+    for (const ReportColumn& c : columns)
+        headers << QCoreApplication::translate(context, c.header);
+    list->setHeaderLabels(headers);
+    list->header()->setStretchLastSection(false);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    list->header()->setSectionsMovable(false);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        list->setColumnWidth(i, columns[static_cast<std::size_t>(i)].width);
+}
+
+void addReportRow(QTreeWidget* list, const QStringList& cells) {
+    if (!list)
+        return;
+    auto* item = new QTreeWidgetItem(list, cells);
+    for (int i = 0; i < list->columnCount(); ++i)
+        item->setTextAlignment(i, Qt::AlignCenter);
+}
+
+int firstSelectedRow(const QTreeWidget* list) {
+    if (!list)
+        return -1;
+    int first = -1;
+    for (const QTreeWidgetItem* item : list->selectedItems()) {
+        const int row = list->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
+}
+
+QString reportCell(const QTreeWidget* list, int row, int column) {
+    if (!list || row < 0 || row >= list->topLevelItemCount() || column < 0 ||
+        column >= list->columnCount())
+        return {};
+    return list->topLevelItem(row)->text(column);
+}
+
+} // namespace corvane

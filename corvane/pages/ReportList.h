@@ -1,0 +1,28 @@
+// The report-style list views of the BSS information page and the Printer Search: fixed columns,
+// every cell centred, whole rows selected, text only.
+#pragma once
+
+#include <QStringList>
+#include <QTreeWidget>
+#include <span>
+
+namespace corvane {
+
+struct ReportColumn {
+    const char* header; // translated in the list's context
+    int width;
+};
+
+// Sets up `list` with these columns.
+void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns, const char* context);
+
+// Appends one row; missing cells stay empty.
+void addReportRow(QTreeWidget* list, const QStringList& cells);
+
+// The first selected row, or -1 when none is.
+int firstSelectedRow(const QTreeWidget* list);
+
+// The text of a cell; empty for a row or column that does not exist.
+QString reportCell(const QTreeWidget* list, int row, int column);
+
+} // namespace corvane
