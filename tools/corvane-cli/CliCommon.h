@@ -18,6 +18,7 @@ enum Exit {
     WrongUser = 3,
     WrongPassword = 4,
     SummaryRefused = 5,
+    VerifyFailed = 6,
     Interrupted = 130
 };
 
@@ -48,21 +49,37 @@ inline void sayPortOpenFailed(const corvane::SerialLink& link) {
     sayWhyPortDidNotOpen(link);
 }
 
-// The exit status of a configuration read, with the notice of a failed one.
-inline int readResultExit(int result) {
+// The exit status of a configuration read's result, and the notice of a failed one.
+inline int readResultStatus(int result) {
     switch (result) {
     case corvane::kExchangeOk:
         return Success;
     case corvane::kWrongUserId:
-        say(Notice::wrongUser);
         return WrongUser;
     case corvane::kWrongPassword:
-        say(Notice::wrongPassword);
         return WrongPassword;
     default:
-        say(Notice::notConnected);
         return Failure;
     }
+}
+inline const char* readResultNotice(int result) {
+    switch (result) {
+    case corvane::kExchangeOk:
+        return "";
+    case corvane::kWrongUserId:
+        return Notice::wrongUser;
+    case corvane::kWrongPassword:
+        return Notice::wrongPassword;
+    default:
+        return Notice::notConnected;
+    }
+}
+
+// The exit status of a configuration read, with the notice of a failed one.
+inline int readResultExit(int result) {
+    if (result != corvane::kExchangeOk)
+        say(readResultNotice(result));
+    return readResultStatus(result);
 }
 
 } // namespace corvanecli

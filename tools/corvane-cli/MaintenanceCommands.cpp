@@ -6,6 +6,8 @@
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "tools/corvane-cli/CliCommon.h"
+#include "tools/corvane-cli/InterruptWatcher.h"
+#include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -41,47 +43,9 @@ std::optional<long> parseCount(const std::string& text, long min, long max) {
     return value;
 }
 
-// SIGINT asks the running engine to stop, as the window's "Stop" does; the command still ends
-// its own way and closes everything. The signal is taken by a thread of its own, so the stop
-// request is an ordinary call.
-class InterruptWatcher {
-public:
-    explicit InterruptWatcher(std::function<void()> onInterrupt)
-        : onInterrupt_(std::move(onInterrupt)) {
-        sigemptyset(&set_);
-        sigaddset(&set_, SIGINT);
-        sigaddset(&set_, SIGUSR2);
-        pthread_sigmask(SIG_BLOCK, &set_, &previous_);
-        thread_ = std::thread([this] {
-            for (;;) {
-                int signal = 0;
-                if (sigwait(&set_, &signal) != 0 || signal == SIGUSR2)
-                    return;
-                interrupted_.store(true);
-                onInterrupt_();
-            }
-        });
-    }
-    ~InterruptWatcher() {
-        pthread_kill(thread_.native_handle(), SIGUSR2);
-        thread_.join();
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
-    InterruptWatcher(const InterruptWatcher&) = delete;
-    InterruptWatcher& operator=(const InterruptWatcher&) = delete;
-
-    bool interrupted() const { return interrupted_.load(); }
-
-private:
-    std::function<void()> onInterrupt_;
-    sigset_t set_{};
-    sigset_t previous_{};
-    std::atomic<bool> interrupted_{false};
-    std::thread thread_;
-};
-
-// The login the configuration read does, as the window does before a transfer.
-int logIn(const ModuleTarget& target) {
+// The login the configuration read does, as the window does before a transfer. With `backup`,
+// the record read is saved there before anything changes.
+int logIn(const ModuleTarget& target, const std::string& backup = {}) {
     ModuleLink link;
     link.setNoticeCallback([](std::string_view text) { say(text); });
     if (target.host) {
@@ -97,39 +61,19 @@ int logIn(const ModuleTarget& target) {
     }
     ModuleInfo info;
     ModuleConfig config;
-    const int result = readConfiguration(link, target.userId, target.password, info, config);
+    const StepResult read = readRecord(link, {target.userId, target.password}, info, config);
     link.closeAll();
-    return readResultExit(result);
-}
-
-const char* firmwareNotice(FirmwareOutcome outcome) {
-    switch (outcome) {
-    case FirmwareOutcome::Completed:
-        return "Completed a firmware download. \nReset the printer.";
-    case FirmwareOutcome::Stopped:
-        return "Stopped a firmware download. \nReset the printer.";
-    case FirmwareOutcome::CrcError:
-        return "CRC Error!! Failed a firmware download. \nReset the printer.";
-    case FirmwareOutcome::NotConnected:
-        return Notice::notConnected;
-    case FirmwareOutcome::PortOpenFailed:
-        return Notice::portOpen;
-    case FirmwareOutcome::Failed:
-        break;
+    if (!read.ok()) {
+        say(read.reason);
+        return read.exit;
     }
-    return "Failed a firmware download. \nReset the printer.";
-}
-
-const char* firmwareFileNotice(FirmwareFileCheck check) {
-    switch (check) {
-    case FirmwareFileCheck::Selected:
-        return "Selected a firmware.";
-    case FirmwareFileCheck::InvalidName:
-        return "Invalid firmware.";
-    case FirmwareFileCheck::Unreadable:
-        break;
+    if (!backup.empty()) {
+        if (const StepResult saved = saveBackup(backup, info, config); !saved.ok()) {
+            std::cerr << "corvane-cli: " << saved.reason << "\n";
+            return saved.exit;
+        }
     }
-    return "The firmware was not selected or invalid file.";
+    return Success;
 }
 
 const char* certificateFileNotice(CertificateFileCheck check) {
@@ -195,17 +139,26 @@ const char* agingNotice(AgingOutcome outcome) {
 }
 
 int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& args) {
-    if (args.size() != 1)
+    std::string file, backup;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--backup" && i + 1 < args.size() && !args[i + 1].empty())
+            backup = args[++i];
+        else if (file.empty() && !args[i].empty() && args[i][0] != '-')
+            file = args[i];
+        else
+            return usage("firmware: unexpected " + args[i]);
+    }
+    if (file.empty())
         return usage("firmware needs FILE");
     Bytes image;
-    const FirmwareFileCheck check = loadFirmwareFile(args[0], image);
+    const FirmwareFileCheck check = loadFirmwareFile(file, image);
     say(firmwareFileNotice(check));
     if (check != FirmwareFileCheck::Selected)
         return Usage;
 
     FirmwareTransfer transfer(std::move(image));
     InterruptWatcher watcher([&] { transfer.requestStop(); });
-    if (const int login = logIn(target); login != Success)
+    if (const int login = logIn(target, backup); login != Success)
         return watcher.interrupted() ? Interrupted : login;
     if (watcher.interrupted())
         return Interrupted;
@@ -235,14 +188,7 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
         say(firmwareNotice(outcome));
     if (watcher.interrupted())
         return Interrupted;
-    switch (outcome) {
-    case FirmwareOutcome::Completed:
-        return Success;
-    case FirmwareOutcome::CrcError:
-        return SummaryRefused;
-    default:
-        return Failure;
-    }
+    return firmwareExit(outcome);
 }
 
 int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>& args) {

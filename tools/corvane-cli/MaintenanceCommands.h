@@ -18,7 +18,7 @@ struct ModuleTarget {
 };
 
 inline constexpr const char* kMaintenanceUsage =
-    R"(  firmware FILE                            log in, then send the image (progress on stderr)
+    R"(  firmware FILE [--backup FILE.json]       log in, then send the image (progress on stderr)
   cert-upload ca|client-key|client-pem FILE   log in, then upload the certificate
   cert-download FILE [--force]             TCP only; FILE written only when complete
   aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE]

@@ -1,5 +1,6 @@
 // corvane-cli: the module exchanges from the command line, for scripts and fleet work. A thin
 // front end over corvane/protocol: every check and every byte comes from there.
+#include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/BssScan.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ConfigFields.h"
@@ -11,7 +12,10 @@
 #include "corvane/protocol/SettingsRules.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/corvane-cli/CliCommon.h"
+#include "tools/corvane-cli/Fleet.h"
+#include "tools/corvane-cli/InterruptWatcher.h"
 #include "tools/corvane-cli/MaintenanceCommands.h"
+#include "tools/corvane-cli/ModuleSteps.h"
 
 #include <ProjectVersion.h>
 #include <QCommandLineParser>
@@ -19,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +32,9 @@
 #include <fcntl.h>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,13 +50,18 @@ const char* kUsage =
                    [--password-file F | --password-stdin] [--json] COMMAND ...
        corvane-cli --help | --version
   read   [--text FILE] [--show-secrets]
-  write  (--set FIELD=VALUE)... | --from FILE.json
+  write  (--set FIELD=VALUE)... | --from FILE.json  [--verify] [--backup FILE]
   scan
   discover [--all] [--broadcast ADDR] [--window MS]
   set-printer --mac HEX12 [--ip A] [--mask A] [--gateway A] [--port N] [--inactivity S]
               [--dhcp on|off] [--https on|off] [--broadcast ADDR] [--window MS]
+  fleet  (--hosts FILE | --discover [--broadcast ADDR] [--window MS] [--only-version TEXT]...)
+         [--set FIELD=VALUE]... [--from FILE.json] [--firmware FILE] [--backup DIR]
+         [--parallel N] [--report FILE [--resume]]
+         every module: log in and read, back up, write, verify, firmware; exit 0 every
+         module done, 1 one failed (the report says why), 2 refused before sending, 130 SIGINT
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
-             4 wrong password
+             4 wrong password, 6 the record read back differs from the one written
 )";
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
@@ -231,19 +243,11 @@ private:
 int readModule(const Options& options, Session& session, ModuleInfo& info, ModuleConfig& config) {
     if (!session.open())
         return Failure;
-    const int result =
-        readConfiguration(session.link(), options.userId, options.password, info, config);
-    session.endExchange();
-    return readResultExit(result);
-}
-
-QJsonValue fieldJson(const ModuleConfig& config, const ConfigField& field, bool showSecrets) {
-    const std::string text = getFieldText(config, field);
-    if (field.secret && !showSecrets)
-        return QString::fromStdString(maskSecret(text));
-    if (field.kind == FieldKind::Number || field.kind == FieldKind::Choice)
-        return static_cast<qint64>(std::strtoll(text.c_str(), nullptr, 10));
-    return QString::fromStdString(text);
+    const StepResult read =
+        readRecord(session.link(), {options.userId, options.password}, info, config);
+    if (!read.ok())
+        say(read.reason);
+    return read.exit;
 }
 
 int commandRead(const Options& options) {
@@ -273,20 +277,7 @@ int commandRead(const Options& options) {
     }
 
     if (options.json) {
-        QJsonObject infoJson;
-        for (const InfoField& field : moduleInfoFields())
-            infoJson.insert(
-                QString::fromUtf8(field.name.data(), static_cast<int>(field.name.size())),
-                QString::fromStdString(field.get(info)));
-        QJsonObject configJson;
-        for (const ConfigField& field : configFields())
-            configJson.insert(
-                QString::fromUtf8(field.name.data(), static_cast<int>(field.name.size())),
-                fieldJson(config, field, showSecrets));
-        QJsonObject root;
-        root.insert("info", infoJson);
-        root.insert("config", configJson);
-        printJson(root);
+        printJson(recordJson(info, config, showSecrets));
         return Success;
     }
     for (const InfoField& field : moduleInfoFields())
@@ -306,85 +297,23 @@ int commandRead(const Options& options) {
     return Success;
 }
 
-using Changes = std::vector<std::pair<std::string, std::string>>;
-
-// A value from a JSON file as the text setField takes, or nothing after `why` says why it is
-// not a value of the field: text fields take strings, numbers and choices take whole numbers
-// (or, like --set, their text).
-std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonValue& value,
-                                         std::string& why) {
-    const std::string name(field.name);
-    if (value.isString())
-        return value.toString().toStdString();
-    if (field.kind != FieldKind::Number && field.kind != FieldKind::Choice) {
-        why = name + (value.isDouble() ? ": takes text, not a number" : ": takes text");
-        return std::nullopt;
-    }
-    if (!value.isDouble()) {
-        why = name + ": takes a whole number";
-        return std::nullopt;
-    }
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number) {
-        why = name + ": takes a whole number, not " +
-              QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
-        return std::nullopt;
-    }
-    // Its digits, never a cast: a value far out of range stays out of range and gets the
-    // field's own refusal, as the same digits given to --set do.
-    return QByteArray::number(number, 'f', 0).toStdString();
-}
-
-// The fields of a JSON object ({"config": {...}}, as "read --json" prints it, or the fields
-// alone).
-int changesFromJson(const std::string& path, Changes& out) {
-    constexpr qint64 kMaxJson = 1 << 20;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return usage("write: cannot open " + path);
-    const QByteArray bytes = file.read(kMaxJson + 1);
-    if (file.error() != QFileDevice::NoError)
-        return usage("write: cannot read " + path + ": " + file.errorString().toStdString());
-    if (bytes.size() > kMaxJson)
-        return usage("write: " + path + " is too large (more than 1 MiB)");
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return usage("write: " + path + " is not a JSON object");
-    QJsonObject fields = document.object();
-    if (fields.contains("config"))
-        fields = fields.value("config").toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string name = it.key().toStdString();
-        const ConfigField* field = findConfigField(name);
-        std::string text;
-        if (!field) {
-            text = it.value().toString().toStdString(); // setField names the unknown field
-        } else {
-            std::string why;
-            const auto value = jsonFieldText(*field, it.value(), why);
-            if (!value) {
-                std::cerr << why << "\n";
-                return Usage;
-            }
-            text = *value;
-        }
-        // A masked secret from "read --json" means "leave it as it is"; so does the
-        // one-star-per-character mask of older files.
-        if (field && field->secret && !text.empty() &&
-            text.find_first_not_of(kMaskCharacter) == std::string::npos)
-            continue;
-        out.emplace_back(name, text);
-    }
-    return Success;
-}
+// What write takes besides the changes.
+struct WriteOptions {
+    bool verify = false;
+    std::string backupFile;
+};
 
 // FIELD=VALUE pairs from --set and --from, in the order given.
-int collectChanges(const Options& options, Changes& out) {
+int collectChanges(const Options& options, Changes& out, WriteOptions& writeOptions) {
     QCommandLineParser parser;
-    if (const auto status =
-            parseCommand(parser, options, {valued("set", "FIELD=VALUE"), valued("from", "FILE")}))
+    if (const auto status = parseCommand(parser, options,
+                                         {valued("set", "FIELD=VALUE"), valued("from", "FILE"),
+                                          flag("verify"), valued("backup", "FILE")}))
         return *status;
+    writeOptions.verify = parser.isSet("verify");
+    writeOptions.backupFile = parser.value("backup").toStdString();
+    if (parser.isSet("backup") && writeOptions.backupFile.empty())
+        return usage("write: --backup needs a file");
     for (const toolargs::Found& found : toolargs::inOrder(parser)) {
         const std::string value = found.value.toStdString();
         if (found.name == "set") {
@@ -392,8 +321,17 @@ int collectChanges(const Options& options, Changes& out) {
             if (eq == std::string::npos || eq == 0)
                 return usage("write: --set needs FIELD=VALUE");
             out.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-        } else if (const int status = changesFromJson(value, out); status != Success) {
-            return status;
+        } else if (found.name == "from") {
+            std::string why;
+            switch (changesFromJsonFile(value, out, why)) {
+            case JsonChanges::Read:
+                break;
+            case JsonChanges::FileRefused:
+                return usage("write: " + why);
+            case JsonChanges::ValueRefused:
+                std::cerr << why << "\n";
+                return Usage;
+            }
         }
     }
     if (out.empty())
@@ -403,33 +341,40 @@ int collectChanges(const Options& options, Changes& out) {
 
 int commandWrite(const Options& options) {
     Changes changes;
-    if (const int status = collectChanges(options, changes); status != Success)
+    WriteOptions writeOptions;
+    if (const int status = collectChanges(options, changes, writeOptions); status != Success)
         return status;
     Session session(options);
     ModuleInfo info;
     ModuleConfig config;
     if (const int status = readModule(options, session, info, config); status != Success)
         return status;
-
-    for (const auto& [name, value] : changes) {
-        if (const FieldSetResult result = setField(config, name, value); !result) {
-            std::cerr << result.message << "\n";
-            return Usage;
+    if (!writeOptions.backupFile.empty()) {
+        if (const StepResult saved = saveBackup(writeOptions.backupFile, info, config);
+            !saved.ok()) {
+            std::cerr << "corvane-cli: " << saved.reason << "\n";
+            return saved.exit;
         }
     }
-    if (const auto fault = firstSettingsFault(settingsFieldsFrom(config), VisiblePages::all())) {
-        std::cerr << *fault << "\n";
-        return Usage;
+    if (const StepResult applied = applyChanges(config, changes); !applied.ok()) {
+        std::cerr << applied.reason << "\n";
+        return applied.exit;
     }
     SummaryValues summary;
-    const CollectedSettings collected = collectSettings(config, summary);
-    const int result = writeConfiguration(session.link(), collected.payload);
-    session.endExchange();
-    if (result != kExchangeOk) {
+    ModuleConfigBytes sent{};
+    if (const StepResult written = writeRecord(session.link(), config, sent, summary);
+        !written.ok()) {
         say(Notice::notWritten);
-        return Failure;
+        return written.exit;
     }
     say(Notice::written);
+    if (writeOptions.verify) {
+        if (const StepResult verified = verifyRecord(session.link(), sent); !verified.ok()) {
+            say(verified.reason);
+            return verified.exit;
+        }
+        say("verify: the module holds every field sent");
+    }
     if (options.json) {
         QJsonArray rows;
         for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
@@ -697,6 +642,164 @@ int commandSetPrinter(const Options& options) {
     return Success;
 }
 
+// One address a line; blank lines and lines starting with '#' are skipped.
+int readHostsFile(const std::string& path, std::vector<FleetModule>& modules) {
+    constexpr qint64 kMaxHostsFile = 1 << 20;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return usage("fleet: cannot open " + path);
+    const QByteArray bytes = file.read(kMaxHostsFile + 1);
+    if (bytes.size() > kMaxHostsFile)
+        return usage("fleet: " + path + " is too large for a list of addresses");
+    std::set<std::uint32_t> seen;
+    int number = 0;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        ++number;
+        const std::string line = raw.trimmed().toStdString();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto address = parseIpv4(line);
+        if (!address)
+            return usage("fleet: " + path + " line " + std::to_string(number) +
+                         ": not an IPv4 address: " + line);
+        // Two workers on one module would write over each other.
+        if (!seen.insert(*address).second)
+            return usage("fleet: " + path + " line " + std::to_string(number) + ": " + line +
+                         " is listed twice");
+        modules.push_back({*address, {}});
+    }
+    if (modules.empty())
+        return usage("fleet: " + path + " lists no address");
+    return Success;
+}
+
+int commandFleet(const Options& options) {
+    QCommandLineParser parser;
+    QList<QCommandLineOption> commandOptions = discoveryOptions();
+    commandOptions << valued("hosts", "FILE") << flag("discover") << valued("only-version", "TEXT")
+                   << valued("set", "FIELD=VALUE") << valued("from", "FILE")
+                   << valued("firmware", "FILE") << valued("backup", "DIR")
+                   << valued("parallel", "N") << valued("report", "FILE") << flag("resume");
+    if (const auto status = parseCommand(parser, options, commandOptions))
+        return *status;
+    if (options.host || !options.serialPort.empty())
+        return usage("fleet: the modules come from --hosts or --discover, not --host or --serial");
+    if (parser.isSet("hosts") == parser.isSet("discover"))
+        return usage("fleet needs one of --hosts FILE and --discover");
+    if (!parser.isSet("discover") &&
+        (parser.isSet("broadcast") || parser.isSet("window") || parser.isSet("only-version")))
+        return usage("fleet: --broadcast, --window and --only-version go with --discover");
+
+    FleetPlan plan;
+    plan.login = {options.userId, options.password};
+    for (const toolargs::Found& found : toolargs::inOrder(parser)) {
+        const std::string value = found.value.toStdString();
+        if (found.name == "set") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return usage("fleet: --set needs FIELD=VALUE");
+            plan.changes.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (found.name == "from") {
+            std::string why;
+            switch (changesFromJsonFile(value, plan.changes, why)) {
+            case JsonChanges::Read:
+                break;
+            case JsonChanges::FileRefused:
+                return usage("fleet: " + why);
+            case JsonChanges::ValueRefused:
+                std::cerr << why << "\n";
+                return Usage;
+            }
+        }
+    }
+    if (const StepResult checked = precheckChanges(plan.changes); !checked.ok()) {
+        std::cerr << checked.reason << "\n";
+        return checked.exit;
+    }
+    if (parser.isSet("firmware")) {
+        const FirmwareFileCheck check =
+            loadFirmwareFile(parser.value("firmware").toStdString(), plan.image);
+        say(firmwareFileNotice(check));
+        if (check != FirmwareFileCheck::Selected)
+            return Usage;
+        plan.sendFirmware = true;
+    }
+    if (parser.isSet("parallel")) {
+        const auto n = parseNumber(parser.value("parallel").toStdString());
+        if (!n || *n < 1 || *n > kFleetMaxParallel)
+            return usage("fleet: --parallel takes 1 to " + std::to_string(kFleetMaxParallel));
+        plan.parallel = static_cast<int>(*n);
+    }
+    if (parser.isSet("backup")) {
+        plan.backupDir = parser.value("backup").toStdString();
+        if (plan.backupDir.empty())
+            return usage("fleet: --backup needs a folder");
+        // The backups hold the modules' secrets: the folder is the owner's alone.
+        if (::mkdir(plan.backupDir.c_str(), 0700) != 0 && errno != EEXIST)
+            return usage("fleet: cannot make " + plan.backupDir + ": " + std::strerror(errno));
+        struct stat st {};
+        if (::stat(plan.backupDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            ::access(plan.backupDir.c_str(), W_OK) != 0)
+            return usage("fleet: " + plan.backupDir + " is not a folder that can be written");
+    }
+    if (plan.changes.empty() && !plan.sendFirmware && plan.backupDir.empty())
+        return usage("fleet: nothing to do (--set, --from, --firmware or --backup)");
+    plan.reportPath = parser.value("report").toStdString();
+    if (parser.isSet("resume")) {
+        if (plan.reportPath.empty())
+            return usage("fleet: --resume needs --report FILE");
+        if (std::string why; !loadFleetReport(plan.reportPath, plan.earlier, why))
+            return usage("fleet: " + why);
+    }
+
+    std::vector<FleetModule> modules;
+    if (parser.isSet("hosts")) {
+        if (const int status = readHostsFile(parser.value("hosts").toStdString(), modules);
+            status != Success)
+            return status;
+    } else {
+        DiscoverySettings settings;
+        if (const auto status = takeDiscoveryOptions(parser, settings))
+            return *status;
+        const QStringList versions = parser.values("only-version");
+        std::vector<PrinterRow> rows;
+        if (search(settings, rows, true) == 0)
+            say(Notice::notSearched);
+        else
+            say(Notice::searched);
+        std::sort(rows.begin(), rows.end(), [](const PrinterRow& a, const PrinterRow& b) {
+            return a.record.ipAddress < b.record.ipAddress;
+        });
+        std::set<std::uint32_t> seen;
+        for (const PrinterRow& row : rows) {
+            const bool wanted = versions.isEmpty() ||
+                                versions.contains(QString::fromStdString(row.version)) ||
+                                versions.contains(QString::fromStdString(row.version).mid(4));
+            if (wanted && seen.insert(row.record.ipAddress).second)
+                modules.push_back({row.record.ipAddress, row.macAddress});
+        }
+        std::cerr << "fleet: " << modules.size() << " of " << rows.size()
+                  << " printers found are taken\n";
+        if (modules.empty())
+            return Failure;
+    }
+
+    std::mutex lineMutex;
+    FleetRun run(std::move(plan), std::move(modules), [&lineMutex](const std::string& line) {
+        std::lock_guard lock(lineMutex);
+        std::cerr << line << "\n";
+    });
+    int status = Success;
+    {
+        InterruptWatcher watcher([&run] { run.stop(); });
+        status = run.run();
+    }
+    std::cerr << run.summaryLine() << "\n";
+    if (options.json)
+        printJson(run.report());
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -779,6 +882,8 @@ int main(int argc, char** argv) {
         return commandDiscover(options);
     if (options.command == "set-printer")
         return commandSetPrinter(options);
+    if (options.command == "fleet")
+        return commandFleet(options);
     if (corvanecli::isMaintenanceCommand(options.command)) {
         std::vector<std::string> args;
         for (const QString& arg : options.args)

@@ -417,6 +417,8 @@ Reply ModuleSimulator::onIfSet(const Request& request) {
     if ((faults.refuse && faultApplies(request.tagName, faults)) ||
         payload.size() < kModuleConfigSize)
         return Reply{sealMessage(IfTags::Fail)};
+    if (faults.loseWrite && faultApplies(request.tagName, faults))
+        return Reply{sealMessage(IfTags::IfSuc)};
     ModuleConfigBytes record{};
     std::copy_n(payload.begin(), kModuleConfigSize, record.begin());
     setRecord(record);
@@ -522,7 +524,9 @@ Bytes ModuleSimulator::applyMessageFaults(const std::string& requestTag, Bytes r
 }
 
 void ModuleSimulator::serveClient(Client& client) {
-    std::uint8_t chunk[4096];
+    // A firmware block is 21 KB: taken in one receive, not six, when a fleet of simulators
+    // shares two cores.
+    std::uint8_t chunk[64 * 1024];
     const ssize_t n = ::recv(client.fd, chunk, sizeof chunk, MSG_DONTWAIT);
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
         ::close(client.fd);

@@ -35,6 +35,7 @@ struct Faults {
     bool badChecksum = false;   // last checksum byte flipped
     bool wrongTag = false;      // correctly sealed, but tagged "WRONGTG"
     bool refuse = false;        // IF__SET answered with a sealed ___FAIL, record kept
+    bool loseWrite = false;     // IF__SET answered IF__SUC, but the old record kept
     bool drop = false;          // the connection is closed instead of answering
     int delayMs = 0;            // every answer this much later
     bool shortSysRsp = false;   // SYS_RSP of 70 bytes

@@ -14,9 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace corvane;
 using namespace modulesim;
@@ -47,7 +49,7 @@ const char* kUsage =
   --bss FILE               BSS list (JSON array)
   --bss-count N            a generated BSS list of N entries (default 3)
   --bss-delay MS           answer BSS_REQ this much later
-  --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, drop,
+  --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, lose-write, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
                            discovery-timeout, discovery-damaged=N, ignore-set=N,
                            stray-before-set=N,
@@ -58,6 +60,12 @@ const char* kUsage =
   --firmware-out FILE      write each firmware image whose summary checks to FILE
   --cert-out DIR           write uploaded certificates to DIR (ca.pem, client-key.pem, client.pem)
   --cert-bundle FILE       the certificate bundle served for download
+  --fleet N                N modules at N consecutive addresses from --listen-base, each with
+                           its own record, MAC and ports, each answering discovery as itself;
+                           --firmware-out is then a folder receiving ADDRESS.bin per module
+  --listen-base ADDR       the first module's address (default 127.0.1.1)
+  --fleet-fault I:NAME[=VALUE]  a fault (as --fault) of module I only, counted from 0
+  --fleet-record I:FILE    module I's record starts from FILE (as --record), e.g. another login
 )";
 
 bool parseInt(const std::string& text, long min, long max, long& out) {
@@ -94,6 +102,7 @@ constexpr FaultOption kFaultOptions[] = {
     {"bad-checksum", false, 0, 0, [](Faults& f, long) { f.badChecksum = true; }},
     {"wrong-tag", false, 0, 0, [](Faults& f, long) { f.wrongTag = true; }},
     {"refuse", false, 0, 0, [](Faults& f, long) { f.refuse = true; }},
+    {"lose-write", false, 0, 0, [](Faults& f, long) { f.loseWrite = true; }},
     {"drop", false, 0, 0, [](Faults& f, long) { f.drop = true; }},
     {"slow", true, 0, 600000, [](Faults& f, long n) { f.delayMs = int(n); }},
     {"short-sys-rsp", false, 0, 0, [](Faults& f, long) { f.shortSysRsp = true; }},
@@ -131,9 +140,91 @@ struct SimOption {
     std::function<bool(const std::string&)> apply;
 };
 
+constexpr long kMaxFleet = 250;
+
+// "I:VALUE" of the --fleet-* options.
+bool takeIndexed(const std::string& text, std::vector<std::pair<long, std::string>>& out) {
+    const auto colon = text.find(':');
+    long index = 0;
+    if (colon == std::string::npos || !parseInt(text.substr(0, colon), 0, kMaxFleet - 1, index))
+        return false;
+    out.emplace_back(index, text.substr(colon + 1));
+    return true;
+}
+
 int usageError(const std::string& message) {
     std::cerr << "module-sim: " << message << "\n" << kUsage;
     return 2;
+}
+
+void waitForSignal() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::cout << "ready" << std::endl;
+    while (!gStop)
+        ::usleep(100 * 1000);
+}
+
+// N modules at consecutive addresses: each its own simulator (record, MAC, ports, discovery
+// socket), so a fleet behaves as N printers on one network.
+int runFleet(const Settings& common, const ModuleConfig& config, const ModuleInfo& info, long size,
+             const std::string& base, const std::vector<std::pair<long, std::string>>& faults,
+             const std::vector<std::pair<long, std::string>>& records, std::uint8_t versionMajor,
+             std::uint8_t versionMinor) {
+    in_addr first{};
+    if (::inet_pton(AF_INET, base.c_str(), &first) != 1)
+        return usageError("bad --listen-base address " + base);
+    if (common.enableSerial)
+        return usageError("--fleet has no serial side");
+    for (const auto& [index, text] : faults)
+        if (index >= size)
+            return usageError("--fleet-fault " + std::to_string(index) + ": no such module");
+    for (const auto& [index, text] : records)
+        if (index >= size)
+            return usageError("--fleet-record " + std::to_string(index) + ": no such module");
+    const std::uint32_t firstAddress = ntohl(first.s_addr);
+    const std::vector<PrinterRecord> printers =
+        makePrinters(static_cast<std::size_t>(size), firstAddress, versionMajor, versionMinor);
+    std::vector<std::unique_ptr<ModuleSimulator>> modules;
+    for (long i = 0; i < size; ++i) {
+        const PrinterRecord& printer = printers[static_cast<std::size_t>(i)];
+        Settings settings = common;
+        in_addr a{};
+        a.s_addr = htonl(printer.ipAddress);
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &a, text, sizeof text);
+        settings.listenAddress = text;
+        settings.enableDiscovery = true;
+        settings.printers = {printer};
+        if (!common.firmwareOut.empty())
+            settings.firmwareOut = common.firmwareOut + "/" + text + ".bin";
+        ModuleConfig moduleConfig = config;
+        moduleConfig.ipAddress = printer.ipAddress;
+        ModuleInfo moduleInfo = info;
+        moduleInfo.macAddress = printer.macAddress;
+        for (const auto& [index, file] : records) {
+            std::string error;
+            if (index == i && !loadRecordFile(file, moduleConfig, moduleInfo, error))
+                return std::cerr << "module-sim: " << error << "\n", 2;
+        }
+        for (const auto& [index, fault] : faults)
+            if (index == i && !applyFault(fault, settings.faults))
+                return usageError("unknown fault " + fault);
+        settings.record = encodeModuleConfig(moduleConfig);
+        settings.info = encodeModuleInfo(moduleInfo);
+        modules.push_back(std::make_unique<ModuleSimulator>(settings));
+        std::string error;
+        if (!modules.back()->start(&error))
+            return std::cerr << "module-sim: " << error << "\n", 1;
+        std::cout << "tcp " << text << ":" << settings.tcpPort << " mac "
+                  << formatPrinterMac(printer.macAddress) << "\n";
+    }
+    std::cout << "fleet " << size << " discovery " << common.discoveryAddress << ":"
+              << common.discoveryPort << "\n";
+    waitForSignal();
+    for (auto& module : modules)
+        module->stop();
+    return 0;
 }
 
 } // namespace
@@ -148,6 +239,9 @@ int main(int argc, char** argv) {
     std::vector<BssEntry> bssEntries;
     std::optional<std::string> userId, bssFile;
     std::string passwordFile, recordFile, printersFile;
+    long fleetSize = 0;
+    std::string listenBase = "127.0.1.1";
+    std::vector<std::pair<long, std::string>> fleetFaults, fleetRecords;
 
     const auto set = [](auto& field, auto value) {
         field = value;
@@ -187,6 +281,10 @@ int main(int argc, char** argv) {
         {"firmware-out", "FILE", [&](V v) { return set(settings.firmwareOut, v); }},
         {"cert-out", "DIR", [&](V v) { return set(settings.certificateOutDir, v); }},
         {"cert-bundle", "FILE", [&](V v) { return loadBundleFile(v, settings.certificateBundle); }},
+        {"fleet", "N", [&](V v) { return setNumber(v, 1, kMaxFleet, fleetSize); }},
+        {"listen-base", "ADDR", [&](V v) { return set(listenBase, v); }},
+        {"fleet-fault", "I:NAME[=VALUE]", [&](V v) { return takeIndexed(v, fleetFaults); }},
+        {"fleet-record", "I:FILE", [&](V v) { return takeIndexed(v, fleetRecords); }},
     };
 
     QCommandLineParser parser;
@@ -259,6 +357,11 @@ int main(int argc, char** argv) {
     if (!printersFile.empty() && !loadPrintersFile(printersFile, settings.printers, error))
         return std::cerr << "module-sim: " << error << "\n", 2;
     printerCount = settings.printers.size();
+
+    if (fleetSize > 0)
+        return runFleet(settings, config, info, fleetSize, listenBase, fleetFaults, fleetRecords,
+                        static_cast<std::uint8_t>(versionMajor),
+                        static_cast<std::uint8_t>(versionMinor));
 
     ModuleSimulator simulator(settings);
     if (!simulator.start(&error))

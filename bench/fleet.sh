@@ -1,0 +1,83 @@
+#!/bin/sh
+# The same change (a record field, read back, a firmware image, the report) on 1 module and 32
+# modules with --parallel 32, over loopback against module-sim --fleet 32, alternated in one
+# run; prints the median wall times and their ratio (the goal is at most 1.5).
+#   bench/fleet.sh [BUILD_DIR] [RUNS] [IMAGE_KB] [ANSWER_MS]
+# ANSWER_MS (default 0) makes every module answer that much later, as a module across a WLAN
+# does; at 0 the modules answer at once and the run measures the two processes' CPU alone.
+# module-sim listens on fixed ports: the script runs itself in a network namespace of its own
+# when it can (root or unprivileged user namespaces), else on the loopback as it is.
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-7}
+kb=${3:-256}
+answer=${4:-0}
+cli="$build/bin/corvane-cli"
+sim="$build/bin/module-sim"
+for program in "$cli" "$sim"; do
+    [ -x "$program" ] || { echo "missing $program: build corvane-cli and module-sim" >&2; exit 1; }
+done
+if [ -z "${FLEET_BENCH_INSIDE:-}" ] && command -v unshare >/dev/null 2>&1; then
+    if FLEET_BENCH_INSIDE=1 unshare -n -r true 2>/dev/null || [ "$(id -u)" = 0 ]; then
+        flags="-n"
+        [ "$(id -u)" = 0 ] || flags="-n -r"
+        exec env FLEET_BENCH_INSIDE=1 unshare $flags sh -c 'ip link set lo up && exec "$0" "$@"' \
+            "$0" "$build" "$runs" "$kb" "$answer"
+    fi
+fi
+
+scratch=$(mktemp -d)
+simpid=
+cleanup() {
+    [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+echo pw >"$scratch/pw"
+mkdir "$scratch/fw"
+head -c $((kb * 1024)) /dev/urandom >"$scratch/WLAN_Mbench.bin"
+: >"$scratch/hosts32"
+i=1
+while [ "$i" -le 32 ]; do
+    echo "127.0.1.$i" >>"$scratch/hosts32"
+    i=$((i + 1))
+done
+head -n 1 "$scratch/hosts32" >"$scratch/hosts1"
+
+"$sim" --fleet 32 --listen-base 127.0.1.1 --aging-port 0 --user admin \
+    --password-file "$scratch/pw" --firmware-out "$scratch/fw" --fault "slow=$answer" \
+    >"$scratch/sim.out" &
+simpid=$!
+n=0
+until grep -q '^ready' "$scratch/sim.out"; do
+    n=$((n + 1))
+    [ "$n" -lt 100 ] || { echo "module-sim did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+# One rollout: prints its wall time in microseconds; fails unless every module was done.
+one() {
+    start=$(date +%s%N)
+    "$cli" --user admin --password-file "$scratch/pw" fleet --hosts "$scratch/$1" \
+        --set "printerName=Bench $2" --firmware "$scratch/WLAN_Mbench.bin" --parallel 32 \
+        --report "$scratch/report-$1.json" \
+        2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
+    echo $((($(date +%s%N) - start) / 1000))
+}
+
+one hosts1 warm >/dev/null
+one hosts32 warm >/dev/null
+run=0
+while [ "$run" -lt "$runs" ]; do
+    one hosts1 "$run" >>"$scratch/one"
+    one hosts32 "$run" >>"$scratch/all"
+    run=$((run + 1))
+done
+median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+m1=$(median "$scratch/one")
+m32=$(median "$scratch/all")
+echo "change: printerName + read-back + ${kb} KiB firmware, modules answering after" \
+    "${answer} ms, $runs runs each"
+echo "1 module:   median $((m1 / 1000)) ms"
+echo "32 modules: median $((m32 / 1000)) ms (--parallel 32)"
+awk -v a="$m1" -v b="$m32" 'BEGIN {printf "ratio 32/1: %.2f (goal <= 1.5)\n", b / a}'

@@ -1,0 +1,366 @@
+// corvane-cli's fleet, write --verify and the backups against module-sim, both run as programs.
+#include "tests/tools/ProcessSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+const std::string kCli = CORVANE_CLI_PATH;
+const std::string kSim = MODULE_SIM_PATH;
+
+// Addresses of this process's own (second octet 100-149), away from the ones other tests
+// take; each `block` (0-7) is a third octet of its own.
+std::string address(int block, int index) {
+    const auto pid = static_cast<unsigned>(::getpid());
+    return "127." + std::to_string(100 + pid % 50) + "." +
+           std::to_string((pid / 50) % 32 * 8 + static_cast<unsigned>(block)) + "." +
+           std::to_string(1 + index);
+}
+
+QJsonObject parseObject(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+std::string imageOf(std::size_t size) {
+    std::string out(size, '\0');
+    std::uint32_t x = 11;
+    for (char& c : out) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    return out;
+}
+
+class CliFleet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = e2e::tempPath("fleet");
+        ::mkdir(dir_.c_str(), 0700);
+        ::mkdir(path("fw").c_str(), 0700);
+        passwordFile_ = write("password", "pw\n");
+    }
+    void TearDown() override {
+        sims_.clear();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string write(const std::string& name, const std::string& content) const {
+        std::ofstream(path(name), std::ios::binary) << content;
+        return path(name);
+    }
+    // A fleet of `count` modules in address block `block`, login admin/pw.
+    void startFleet(int count, int block, std::vector<std::string> extra = {}) {
+        std::vector<std::string> argv{kSim,
+                                      "--fleet",
+                                      std::to_string(count),
+                                      "--listen-base",
+                                      address(block, 0),
+                                      "--user",
+                                      "admin",
+                                      "--password-file",
+                                      passwordFile_,
+                                      "--aging-port",
+                                      "0",
+                                      "--firmware-out",
+                                      path("fw")};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        sims_.push_back(std::make_unique<e2e::Simulator>(argv));
+        ASSERT_TRUE(sims_.back()->ready());
+    }
+    std::string hostsFile(int count, int block) const {
+        std::string text = "# the rollout\n\n";
+        for (int i = 0; i < count; ++i)
+            text += address(block, i) + "\n";
+        return write("hosts", text);
+    }
+    std::vector<std::string> cli(std::vector<std::string> rest) const {
+        std::vector<std::string> argv{kCli, "--user", "admin", "--password-file", passwordFile_};
+        argv.insert(argv.end(), rest.begin(), rest.end());
+        return argv;
+    }
+    QJsonObject readBack(const std::string& host) const {
+        const e2e::Run r = e2e::run(cli({"--host", host, "--json", "read", "--show-secrets"}));
+        EXPECT_EQ(r.status, 0) << host << "\n" << r.err;
+        return parseObject(r.out).value("config").toObject();
+    }
+    static std::map<std::string, QJsonObject> byAddress(const QJsonObject& report) {
+        std::map<std::string, QJsonObject> out;
+        for (const QJsonValue& v : report.value("modules").toArray())
+            out[v.toObject().value("address").toString().toStdString()] = v.toObject();
+        return out;
+    }
+
+    std::string dir_, passwordFile_;
+    std::vector<std::unique_ptr<e2e::Simulator>> sims_;
+};
+
+} // namespace
+
+TEST_F(CliFleet, ThirtyTwoModulesEachFailureNamedAndResumeTouchesOnlyTheFailed) {
+    write("other.json", R"({"userPassword": "other"})");
+    const std::vector<std::string> faults{"--fleet-record", "3:" + path("other.json"),
+                                          "--fleet-fault",  "7:silence",
+                                          "--fleet-fault",  "12:refuse",
+                                          "--fleet-fault",  "20:refuse-block=1000000",
+                                          "--fleet-fault",  "25:lose-write"};
+    startFleet(32, 0, faults);
+    const std::string image = imageOf(50000);
+    const std::string firmware = write("WLAN_Mfleet.bin", image);
+    const std::string report = path("report.json");
+    const std::vector<std::string> rollout =
+        cli({"--json", "fleet", "--hosts", hostsFile(32, 0), "--set", "printerName=Rolled Out",
+             "--firmware", firmware, "--backup", path("backup"), "--parallel", "8", "--report",
+             report});
+    const e2e::Run r = e2e::run(rollout);
+    EXPECT_EQ(r.status, 1) << r.err;
+    const QJsonObject printed = parseObject(r.out);
+    EXPECT_EQ(printed, parseObject(e2e::slurp(report)));
+    auto modules = byAddress(printed);
+    ASSERT_EQ(modules.size(), 32u);
+
+    struct Failure {
+        int index;
+        const char* step;
+        int exit;
+        const char* reason;
+    };
+    const Failure failures[] = {
+        {3, "read", 4, "Incorrect User password. \nPlease insert user password !"},
+        {7, "read", 1, "Is not connected with the printer."},
+        {12, "write", 1, "Failed a configuration."},
+        {20, "firmware", 1, "Failed a firmware download. \nReset the printer."},
+        {25, "verify", 6, "verify: printerName differs"},
+    };
+    std::set<int> failed;
+    for (const Failure& f : failures) {
+        failed.insert(f.index);
+        const QJsonObject entry = modules[address(0, f.index)];
+        SCOPED_TRACE(f.index);
+        EXPECT_EQ(entry.value("status").toString(), "failed");
+        EXPECT_EQ(entry.value("exit").toInt(), f.exit);
+        EXPECT_TRUE(entry.value("reason").toString().startsWith(f.reason))
+            << entry.value("reason").toString().toStdString();
+        const QJsonObject last = entry.value("steps").toArray().last().toObject();
+        EXPECT_EQ(last.value("step").toString(), f.step);
+        EXPECT_EQ(last.value("result").toString(), "failed");
+        EXPECT_NE(r.err.find(address(0, f.index)), std::string::npos);
+    }
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        const std::string host = address(0, i);
+        const QJsonObject entry = modules[host];
+        const std::string mac = entry.value("mac").toString().toStdString();
+        // Every module that was read was backed up before it was changed, as it was.
+        const std::string backup = path("backup/" + mac + ".json");
+        if (i == 3 || i == 7) {
+            EXPECT_FALSE(std::ifstream(backup).good());
+            continue;
+        }
+        const QJsonObject saved = parseObject(e2e::slurp(backup));
+        EXPECT_EQ(saved.value("config").toObject().value("printerName").toString(),
+                  "Corvane Demo Printer");
+        struct stat st {};
+        ASSERT_EQ(::stat(backup.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        if (failed.count(i))
+            continue;
+        EXPECT_EQ(entry.value("status").toString(), "done");
+        EXPECT_EQ(entry.value("steps").toArray().size(), 5);
+        EXPECT_EQ(readBack(host).value("printerName").toString(), "Rolled Out");
+        EXPECT_EQ(e2e::slurp(path("fw/" + host + ".bin")), image);
+    }
+    EXPECT_NE(r.err.find("fleet: 32 modules: 27 done (0 of them earlier), 5 failed, 0 stopped"),
+              std::string::npos)
+        << r.err;
+
+    // The faults mended (a fresh fleet without them): the resumed run goes only to the five
+    // that failed, and the others keep the record they start with.
+    sims_.clear();
+    std::system(("rm -f '" + path("fw") + "'/*").c_str());
+    startFleet(32, 0);
+    std::vector<std::string> resume = rollout;
+    resume.push_back("--resume");
+    const e2e::Run again = e2e::run(resume);
+    EXPECT_EQ(again.status, 0) << again.err;
+    modules = byAddress(parseObject(again.out));
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        const std::string host = address(0, i);
+        EXPECT_EQ(modules[host].value("status").toString(), "done");
+        const bool retried = failed.count(i) > 0;
+        EXPECT_EQ(modules[host].value("skipped").toBool(), !retried);
+        EXPECT_EQ(std::ifstream(path("fw/" + host + ".bin")).good(), retried);
+        EXPECT_EQ(again.err.find(host + " read") != std::string::npos, retried);
+        if (retried || i % 8 == 0) {
+            EXPECT_EQ(readBack(host).value("printerName").toString(),
+                      retried ? "Rolled Out" : "Corvane Demo Printer");
+        }
+    }
+}
+
+TEST_F(CliFleet, VerifyReadsBackOnANewConnectionAndNamesTheFirstDifference) {
+    startFleet(3, 1, {"--fleet-fault", "1:lose-write"});
+    struct Case {
+        int module;
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {0, {"--set", "printerName=Checked", "--verify"}, 0, "verify: the module holds"},
+        // The module answers IF__SUC but keeps the old record.
+        {1, {"--set", "printerName=Lost", "--verify"}, 6, "verify: printerName differs"},
+        // Without --verify the write is what it always was: the answer alone counts.
+        {1, {"--set", "printerName=Lost"}, 0, "Completed a configuration."},
+        // A new password: the read-back logs in with it.
+        {2, {"--set", "userPassword=fresh", "--verify"}, 0, "verify: the module holds"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = cli({"--host", address(1, c.module), "write"});
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const e2e::Run r = e2e::run(argv);
+        EXPECT_EQ(r.status, c.status) << c.says << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(readBack(address(1, 0)).value("printerName").toString(), "Checked");
+}
+
+TEST_F(CliFleet, BackupsRestoreTheModule) {
+    startFleet(1, 2);
+    const std::string host = address(2, 0);
+    const QJsonObject before = readBack(host);
+    const std::string backup = path("before.json");
+    const e2e::Run changed =
+        e2e::run(cli({"--host", host, "write", "--backup", backup, "--set", "printerName=Changed",
+                      "--set", "userPassword=pw", "--set", "communityWrite=secret2"}));
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(backup.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(readBack(host), before);
+
+    const e2e::Run restored =
+        e2e::run(cli({"--host", host, "write", "--from", backup, "--verify"}));
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(readBack(host), before);
+
+    // firmware --backup saves the record before the image goes.
+    const std::string second = path("firmware-before.json");
+    const e2e::Run sent = e2e::run(
+        cli({"--host", host, "firmware", write("WLAN_Mx.bin", imageOf(100)), "--backup", second}));
+    EXPECT_EQ(sent.status, 0) << sent.err;
+    EXPECT_EQ(parseObject(e2e::slurp(second)).value("config").toObject(), before);
+}
+
+TEST_F(CliFleet, RefusedBeforeAnythingIsSent) {
+    startFleet(1, 3);
+    const std::string hosts = hostsFile(1, 3);
+    const std::string report = path("refused.json");
+    write("bad-hosts", address(3, 0) + "\n127.0.0.300\n");
+    write("twice", address(3, 0) + "\n" + address(3, 0) + "\n");
+    write("not-a-report.json", "[1, 2]");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--hosts", hosts, "--set", "inactivityTime=99999", "--report", report},
+         "Maximum Inactivity Time : 3600"},
+        {{"--hosts", hosts, "--set", "noSuchField=1"}, "noSuchField"},
+        {{"--hosts", hosts, "--from", write("half.json", R"({"inactivityTime": 1.5})")},
+         "inactivityTime: takes a whole number"},
+        {{"--hosts", hosts, "--from", path("missing.json")}, "cannot open"},
+        {{"--hosts", hosts, "--firmware", write("wlan_m.bin", "x")}, "Invalid firmware."},
+        {{"--hosts", hosts, "--set", "printerName=x", "--parallel", "33"}, "--parallel"},
+        {{"--hosts", hosts, "--set", "printerName=x", "--parallel", "0"}, "--parallel"},
+        {{"--hosts", path("bad-hosts"), "--set", "printerName=x"}, "line 2"},
+        {{"--hosts", path("twice"), "--set", "printerName=x"}, "listed twice"},
+        {{"--hosts", hosts}, "nothing to do"},
+        {{"--hosts", hosts, "--discover", "--set", "printerName=x"}, "one of --hosts"},
+        {{"--set", "printerName=x"}, "one of --hosts"},
+        {{"--hosts", hosts, "--set", "printerName=x", "--resume"}, "--resume needs --report"},
+        {{"--hosts", hosts, "--set", "printerName=x", "--report", path("not-a-report.json"),
+          "--resume"},
+         "not a fleet report"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = cli({"fleet"});
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const e2e::Run r = e2e::run(argv);
+        EXPECT_EQ(r.status, 2) << c.says << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(std::ifstream(report).good());
+    EXPECT_EQ(readBack(address(3, 0)).value("printerName").toString(), "Corvane Demo Printer");
+}
+
+TEST_F(CliFleet, InterruptStopsModulesInFlightAndTheReportSaysSo) {
+    startFleet(4, 4, {"--fault", "slow=100"});
+    const std::string report = path("report.json");
+    const std::string errPath = path("err");
+    std::vector<std::string> argv =
+        cli({"fleet", "--hosts", hostsFile(4, 4), "--firmware",
+             write("WLAN_Mslow.bin", imageOf(21120 * 20)), "--parallel", "2", "--report", report});
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (e2e::slurp(errPath).find("read ok") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const QJsonObject written = parseObject(e2e::slurp(report));
+    EXPECT_EQ(written.value("exit").toInt(), 130);
+    int inFirmware = 0;
+    for (const auto& [host, entry] : byAddress(written)) {
+        EXPECT_EQ(entry.value("status").toString(), "stopped") << host;
+        const QJsonArray steps = entry.value("steps").toArray();
+        if (!steps.isEmpty() && steps.last().toObject().value("step") == "firmware") {
+            ++inFirmware;
+            EXPECT_EQ(steps.last().toObject().value("result").toString(), "stopped");
+        }
+    }
+    EXPECT_EQ(inFirmware, 2);
+    EXPECT_NE(e2e::slurp(errPath).find("0 done (0 of them earlier), 0 failed, 4 stopped"),
+              std::string::npos);
+}
+
+TEST_F(CliFleet, DiscoveryTakesEveryPrinterThatAnswersOfTheVersionsAsked) {
+    startFleet(3, 5);
+    startFleet(2, 6, {"--printer-version", "2.0"});
+    const e2e::Run r =
+        e2e::run(cli({"--json", "fleet", "--discover", "--broadcast", "127.255.255.255", "--window",
+                      "1500", "--only-version", "Ver 1.5", "--set", "printerName=Found"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto modules = byAddress(parseObject(r.out));
+    ASSERT_EQ(modules.size(), 3u) << r.out;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject entry = modules.at(address(5, i));
+        EXPECT_EQ(entry.value("status").toString(), "done");
+        EXPECT_EQ(readBack(address(5, i)).value("printerName").toString(), "Found");
+    }
+    EXPECT_NE(readBack(address(6, 0)).value("printerName").toString(), "Found");
+    EXPECT_NE(r.err.find("fleet: 3 of 5 printers found are taken"), std::string::npos) << r.err;
+}

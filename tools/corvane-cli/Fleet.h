@@ -1,0 +1,115 @@
+// "Apply to all": the steps of ModuleSteps.h for many modules at once, one dlg::Job per module
+// in flight, each with links of its own, and a report that is rewritten after every step so a
+// crash or an interrupt leaves a valid account of what happened.
+//
+// Thread rule: run() on one thread (the owner); stop() from any thread. The progress sink is
+// called from the workers, one line at a time.
+#pragma once
+
+#include "corvane/maintenance/FirmwareTransfer.h"
+#include "corvane/protocol/TcpLink.h"
+#include "dialog/JobCore.h"
+#include "tools/corvane-cli/ModuleSteps.h"
+
+#include <QJsonObject>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corvanecli {
+
+inline constexpr int kFleetDefaultParallel = 4;
+inline constexpr int kFleetMaxParallel = 32;
+
+struct FleetPlan {
+    Login login;
+    Changes changes;           // empty: no write and no verify
+    bool sendFirmware = false; // then `image` is sent after the record
+    corvane::Bytes image;
+    std::string backupDir; // empty: no backups
+    int parallel = kFleetDefaultParallel;
+    std::string reportPath; // empty: the report is only returned
+    // Entries of an earlier report by address; a module whose entry says "done" is skipped
+    // and its entry kept.
+    std::map<std::string, QJsonObject> earlier;
+    corvane::TcpTimings tcpTimings;
+    corvane::FirmwareTimings firmwareTimings;
+};
+
+struct FleetModule {
+    std::uint32_t address = 0;
+    std::string mac; // from the search; the module's own read fills it otherwise
+};
+
+// Reads an earlier report for --resume: its module entries by address. A missing file is an
+// empty report; a file that is not a report is refused with `why`.
+bool loadFleetReport(const std::string& path, std::map<std::string, QJsonObject>& entries,
+                     std::string& why);
+
+class FleetRun {
+public:
+    using ProgressSink = std::function<void(const std::string& line)>;
+
+    FleetRun(FleetPlan plan, std::vector<FleetModule> modules, ProgressSink progress);
+    ~FleetRun();
+    FleetRun(const FleetRun&) = delete;
+    FleetRun& operator=(const FleetRun&) = delete;
+
+    // Owner: runs every module, at most plan.parallel at once, and returns the exit status:
+    // Success when every module is done, Failure when one is not, Interrupted after stop().
+    int run();
+    // Any thread: starts no further module and asks every running one to stop (its link is
+    // aborted, a firmware transfer stops between blocks as "Stop" does).
+    void stop();
+
+    // Any thread: the report as it stands.
+    QJsonObject report() const;
+    // Owner, after run(): "fleet: N modules: ..." for the last line on stderr.
+    std::string summaryLine() const;
+
+private:
+    int runModule(std::size_t index, dlg::JobControl& control);
+    // Runs one step unless a stop came, records it and reports its line.
+    StepResult step(std::size_t index, const char* name, const dlg::JobControl& control,
+                    const std::function<StepResult(QJsonObject& detail)>& work);
+    void finishModule(std::size_t index, int exit, const std::string& reason);
+    void markRunning(std::size_t index);
+    QJsonObject documentLocked() const;
+    // Any thread: the report changed; the report thread rewrites the file.
+    void save();
+    void writeReport();
+    void writeReportLoop();
+    void stopWriter();
+
+    FleetPlan plan_;
+    std::vector<FleetModule> modules_;
+    ProgressSink progress_;
+
+    mutable std::mutex mutex_; // guards entries_, version_, finished_, backedUp_
+    std::vector<QJsonObject> entries_;
+    std::set<std::string> backedUp_; // MACs whose backup this run wrote
+    std::uint64_t version_ = 0;
+    bool finished_ = false;
+    int exit_ = 0;
+
+    std::condition_variable saveWanted_; // with mutex_
+    bool writerStop_ = false;            // guarded by mutex_
+    std::mutex saveMutex_;               // one writer of the report file at a time
+    std::uint64_t savedVersion_ = 0;     // guarded by saveMutex_
+    std::thread writer_;
+
+    std::atomic<bool> stopping_{false};
+    struct Slots;
+    std::unique_ptr<Slots> slots_; // last: its jobs end before anything they use goes
+};
+
+} // namespace corvanecli

@@ -1,0 +1,252 @@
+#include "tools/corvane-cli/ModuleSteps.h"
+
+#include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/Discovery.h"
+#include "corvane/protocol/PrivateFile.h"
+#include "corvane/protocol/SettingsRules.h"
+#include "tools/corvane-cli/CliCommon.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using namespace corvane;
+
+namespace corvanecli {
+
+namespace {
+
+QString nameOf(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QJsonValue fieldJson(const ModuleConfig& config, const ConfigField& field, bool showSecrets) {
+    const std::string text = getFieldText(config, field);
+    if (field.secret && !showSecrets)
+        return QString::fromStdString(maskSecret(text));
+    if (field.kind == FieldKind::Number || field.kind == FieldKind::Choice)
+        return static_cast<qint64>(std::strtoll(text.c_str(), nullptr, 10));
+    return QString::fromStdString(text);
+}
+
+// A value from a JSON file as the text setField takes, or nothing after `why` says why it is
+// not a value of the field: text fields take strings, numbers and choices take whole numbers
+// (or, like --set, their text).
+std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonValue& value,
+                                         std::string& why) {
+    const std::string name(field.name);
+    if (value.isString())
+        return value.toString().toStdString();
+    if (field.kind != FieldKind::Number && field.kind != FieldKind::Choice) {
+        why = name + (value.isDouble() ? ": takes text, not a number" : ": takes text");
+        return std::nullopt;
+    }
+    if (!value.isDouble()) {
+        why = name + ": takes a whole number";
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number) {
+        why = name + ": takes a whole number, not " +
+              QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
+        return std::nullopt;
+    }
+    // Its digits, never a cast: a value far out of range stays out of range and gets the
+    // field's own refusal, as the same digits given to --set do.
+    return QByteArray::number(number, 'f', 0).toStdString();
+}
+
+} // namespace
+
+JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why) {
+    constexpr qint64 kMaxJson = 1 << 20;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = "cannot open " + path;
+        return JsonChanges::FileRefused;
+    }
+    const QByteArray bytes = file.read(kMaxJson + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = "cannot read " + path + ": " + file.errorString().toStdString();
+        return JsonChanges::FileRefused;
+    }
+    if (bytes.size() > kMaxJson) {
+        why = path + " is too large (more than 1 MiB)";
+        return JsonChanges::FileRefused;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        why = path + " is not a JSON object";
+        return JsonChanges::FileRefused;
+    }
+    QJsonObject fields = document.object();
+    if (fields.contains("config"))
+        fields = fields.value("config").toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        const ConfigField* field = findConfigField(name);
+        std::string text;
+        if (!field) {
+            text = it.value().toString().toStdString(); // setField names the unknown field
+        } else {
+            const auto value = jsonFieldText(*field, it.value(), why);
+            if (!value)
+                return JsonChanges::ValueRefused;
+            text = *value;
+        }
+        // A masked secret from "read --json" means "leave it as it is"; so does the
+        // one-star-per-character mask of older files.
+        if (field && field->secret && !text.empty() &&
+            text.find_first_not_of(kMaskCharacter) == std::string::npos)
+            continue;
+        out.emplace_back(name, text);
+    }
+    return JsonChanges::Read;
+}
+
+StepResult applyChanges(ModuleConfig& config, const Changes& changes) {
+    for (const auto& [name, value] : changes) {
+        if (const FieldSetResult result = setField(config, name, value); !result)
+            return {Usage, result.message};
+    }
+    if (const auto fault = firstSettingsFault(settingsFieldsFrom(config), VisiblePages::all()))
+        return {Usage, std::string(*fault)};
+    return {};
+}
+
+StepResult precheckChanges(const Changes& changes) {
+    ModuleConfig scratch;
+    for (const auto& [name, value] : changes) {
+        if (const FieldSetResult result = setField(scratch, name, value); !result)
+            return {Usage, result.message};
+    }
+    return {};
+}
+
+StepResult readRecord(ModuleLink& link, const Login& login, ModuleInfo& info,
+                      ModuleConfig& config) {
+    const int result = readConfiguration(link, login.userId, login.password, info, config);
+    if (link.mode() == LinkMode::Tcp)
+        link.closeModule();
+    if (result == kExchangeOk)
+        return {};
+    return {readResultStatus(result), readResultNotice(result)};
+}
+
+QJsonObject recordJson(const ModuleInfo& info, const ModuleConfig& config, bool showSecrets) {
+    QJsonObject infoJson;
+    for (const InfoField& field : moduleInfoFields())
+        infoJson.insert(nameOf(field.name), QString::fromStdString(field.get(info)));
+    QJsonObject configJson;
+    for (const ConfigField& field : configFields())
+        configJson.insert(nameOf(field.name), fieldJson(config, field, showSecrets));
+    QJsonObject root;
+    root.insert("info", infoJson);
+    root.insert("config", configJson);
+    return root;
+}
+
+StepResult saveBackup(const std::string& path, const ModuleInfo& info, const ModuleConfig& config) {
+    const QByteArray json =
+        QJsonDocument(recordJson(info, config, true)).toJson(QJsonDocument::Indented);
+    if (const PrivateFileResult saved =
+            writePrivateFile(path, std::string_view(json.constData(), json.size()));
+        !saved)
+        return {Failure, "cannot write " + path + ": " + std::strerror(saved.error)};
+    return {};
+}
+
+StepResult writeRecord(ModuleLink& link, const ModuleConfig& config, ModuleConfigBytes& sent,
+                       SummaryValues& summary) {
+    const CollectedSettings collected = collectSettings(config, summary);
+    sent = collected.payload;
+    const int result = writeConfiguration(link, collected.payload);
+    if (link.mode() == LinkMode::Tcp)
+        link.closeModule();
+    if (result != kExchangeOk)
+        return {Failure, "Failed a configuration."};
+    return {};
+}
+
+std::optional<std::string> firstDifferentField(const ModuleConfig& sent, const ModuleConfig& held) {
+    for (const ConfigField& field : configFields()) {
+        if (getFieldText(sent, field) != getFieldText(held, field))
+            return std::string(field.name);
+    }
+    return std::nullopt;
+}
+
+StepResult verifyRecord(ModuleLink& link, const ModuleConfigBytes& sent) {
+    ModuleConfig wanted;
+    if (!decodeModuleConfigPayload(sent, wanted))
+        return {VerifyFailed, "verify: the record sent cannot be compared"};
+    // The write may have changed the login itself: the module now answers to the new one.
+    ModuleInfo info;
+    ModuleConfig held;
+    if (const StepResult read = readRecord(link, {wanted.userId, wanted.userPassword}, info, held);
+        !read.ok())
+        return {VerifyFailed, "verify: the read-back failed: " + read.reason};
+    if (const auto field = firstDifferentField(wanted, held)) {
+        const ConfigField* described = findConfigField(*field);
+        std::string detail;
+        if (described && !described->secret)
+            detail = " (sent \"" + getFieldText(wanted, *described) + "\", module holds \"" +
+                     getFieldText(held, *described) + "\")";
+        return {VerifyFailed, "verify: " + *field + " differs" + detail};
+    }
+    return {};
+}
+
+const char* firmwareFileNotice(FirmwareFileCheck check) {
+    switch (check) {
+    case FirmwareFileCheck::Selected:
+        return "Selected a firmware.";
+    case FirmwareFileCheck::InvalidName:
+        return "Invalid firmware.";
+    case FirmwareFileCheck::Unreadable:
+        break;
+    }
+    return "The firmware was not selected or invalid file.";
+}
+
+const char* firmwareNotice(FirmwareOutcome outcome) {
+    switch (outcome) {
+    case FirmwareOutcome::Completed:
+        return "Completed a firmware download. \nReset the printer.";
+    case FirmwareOutcome::Stopped:
+        return "Stopped a firmware download. \nReset the printer.";
+    case FirmwareOutcome::CrcError:
+        return "CRC Error!! Failed a firmware download. \nReset the printer.";
+    case FirmwareOutcome::NotConnected:
+        return Notice::notConnected;
+    case FirmwareOutcome::PortOpenFailed:
+        return Notice::portOpen;
+    case FirmwareOutcome::Failed:
+        break;
+    }
+    return "Failed a firmware download. \nReset the printer.";
+}
+
+int firmwareExit(FirmwareOutcome outcome) {
+    switch (outcome) {
+    case FirmwareOutcome::Completed:
+        return Success;
+    case FirmwareOutcome::CrcError:
+        return SummaryRefused;
+    case FirmwareOutcome::Stopped:
+        return Interrupted;
+    default:
+        return Failure;
+    }
+}
+
+std::string macText(const MacAddress& mac) {
+    return formatPrinterMac(mac);
+}
+
+} // namespace corvanecli
