@@ -43,6 +43,8 @@ BssScanOutcome runBssScan(const BssScanRequest& request, ModuleLink& link,
             out.linkNotices << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         });
         out.portOpened = !request.serialPort.empty() && link.openSerial();
+        if (!out.portOpened && !request.serialPort.empty())
+            out.openFailure = portOpenFailure(link.serial());
         if (out.portOpened)
             out.result = scanBss(link, out.table, progress);
         link.closeSerial();
@@ -150,7 +152,8 @@ void Bssinfo::onScanDone(const BssScanOutcome& outcome) {
         notices_.showNotice(text);
     const bool succeeded = outcome.portOpened && outcome.result == 1;
     // The notice holds the main window and this page until it is dismissed.
-    notices_.showNotice(succeeded ? tr(kSucceeded) : tr(kFailed));
+    notices_.showNotice(succeeded ? tr(kSucceeded)
+                                  : withPortOpenDetail(tr(kFailed), outcome.openFailure));
 }
 
 void Bssinfo::onReset() {

@@ -17,8 +17,9 @@ class CGradientProgressCtrl;
 
 // How one scan ended, as the worker hands it to the page.
 struct BssScanOutcome {
-    bool portOpened = true; // serial only
-    int result = 0;         // scanBss: 1 when a BSS_RSP was received and decoded
+    bool portOpened = true;      // serial only
+    PortOpenFailure openFailure; // ... and why it did not open
+    int result = 0;              // scanBss: 1 when a BSS_RSP was received and decoded
     std::vector<BssEntry> table;
     QStringList linkNotices; // what the link said on the way, in order
 };

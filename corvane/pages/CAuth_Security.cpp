@@ -378,7 +378,7 @@ void CAuth_Security::writeDone(const WriteOutcome& outcome) {
         notices_.showNotice(text);
     const bool serial = session_.connectionMode() == ConnectionMode::Serial;
     if (serial && !outcome.portOpened) {
-        notice(tr(kNotConnected));
+        notice(withPortOpenDetail(tr(kNotConnected), outcome.openFailure));
         return;
     }
     if (outcome.written) {

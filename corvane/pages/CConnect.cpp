@@ -261,9 +261,9 @@ void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
     // What the link said comes first, as it did while the exchange ran.
     for (const QString& text : outcome.linkNotices)
         notices_.showNotice(text);
-    if (!outcome.portOpened)
-        failWith(tr(kPortOpenFailed), IdSerialPort);
-    else
+    if (!outcome.portOpened) {
+        failWith(withPortOpenDetail(tr(kPortOpenFailed), outcome.openFailure), IdSerialPort);
+    } else
         actOnReadResult(outcome.result);
     session_.resetFirmwareProgress();
 }

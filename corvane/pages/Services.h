@@ -2,6 +2,7 @@
 // shell, so they reach it through these interfaces rather than through the hub's own class.
 #pragma once
 
+#include "corvane/pages/PortOpenDetail.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/ModuleConfig.h"
@@ -127,15 +128,17 @@ struct ConnectRequest {
 
 // How the Connect page's exchange ended.
 struct ConnectOutcome {
-    bool portOpened = true; // serial only: false when the port could not be opened
+    bool portOpened = true;      // serial only: false when the port could not be opened
+    PortOpenFailure openFailure; // ... and why
     ReadResult result = ReadResult::Failed;
     QStringList linkNotices; // what the link said on the way, in order
 };
 
 // How the Authentication page's write ended.
 struct WriteOutcome {
-    bool portOpened = true; // serial only: false when the port could not be opened
-    bool written = false;   // the module confirmed the record
+    bool portOpened = true;      // serial only: false when the port could not be opened
+    PortOpenFailure openFailure; // ... and why
+    bool written = false;        // the module confirmed the record
     QStringList linkNotices;
 };
 

@@ -80,12 +80,15 @@ SerialLink::~SerialLink() {
 
 bool SerialLink::openSerial() {
     closeSerial();
+    openFailure_ = io::OpenFailure::Other;
     const std::string path = serialDevicePath(portName_);
     if (portName_.empty())
         return false;
     io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd)
+    if (!fd) {
+        openFailure_ = io::openFailureFromErrno(errno);
         return false;
+    }
 
     const auto refuse = [&] {
         // The exclusive flag outlives this descriptor while anything else holds the line.
@@ -100,8 +103,14 @@ bool SerialLink::openSerial() {
     if (::tcgetattr(fd.get(), &tio) != 0)
         return refuse();
     // Exclusive use, as a second program on the same line would garble every frame.
-    if (::ioctl(fd.get(), TIOCEXCL) != 0 && errno != ENOTTY)
+    if (::ioctl(fd.get(), TIOCEXCL) != 0 && errno != ENOTTY) {
+        // Another program holds the line exclusively: no settings notice for that.
+        if (errno == EBUSY) {
+            openFailure_ = io::OpenFailure::Busy;
+            return false;
+        }
         return refuse();
+    }
 
     ::cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
@@ -122,6 +131,7 @@ bool SerialLink::openSerial() {
         return refuse();
     ::tcflush(fd.get(), TCIOFLUSH);
     fd_ = std::move(fd);
+    openFailure_ = io::OpenFailure::None;
     abort_.arm();
     return true;
 }

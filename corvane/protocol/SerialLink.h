@@ -14,6 +14,7 @@
 #include "corvane/protocol/IfMessage.h"
 #include "dialog/io/AbortSignal.h"
 #include "dialog/io/Link.h"
+#include "dialog/io/OpenFailure.h"
 #include "dialog/io/UniqueFd.h"
 
 #include <array>
@@ -86,6 +87,9 @@ public:
     // modem-status steps; any other refused setting shows the DCB notice, closes the port and
     // fails.
     [[nodiscard]] bool openSerial();
+    // Why the last openSerial() failed to get the device (None after a success, Other for a
+    // refused line setting).
+    dialog::io::OpenFailure lastOpenFailure() const { return openFailure_; }
     // Owner. Drops DTR, discards both queues and closes. Always succeeds.
     void closeSerial();
 
@@ -121,6 +125,7 @@ private:
     std::string portName_;
     SerialTimings timings_;
     NoticeCallback notice_;
+    dialog::io::OpenFailure openFailure_ = dialog::io::OpenFailure::None;
     dialog::io::UniqueFd fd_;
     dialog::io::AbortSignal abort_;
     std::array<std::uint8_t, kHexBufferSize> hex_{};

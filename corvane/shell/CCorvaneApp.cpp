@@ -5,8 +5,11 @@
 #include "corvane/skin/SkinStyle.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QStyle>
+#include <cstdio>
 
 namespace corvane {
 
@@ -23,9 +26,8 @@ bool CCorvaneApp::InitInstance() {
         alert(QString::fromLatin1(kAlreadyRunning));
         return false;
     }
+    loadSkin();
     CGlobal& skin = CGlobal::instance();
-    skin.loadSkinBitmaps();
-    skin.loadSkinIcons();
     skin.setStandardColours();
     QApplication::setStyle(new SkinStyle(QApplication::style()->name()));
     // Every window's text in the skin's dialog font (Arial 9 points).
@@ -33,6 +35,35 @@ bool CCorvaneApp::InitInstance() {
     hub_ = std::make_unique<CCorvaneDlg>();
     skin.createStandardFonts();
     return true;
+}
+
+namespace {
+// Every icon slot has a file but the last.
+constexpr int kSkinIconFiles = CGlobal::kIconSlots - 1;
+} // namespace
+
+bool CCorvaneApp::SkinLoad::complete() const {
+    return pictures == CGlobal::kBitmapCount && icons == kSkinIconFiles;
+}
+
+CCorvaneApp::SkinLoad CCorvaneApp::loadSkin() {
+    CGlobal& skin = CGlobal::instance();
+    SkinLoad load;
+    load.folder = CGlobal::defaultSkinFolder();
+    load.pictures = skin.loadSkinBitmaps(load.folder);
+    load.icons = skin.loadSkinIcons(load.folder);
+    return load;
+}
+
+int CCorvaneApp::checkResources() {
+    const SkinLoad load = loadSkin();
+    std::printf("skin: %s\nskin pictures: %d of %d\nskin icons: %d of %d\n",
+                QFile::encodeName(QDir::toNativeSeparators(load.folder)).constData(), load.pictures,
+                CGlobal::kBitmapCount, load.icons, kSkinIconFiles);
+    if (load.complete())
+        return 0;
+    std::fprintf(stderr, "corvane: the skin is missing or incomplete\n");
+    return 1;
 }
 
 int CCorvaneApp::run() {

@@ -27,6 +27,19 @@ public:
 
     CCorvaneDlg* hub() const { return hub_.get(); }
 
+    // The skin as a start loads it: the folder it came from and how many of its pictures and
+    // icons were there.
+    struct SkinLoad {
+        QString folder;
+        int pictures = 0;
+        int icons = 0;
+        bool complete() const;
+    };
+    static SkinLoad loadSkin();
+    // --check-resources: loads the skin as a start does and prints what was found on stdout.
+    // 0 when the whole skin is there, 1 otherwise.
+    static int checkResources();
+
     // Shows a start-up failure; a message box unless replaced.
     std::function<void(const QString&)> alert;
 

@@ -343,6 +343,9 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, Mo
                                                        static_cast<qsizetype>(text.size()));
         });
         e.outcome.portOpened = !request.serialPort.isEmpty() && link_.openSerial();
+        if (!e.outcome.portOpened && !request.serialPort.isEmpty()) {
+            e.outcome.openFailure = portOpenFailure(link_.serial());
+        }
         if (e.outcome.portOpened)
             read();
         link_.closeSerial();
@@ -412,6 +415,8 @@ bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload
                     << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
             });
             outcome.portOpened = !port.isEmpty() && link_.openSerial();
+            if (!outcome.portOpened && !port.isEmpty())
+                outcome.openFailure = portOpenFailure(link_.serial());
             if (outcome.portOpened)
                 outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
             link_.closeSerial();

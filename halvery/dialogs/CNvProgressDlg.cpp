@@ -1,6 +1,7 @@
 #include "halvery/dialogs/CNvProgressDlg.h"
 
 #include "halvery/dialogs/ProgressChain.h"
+#include "halvery/dialogs/StringTable.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -152,7 +153,7 @@ void CNvProgressDlg::onStepDone(qintptr, qintptr) {
     }
     const StepResult result = stepResult_;
     if (result.failed) {
-        fail(result.failure);
+        fail(result.failure, result.detail);
         return;
     }
     chain_->advance(result.advance);
@@ -170,8 +171,8 @@ void CNvProgressDlg::armAfterSteps(int timerId, int delayMs) {
     });
 }
 
-void CNvProgressDlg::fail(Text failure) {
-    errorText_ = text(failure);
+void CNvProgressDlg::fail(Text failure, const QString& detail) {
+    errorText_ = detail.isEmpty() ? text(failure) : text(failure) + QLatin1Char('\n') + detail;
     ended_ = true;
     chain_->stop();
     QDialog::reject();
@@ -192,6 +193,7 @@ void CNvProgressDlg::onPrepare() {
                 if (context->port.open() != 1) {
                     r.failed = true;
                     r.failure = Text::PortOpen;
+                    r.detail = ui::openFailureDetail(context->port);
                     return r;
                 }
                 r.advance += 5;

@@ -80,6 +80,7 @@ private:
     struct StepResult {
         bool failed = false;
         Text failure = Text::Stopped;
+        QString detail; // a second line under the failure text, when there is one
         int advance = 0;
     };
     using Work = std::function<StepResult()>;
@@ -99,7 +100,7 @@ private:
     // Runs `work` as a job; then `then` on the UI thread unless it failed or was cancelled.
     void runStep(int timerId, Work work, Then then);
     void armAfterSteps(int timerId, int delayMs);
-    void fail(Text failure);
+    void fail(Text failure, const QString& detail = {});
     void setStepLine(const QString& line);
     bool shortFamily() const;
 

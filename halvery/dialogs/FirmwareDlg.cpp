@@ -1,6 +1,7 @@
 #include "halvery/dialogs/FirmwareDlg.h"
 
 #include "halvery/dialogs/MessageBox.h"
+#include "halvery/dialogs/StringTable.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -146,7 +147,8 @@ void CFirmwareDlg::onFinished(FirmwareStatus status) {
         setStatus(FirmwareText::Finished);
         break;
     case FirmwareStatus::PortOpenError:
-        messageBox(this, text(FirmwareText::OpenPortError), caption, QMessageBox::Warning);
+        messageBox(this, withOpenFailureDetail(text(FirmwareText::OpenPortError), download_.port),
+                   caption, QMessageBox::Warning);
         break;
     case FirmwareStatus::SendFailed:
         messageBox(this, text(FirmwareText::SendFailed), caption, QMessageBox::Warning);

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 namespace halvery {
 namespace ui {
@@ -71,7 +73,15 @@ QString chosenLanguagePack() {
 }
 
 QString languageFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lang"));
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString beside = QDir(bin).filePath(QStringLiteral("lang"));
+    if (QDir(beside).exists())
+        return beside;
+    const QString installed =
+        QDir::cleanPath(bin + QStringLiteral("/../share/halvery/translations"));
+    if (QDir(installed).exists())
+        return installed;
+    return beside;
 }
 
 bool loadLanguagePack(QTranslator& translator, const QString& pack, const QString& folder) {
@@ -119,6 +129,33 @@ QString installLanguage() {
     else
         delete qt;
     return pack;
+}
+
+int checkLanguagePacks() {
+    const QString folder = languageFolder();
+    const QStringList packs = languagePackNames();
+    QStringList missing;
+    for (const QString& pack : packs) {
+        QTranslator translator;
+        // A file that loads but holds nothing would leave the windows in English.
+        if (!loadLanguagePack(translator, pack, folder) || translator.isEmpty())
+            missing << pack;
+    }
+    std::printf("languages: %s\nlanguage packs: %lld of %lld\n",
+                QFile::encodeName(QDir::toNativeSeparators(folder)).constData(),
+                static_cast<long long>(packs.size() - missing.size()),
+                static_cast<long long>(packs.size()));
+    const QString chosen = chosenLanguagePack();
+    const QString installed = installLanguage();
+    if (chosen.isEmpty())
+        std::printf("language: English (built in)\n");
+    else
+        std::printf("language: %s (%s)\n", chosen.toLatin1().constData(),
+                    installed == chosen ? "loaded" : "not found");
+    for (const QString& pack : missing)
+        std::fprintf(stderr, "halvery: language pack %s is missing from %s\n",
+                     pack.toLatin1().constData(), QFile::encodeName(folder).constData());
+    return missing.isEmpty() && installed == chosen ? 0 : 1;
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 // Choosing and loading Halvery's language pack: a Qt translation file (German.qm, ...) in lang/
-// beside the program, picked by the system language.
+// beside the program (the build tree) or in share/halvery/translations (installed), picked by
+// the system language.
 #pragma once
 
 #include <QLocale>
@@ -22,7 +23,8 @@ QString languagePackForLocale(const QLocale& locale);
 // system locale's.
 QString chosenLanguagePack();
 
-// The folder the packs live in: lang/ beside the program.
+// The folder the packs live in: lang/ beside the program when it is there, otherwise
+// ../share/halvery/translations from the program's folder.
 QString languageFolder();
 
 // Loads `pack` from `folder` into `translator`. False when there is no such file.
@@ -32,6 +34,11 @@ bool loadLanguagePack(QTranslator& translator, const QString& pack,
 // Installs the chosen pack (and Qt's own translations of its standard buttons when present) in
 // the application. Returns the pack's name, or empty for English.
 QString installLanguage();
+
+// --check-resources: loads every pack from languageFolder(), then the chosen one as
+// installLanguage() does, and prints where they came from on stdout. 0 when every pack (and the
+// chosen one) loaded, 1 otherwise.
+int checkLanguagePacks();
 
 } // namespace ui
 } // namespace halvery

@@ -137,7 +137,7 @@ bool CStatusProgressDlg::openPortIfNeeded() {
     context.applyPortSettings();
     if (context.port.open() == 1)
         return true;
-    fail(loadString(Str::PortOpenError));
+    fail(withOpenFailureDetail(loadString(Str::PortOpenError), context.port));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "halvery/dialogs/StringTable.h"
 
+#include "halvery/port/PrinterPort.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -159,6 +161,36 @@ std::vector<int> stringIds() {
     for (const Entry& e : kStrings)
         ids.push_back(e.id);
     return ids;
+}
+
+QString openFailureDetail(const PrinterPort& port) {
+    const QString device = QString::fromStdString(port.devicePath());
+    switch (port.lastOpenFailure()) {
+    case dialog::io::OpenFailure::PermissionDenied:
+        return QCoreApplication::translate(
+                   "StringTable",
+                   "You do not have permission to use %1. Ask your administrator to add your user "
+                   "to the \"%2\" group, then log out and in again.")
+            .arg(device, QString::fromStdString(dialog::io::deviceAccessGroup(port.devicePath())));
+    case dialog::io::OpenFailure::Busy:
+        return QCoreApplication::translate(
+                   "StringTable",
+                   "%1 is in use by another program. Close that program and try again.")
+            .arg(device);
+    case dialog::io::OpenFailure::NoSuchDevice:
+        return QCoreApplication::translate("StringTable",
+                                           "%1 does not exist. Check the cable and the port name.")
+            .arg(device);
+    case dialog::io::OpenFailure::None:
+    case dialog::io::OpenFailure::Other:
+        break;
+    }
+    return {};
+}
+
+QString withOpenFailureDetail(const QString& notice, const PrinterPort& port) {
+    const QString detail = openFailureDetail(port);
+    return detail.isEmpty() ? notice : notice + QLatin1Char('\n') + detail;
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace halvery {
+class PrinterPort;
 namespace ui {
 
 // The text of string `id` in the current language; empty for an id the table does not hold.
@@ -14,6 +15,12 @@ QString loadString(int id);
 QString englishString(int id);
 // Every id the table holds, ascending.
 std::vector<int> stringIds();
+
+// The line shown under a port-open error that says why the port's last open() failed and what
+// to do; empty when there is nothing useful to add.
+QString openFailureDetail(const PrinterPort& port);
+// `notice`, followed by that line when there is one.
+QString withOpenFailureDetail(const QString& notice, const PrinterPort& port);
 
 // Ids used by name.
 namespace Str {

@@ -121,11 +121,18 @@ milliseconds PrinterPort::scaled(milliseconds duration) const {
 
 io::UniqueFd PrinterPort::openDevice(const std::string& path, bool shared) {
     io::UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd || shared)
+    if (!fd) {
+        openFailure_ = io::openFailureFromErrno(errno);
+        return fd;
+    }
+    openFailure_ = io::OpenFailure::Other;
+    if (shared)
         return fd;
     // Not shared: no second opener while we hold the device.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        openFailure_ = io::OpenFailure::Busy;
         return {};
+    }
     if (::isatty(fd.get()))
         ::ioctl(fd.get(), TIOCEXCL);
     return fd;
@@ -201,6 +208,10 @@ bool PrinterPort::openTcp() {
     return true;
 }
 
+std::string PrinterPort::devicePath() const {
+    return kind_ == PortKind::UsbDevice ? name : devicePathForName(name, kind_);
+}
+
 bool PrinterPort::open() {
     if (isOpen_)
         return false;
@@ -208,6 +219,7 @@ bool PrinterPort::open() {
     kind_ = portKindForName(name);
     peerClosed_ = false;
     fd_.reset();
+    openFailure_ = io::OpenFailure::Other;
 
     // Whatever fails below leaves fd_ released by this guard's reset.
     bool opened = false;
@@ -263,6 +275,7 @@ bool PrinterPort::open() {
         return false;
     }
     terminal_ = kind_ != PortKind::Tcp && ::isatty(fd_.get());
+    openFailure_ = io::OpenFailure::None;
     isOpen_ = true;
     return true;
 }

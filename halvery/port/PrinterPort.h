@@ -13,6 +13,7 @@
 
 #include "dialog/io/AbortSignal.h"
 #include "dialog/io/Link.h"
+#include "dialog/io/OpenFailure.h"
 #include "dialog/io/UniqueFd.h"
 #include "halvery/port/CommunicationLog.h"
 
@@ -149,6 +150,11 @@ public:
     [[nodiscard]] bool isOpen() const override { return isOpen_; }
 
     PortKind kind() const { return kind_; }
+    // Why the last open() failed to get the device: None after a success, Other for a refused
+    // setting, a TCP link or an abort.
+    dialog::io::OpenFailure lastOpenFailure() const { return openFailure_; }
+    // The device node `name` stands for (as the last open() chose its kind); for messages.
+    std::string devicePath() const;
     // Owner. The device descriptor (serial, parallel, USB) or socket (TCP); -1 when closed.
     int descriptor() const { return fd_.get(); }
 
@@ -165,6 +171,7 @@ public:
     double timeScale = 1.0;
 
 private:
+    dialog::io::OpenFailure openFailure_ = dialog::io::OpenFailure::None;
     bool openSerial(dialog::io::UniqueFd& fd);
     dialog::io::UniqueFd openDevice(const std::string& path, bool shared);
     bool openTcp();

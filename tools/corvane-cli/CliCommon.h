@@ -3,6 +3,8 @@
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/SerialLink.h"
+#include "dialog/io/OpenFailure.h"
 
 #include <iostream>
 #include <string_view>
@@ -30,6 +32,21 @@ inline constexpr const char* wrongPassword =
 
 inline void say(std::string_view notice) {
     std::cerr << notice << "\n";
+}
+
+// Why `link` did not open and what to do, when that is known.
+inline void sayWhyPortDidNotOpen(const corvane::SerialLink& link) {
+    const std::string device = corvane::serialDevicePath(link.portName());
+    const std::string detail = dialog::io::openFailureText(link.lastOpenFailure(), device,
+                                                           dialog::io::deviceAccessGroup(device));
+    if (!detail.empty())
+        say(detail);
+}
+
+// The port-open notice, with the reason on the next line.
+inline void sayPortOpenFailed(const corvane::SerialLink& link) {
+    say(Notice::portOpen);
+    sayWhyPortDidNotOpen(link);
 }
 
 // The exit status of a configuration read's result, and the notice of a failed one.

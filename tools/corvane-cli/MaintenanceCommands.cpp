@@ -55,7 +55,7 @@ int logIn(const ModuleTarget& target, const std::string& backup = {}) {
         link.setMode(LinkMode::Serial);
         link.setSerialPort(target.serialPort);
         if (!link.openSerial()) {
-            say(Notice::portOpen);
+            sayPortOpenFailed(link.serial());
             return Failure;
         }
     }
@@ -173,16 +173,19 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
         }
     });
     FirmwareOutcome outcome;
+    SerialLink serial;
     if (target.host) {
         TcpLink link;
         link.setModuleAddress(*target.host);
         outcome = transfer.runTcp(link);
     } else {
-        SerialLink link;
-        link.setPortName(target.serialPort);
-        outcome = transfer.runSerial(link);
+        serial.setPortName(target.serialPort);
+        outcome = transfer.runSerial(serial);
     }
-    say(firmwareNotice(outcome));
+    if (outcome == FirmwareOutcome::PortOpenFailed)
+        sayPortOpenFailed(serial);
+    else
+        say(firmwareNotice(outcome));
     if (watcher.interrupted())
         return Interrupted;
     return firmwareExit(outcome);
@@ -213,16 +216,19 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
     if (watcher.interrupted())
         return Interrupted;
     UploadOutcome outcome;
+    SerialLink serial;
     if (target.host) {
         TcpLink link;
         link.setModuleAddress(*target.host);
         outcome = upload.runTcp(link);
     } else {
-        SerialLink link;
-        link.setPortName(target.serialPort);
-        outcome = upload.runSerial(link);
+        serial.setPortName(target.serialPort);
+        outcome = upload.runSerial(serial);
     }
     say(uploadNotice(outcome));
+    // The window's notice for this one is the not-connected one; the reason still helps.
+    if (outcome == UploadOutcome::PortOpenFailed)
+        sayWhyPortDidNotOpen(serial);
     if (watcher.interrupted())
         return Interrupted;
     return outcome == UploadOutcome::Completed ? Success : Failure;

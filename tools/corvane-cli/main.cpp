@@ -225,7 +225,7 @@ public:
             return true;
         if (link_.openSerial())
             return true;
-        say(Notice::portOpen);
+        sayPortOpenFailed(link_.serial());
         return false;
     }
     // After each exchange, as the pages do: a TCP link is closed at once.

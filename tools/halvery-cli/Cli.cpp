@@ -62,7 +62,16 @@ bool Cli::openPort() {
     if (context.port.open())
         return true;
     failMessage(stringTableText(Message::PortOpenError));
+    sayWhyPortDidNotOpen(context.port);
     return false;
+}
+
+void Cli::sayWhyPortDidNotOpen(const halvery::PrinterPort& port) {
+    const std::string detail =
+        dialog::io::openFailureText(port.lastOpenFailure(), port.devicePath(),
+                                    dialog::io::deviceAccessGroup(port.devicePath()));
+    if (!detail.empty())
+        std::fprintf(stderr, "halvery-cli: %s\n", detail.c_str());
 }
 
 int Cli::identify() {

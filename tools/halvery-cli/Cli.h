@@ -55,6 +55,8 @@ public:
     int fail(std::string_view step, int code);
     // Reports a failure in words; returns kExitFailure.
     int failMessage(std::string_view message);
+    // The line after a port-open error that says why `port` did not open, when it is known.
+    static void sayWhyPortDidNotOpen(const halvery::PrinterPort& port);
     // Reports a usage error; returns kExitUsage.
     int usageError(std::string_view message);
     // "step: N%" on stderr.

@@ -23,8 +23,12 @@ int runFirmware(halverycli::Cli& cli, const std::vector<std::string>& args) {
     cli.field("file", QString::fromStdString(args[0]));
     cli.field("sent", static_cast<qint64>(download.sent()));
     const std::string message(halverycli::firmwareStatusText(status));
-    if (status != halvery::FirmwareStatus::Finished)
-        return cli.failMessage(message);
+    if (status != halvery::FirmwareStatus::Finished) {
+        cli.failMessage(message);
+        if (status == halvery::FirmwareStatus::PortOpenError)
+            halverycli::Cli::sayWhyPortDidNotOpen(download.port);
+        return halverycli::kExitFailure;
+    }
     cli.field("result", QString::fromStdString(message));
     return halverycli::kExitOk;
 }

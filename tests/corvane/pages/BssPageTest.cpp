@@ -5,6 +5,7 @@
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -210,12 +211,29 @@ TEST_F(BssPageTest, ScanOverTheSerialCableAndAPortThatWillNotOpen) {
     EXPECT_EQ(openDescriptors(), descriptors) << "the port stayed open";
     dismissNotice();
 
-    connectPage()
-        .control<QComboBox>(CConnect::IdSerialPort)
-        ->setEditText(dir_.filePath("no-such-port"));
+    // The notice stays; the next line says why the port did not open.
+    const QString missing = dir_.filePath("no-such-port");
+    connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(missing);
     scan();
-    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed));
+    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed) + "\n" + missing +
+                                   " does not exist. Check the cable and the port name.");
     EXPECT_EQ(page().list()->topLevelItemCount(), 0);
+    dismissNotice();
+
+    testsupport::DeniedDevice denied;
+    if (denied.path().empty())
+        return; // not root: the missing port above is what can be shown here
+    const QString path = QString::fromStdString(denied.path());
+    connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(path);
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        scan();
+    }
+    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed) +
+                                   "\nYou do not have permission to use " + path +
+                                   ". Ask your administrator to add your user to the \"dialout\" "
+                                   "group, then log out and in again.");
     dismissNotice();
 }
 

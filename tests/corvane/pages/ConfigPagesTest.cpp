@@ -8,6 +8,7 @@
 #include "corvane/protocol/ConfigFields.h"
 #include "corvane/protocol/ConfigText.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
 #include <QFileDevice>
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -463,6 +466,42 @@ TEST_F(ConfigPagesTest, UpdateShowsTheNoticeOfEachOutcomeAndLeavesNoDescriptor) 
         EXPECT_TRUE(main().isEnabled());
         EXPECT_TRUE(auth().isEnabled());
     }
+}
+
+// Connected over the cable, then the user may no longer open the port: Update keeps its notice
+// and adds why on the next line.
+TEST_F(ConfigPagesTest, UpdateOnAPortTheUserMayNotOpenAsksForTheDialoutGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to take the port away from the user";
+    ModuleSimProcess::Options options;
+    options.address = walkAddressText(45);
+    options.serial = true;
+    ModuleSimProcess sim(options);
+    ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+    click(connectPage(), CConnect::IdSerialRadio);
+    auto* port = connectPage().control<QComboBox>(CConnect::IdSerialPort);
+    port->setEditText(sim.serialPath());
+    typeLogin("admin", "secret");
+    click(connectPage(), CConnect::IdConnect);
+    ASSERT_TRUE(waitFor([this] { return !hub->exchangeRunning(); }, 10000));
+    ASSERT_TRUE(hub->connected()) << notice().text().toStdString();
+    dismissNotice();
+
+    // Only its owner, root, may open the terminal now.
+    const QString path = sim.serialPath();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    show(PageCode::Authentication);
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        pressUpdate();
+    }
+    EXPECT_EQ(notice().text(), QString::fromLatin1(CAuth_Security::kNotConnected) +
+                                   "\nYou do not have permission to use " + path +
+                                   ". Ask your administrator to add your user to the \"dialout\" "
+                                   "group, then log out and in again.");
+    EXPECT_FALSE(result().isVisible());
+    (void)takeNotice();
 }
 
 TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {

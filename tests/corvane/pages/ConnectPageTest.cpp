@@ -3,6 +3,7 @@
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
+#include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -47,11 +48,14 @@ protected:
     }
     // Presses Connect and checks the notice, the flag, the held windows and their release.
     void connectExpecting(const char* notice, bool connected) {
+        connectExpecting(QString::fromUtf8(notice), connected);
+    }
+    void connectExpecting(const QString& notice, bool connected) {
         const int descriptors = openDescriptors();
         pressConnect();
         EXPECT_EQ(openDescriptors(), descriptors);
         ASSERT_TRUE(this->notice().isVisible());
-        EXPECT_EQ(this->notice().text(), QString::fromUtf8(notice));
+        EXPECT_EQ(this->notice().text(), notice);
         EXPECT_EQ(hub->connected(), connected);
         // A notice holds the main window and the pages until it is dismissed.
         EXPECT_FALSE(main().isEnabled());
@@ -158,13 +162,45 @@ TEST_F(ConnectPageTest, SerialPortThatCannotOpenFails) {
     click(connectPage(), CConnect::IdSerialRadio);
     hub->setSerialPortTable({}); // a machine without serial ports
     EXPECT_EQ(connectPage().control<QComboBox>(CConnect::IdSerialPort)->count(), 0);
-    for (const QString& port : {QString(), QStringLiteral("/nonexistent/ttyCorvane"),
-                                QStringLiteral("ttyCorvaneMissing")}) {
-        SCOPED_TRACE(port.toStdString());
-        chooseSerial(port);
+    const QString failed = QString::fromLatin1(CConnect::kPortOpenFailed);
+    const QString missing = QStringLiteral(" does not exist. Check the cable and the port name.");
+    const struct {
+        QString port;
+        QString notice;
+    } cases[] = {
+        // No port chosen: nothing was opened, so there is no reason to add.
+        {QString(), failed},
+        {QStringLiteral("/nonexistent/ttyCorvane"), failed + "\n/nonexistent/ttyCorvane" + missing},
+        {QStringLiteral("ttyCorvaneMissing"), failed + "\n/dev/ttyCorvaneMissing" + missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
+        chooseSerial(c.port);
         typeLogin("admin", "secret");
-        connectExpecting(CConnect::kPortOpenFailed, false);
+        connectExpecting(c.notice, false);
     }
+}
+
+TEST_F(ConnectPageTest, SerialPortWithoutPermissionAsksForTheDialoutGroup) {
+    testsupport::DeniedDevice device;
+    if (device.path().empty())
+        GTEST_SKIP() << "needs root and device nodes to make a port a user may not open";
+    const QString path = QString::fromStdString(device.path());
+    chooseSerial(path);
+    typeLogin("admin", "secret");
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        pressConnect();
+    }
+    ASSERT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().text(),
+              QString::fromLatin1(CConnect::kPortOpenFailed) +
+                  "\nYou do not have permission to use " + path +
+                  ". Ask your administrator to add your user to the \"dialout\" group, then log "
+                  "out and in again.");
+    EXPECT_FALSE(hub->connected());
+    dismissNotice();
 }
 
 TEST_F(ConnectPageTest, SerialListHoldsTheTableInOrderUpToTwenty) {

@@ -11,6 +11,7 @@
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
+#include "tests/support/DeniedDevice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -511,6 +512,58 @@ TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
     EXPECT_EQ(dialog.controlText(1003),
               QStringLiteral("Firmware is downloading...Don't turn off the printer!!!"));
     EXPECT_TRUE(dialog.control(1)->isEnabled());
+}
+
+// A user without access to the port: the switch progress and the firmware window keep their own
+// error text and add what to do about it on the next line.
+TEST(HalveryPortOpen, aPortTheUserMayNotOpenAsksForTheDialoutGroup) {
+    testsupport::DeniedDevice device;
+    if (device.path().empty())
+        GTEST_SKIP() << "needs root and device nodes to make a port a user may not open";
+    const QString path = QString::fromStdString(device.path());
+    const QString detail = "\nYou do not have permission to use " + path +
+                           ". Ask your administrator to add your user to the \"dialout\" group, "
+                           "then log out and in again.";
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+
+    PrinterContext context;
+    context.portName = device.path();
+    context.applyPortSettings();
+    MemorySwitchSet set;
+    set.context = &context;
+    CStatusProgressDlg progress(set, static_cast<int>(SwitchMode::ReadSwitches));
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        EXPECT_EQ(progress.exec(), QDialog::Rejected);
+    }
+    EXPECT_EQ(progress.errorText(), QStringLiteral("Port open error!") + detail);
+    EXPECT_FALSE(context.port.isOpen());
+
+    // The file itself is readable by anyone: only the port is out of reach.
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString file = dir.filePath(QStringLiteral("small.fls"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("firmware");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    PortSettings settings;
+    settings.port = path;
+    CFirmwareDlg dialog(settings);
+    dialog.show();
+    ui.nextFile = file;
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        click(&dialog, 1026);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    }
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Error : OpenPort! Please check printer") + detail});
 }
 
 TEST(HalverySwitchDialog, standardPrinterFontsBarcodeWarningAndBluetoothLock) {

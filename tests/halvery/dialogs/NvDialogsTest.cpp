@@ -9,6 +9,7 @@
 #include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/CNvProgressDlg.h"
 #include "halvery/dialogs/NvImageList.h"
+#include "tests/support/DeniedDevice.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -356,7 +357,10 @@ TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
     CNvProgressDlg progress(store, c.operation);
     progress.setKey(QStringLiteral("10"), 0);
     EXPECT_EQ(progress.exec(), QDialog::Rejected);
-    EXPECT_EQ(progress.errorText(), QString::fromUtf8(c.expected));
+    QString expected = QString::fromUtf8(c.expected);
+    if (c.noPrinter && link == Link::Pty) // a device that is not there says so on a line of its own
+        expected += "\n/nonexistent/tty does not exist. Check the cable and the port name.";
+    EXPECT_EQ(progress.errorText(), expected);
     context.port.close();
     // The simulator's end of a TCP connection lives in this process too.
     testsupport::waitForSimulatorIdle(sim.simulator());
@@ -424,6 +428,30 @@ std::string linkParamName(const ::testing::TestParamInfo<Link>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NvDialogs, ::testing::Values(Link::Tcp, Link::Pty), linkParamName);
+
+TEST(NvProgress, aPortTheUserMayNotOpenAsksForTheDialoutGroup) {
+    testsupport::DeniedDevice device;
+    if (device.path().empty())
+        GTEST_SKIP() << "needs root and device nodes to make a port a user may not open";
+    testsupport::SettingsSandbox settings;
+    PrinterContext context;
+    NvImageStore store;
+    context.portName = device.path();
+    context.applyPortSettings();
+    store.context = &context;
+    CNvProgressDlg progress(store, NvOperation::ReadKeyCodes);
+    {
+        testsupport::ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        EXPECT_EQ(progress.exec(), QDialog::Rejected);
+    }
+    EXPECT_EQ(progress.errorText(),
+              "Port open error!\nYou do not have permission to use " +
+                  QString::fromStdString(device.path()) +
+                  ". Ask your administrator to add your user to the \"dialout\" group, then log "
+                  "out and in again.");
+    EXPECT_FALSE(context.port.isOpen());
+}
 
 // Escape while a command waits for a silent printer: the window stays responsive, and the
 // dialog ends, cancelled with its opening text, as soon as the command returns.

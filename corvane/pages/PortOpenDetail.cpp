@@ -1,0 +1,44 @@
+#include "corvane/pages/PortOpenDetail.h"
+
+#include "corvane/protocol/SerialLink.h"
+
+#include <QCoreApplication>
+
+namespace corvane {
+
+PortOpenFailure portOpenFailure(const SerialLink& link) {
+    return {link.lastOpenFailure(), QString::fromStdString(serialDevicePath(link.portName()))};
+}
+
+QString portOpenDetail(const PortOpenFailure& failure) {
+    using dialog::io::OpenFailure;
+    const QString& port = failure.device;
+    switch (failure.reason) {
+    case OpenFailure::PermissionDenied:
+        return QCoreApplication::translate(
+                   "PortOpenDetail",
+                   "You do not have permission to use %1. Ask your administrator to add your user "
+                   "to the \"%2\" group, then log out and in again.")
+            .arg(port, QString::fromStdString(dialog::io::deviceAccessGroup(port.toStdString())));
+    case OpenFailure::Busy:
+        return QCoreApplication::translate(
+                   "PortOpenDetail",
+                   "%1 is in use by another program. Close that program and try again.")
+            .arg(port);
+    case OpenFailure::NoSuchDevice:
+        return QCoreApplication::translate("PortOpenDetail",
+                                           "%1 does not exist. Check the cable and the port name.")
+            .arg(port);
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return {};
+}
+
+QString withPortOpenDetail(const QString& notice, const PortOpenFailure& failure) {
+    const QString detail = portOpenDetail(failure);
+    return detail.isEmpty() ? notice : notice + QLatin1Char('\n') + detail;
+}
+
+} // namespace corvane
