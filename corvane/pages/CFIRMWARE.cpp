@@ -193,6 +193,8 @@ void CFIRMWARE::onUpdateFirmware() {
                 link.setMode(LinkMode::Serial);
                 link.setSerialPort(port);
                 run.outcome = transfer->runSerial(link.serial());
+                if (run.outcome == FirmwareOutcome::PortOpenFailed)
+                    run.openFailure = portOpenFailure(link.serial());
             } else {
                 link.setMode(LinkMode::Tcp);
                 link.setModuleAddress(address);
@@ -205,7 +207,7 @@ void CFIRMWARE::onUpdateFirmware() {
         },
         [self](FirmwareRun run) {
             if (self)
-                self->onTransferDone(run.outcome);
+                self->onTransferDone(run);
         },
         [self](int position) {
             if (self)
@@ -227,12 +229,12 @@ void CFIRMWARE::onTransferProgress(int position) {
         position <= progressBar()->upper() ? position : session_.firmwareState().percentage.load());
 }
 
-void CFIRMWARE::onTransferDone(FirmwareOutcome outcome) {
+void CFIRMWARE::onTransferDone(const FirmwareRun& run) {
     transfer_.reset();
     FirmwareState& state = session_.firmwareState();
     state.busy.store(false);
     progressBar()->SetPos(state.percentage.load());
-    notices_.showNotice(tr(firmwareOutcomeText(outcome)));
+    notices_.showNotice(withPortOpenDetail(tr(firmwareOutcomeText(run.outcome)), run.openFailure));
     navigation_.setMenuEnabled(true);
     setFirmwareControls(false);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "corvane/maintenance/FirmwareTransfer.h"
+#include "corvane/pages/PortOpenDetail.h"
 #include "corvane/pages/Services.h"
 #include "corvane/skin/CSkinDialog.h"
 
@@ -19,6 +20,7 @@ class CGradientProgressCtrl;
 // reads as a failed transfer.
 struct FirmwareRun {
     FirmwareOutcome outcome = FirmwareOutcome::Failed;
+    PortOpenFailure openFailure; // why the serial port did not open
 };
 
 // The notice of each ending.
@@ -80,7 +82,7 @@ private:
     void onUpdateFirmware();
     void onStopFirmware();
     void onTransferProgress(int position);
-    void onTransferDone(FirmwareOutcome outcome);
+    void onTransferDone(const FirmwareRun& run);
     // Busy: only "Stop" can be pressed; idle: everything but "Stop".
     void setFirmwareControls(bool busy);
 

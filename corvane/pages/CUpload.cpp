@@ -47,12 +47,15 @@ CertificateUploadResult runCertificateUpload(const CertificateUploadRequest& req
         link.setMode(LinkMode::Serial);
         link.setSerialPort(request.serialPort);
         if (request.serialPort.empty())
-            return {UploadOutcome::PortOpenFailed};
-        return {upload.runSerial(link.serial())};
+            return {UploadOutcome::PortOpenFailed, {}};
+        CertificateUploadResult result{upload.runSerial(link.serial()), {}};
+        if (result.outcome == UploadOutcome::PortOpenFailed)
+            result.openFailure = portOpenFailure(link.serial());
+        return result;
     }
     link.setMode(LinkMode::Tcp);
     link.setModuleAddress(request.moduleAddress);
-    return {upload.runTcp(link.tcp())};
+    return {upload.runTcp(link.tcp()), {}};
 }
 
 CUpload::CUpload(const HubServices& services, QWidget* parent)
@@ -225,7 +228,7 @@ void CUpload::onUploadDone(CertificateUploadResult result) {
         break;
     case UploadOutcome::NotConnected:
     case UploadOutcome::PortOpenFailed:
-        notices_.showNotice(tr(kNotConnected));
+        notices_.showNotice(withPortOpenDetail(tr(kNotConnected), result.openFailure));
         break;
     }
 }

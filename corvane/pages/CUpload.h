@@ -4,6 +4,7 @@
 #pragma once
 
 #include "corvane/maintenance/CertificateTransfer.h"
+#include "corvane/pages/PortOpenDetail.h"
 #include "corvane/pages/Services.h"
 #include "corvane/skin/CSkinDialog.h"
 
@@ -29,6 +30,7 @@ struct CertificateUploadRequest {
 // failed upload, never as a completed one.
 struct CertificateUploadResult {
     UploadOutcome outcome = UploadOutcome::Failed;
+    PortOpenFailure openFailure; // why the serial port did not open
 };
 
 // The upload as it runs on the worker, over the hub's link; `control`'s cancel (the program

@@ -349,9 +349,14 @@ TEST_F(FirmwarePageTest, ClosingDuringTheTransferEndsItAndLeavesNoDescriptor) {
 TEST_F(FirmwarePageTest, ModuleOutOfReachEndsBeforeAnyBlock) {
     struct Case {
         bool serial;
-        const char* notice;
+        QString notice;
     };
-    const Case cases[] = {{false, CFIRMWARE::kNotConnected}, {true, CFIRMWARE::kPortOpenFailed}};
+    const QString missingPort = dir_.filePath(QStringLiteral("no-such-port"));
+    const Case cases[] = {{false, QString::fromLatin1(CFIRMWARE::kNotConnected)},
+                          // The port's own reason follows the notice.
+                          {true, QString::fromLatin1(CFIRMWARE::kPortOpenFailed) + "\n" +
+                                     missingPort +
+                                     " does not exist. Check the cable and the port name."}};
     pick({writeImage(QStringLiteral("WLAN_Mreach.bin"), bytesOfSize(100, 8))});
     // As after a login to a module that has gone since.
     hub->setConnected(true);
@@ -359,15 +364,13 @@ TEST_F(FirmwarePageTest, ModuleOutOfReachEndsBeforeAnyBlock) {
         SCOPED_TRACE(c.serial);
         if (c.serial) {
             click(connectPage(), CConnect::IdSerialRadio);
-            connectPage()
-                .control<QComboBox>(CConnect::IdSerialPort)
-                ->setEditText(dir_.filePath(QStringLiteral("no-such-port")));
+            connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(missingPort);
         } else {
             click(connectPage(), CConnect::IdWlanRadio);
             hub->setModuleAddress(loopbackAddress(21, 200)); // nobody listens there
         }
         const int descriptors = openDescriptors();
-        EXPECT_EQ(update(), QString::fromLatin1(c.notice));
+        EXPECT_EQ(update(), c.notice);
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
         EXPECT_TRUE(controlEnabled(CFIRMWARE::IdUpdate));
         EXPECT_FALSE(hub->firmwareBusy());

@@ -282,6 +282,12 @@ TEST_F(UploadPageTest, RefusalsAndSilenceEndAsAFailedUpload) {
     // No module at all: the connection fails.
     module_.reset();
     EXPECT_EQ(update(), QString::fromLatin1(CUpload::kNotConnected));
+    // A serial port that is not there: the notice says why.
+    click(connectPage(), CConnect::IdSerialRadio);
+    const QString missingPort = dir_.filePath(QStringLiteral("no-such-port"));
+    connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(missingPort);
+    EXPECT_EQ(update(), QString::fromLatin1(CUpload::kNotConnected) + "\n" + missingPort +
+                            " does not exist. Check the cable and the port name.");
 }
 
 TEST_F(UploadPageTest, ClosingTheProgramMidUploadEndsItAtOnce) {
