@@ -485,6 +485,18 @@ Vérifiez l&apos;imprimante.</translation>
         <source>NV Image Manager</source>
         <translation>Gestion des images NV</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>Vous n’avez pas l’autorisation d’utiliser %1. Demandez à votre administrateur d’ajouter votre utilisateur au groupe « %2 », puis fermez votre session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 n’existe pas. Vérifiez le câble et le nom du port.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -485,6 +485,18 @@ Bitte prüfen Sie den Drucker.</translation>
         <source>NV Image Manager</source>
         <translation>NV-Bildverwaltung</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>Sie haben keine Berechtigung, %1 zu verwenden. Bitten Sie Ihren Administrator, Ihren Benutzer der Gruppe „%2“ hinzuzufügen, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 existiert nicht. Prüfen Sie das Kabel und den Portnamen.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

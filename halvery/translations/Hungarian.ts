@@ -485,6 +485,18 @@ Ellenőrizze a nyomtatót.</translation>
         <source>NV Image Manager</source>
         <translation>NV-képek kezelése</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>Nincs jogosultsága a(z) %1 használatához. Kérje meg a rendszergazdát, hogy vegye fel a felhasználóját a(z) „%2” csoportba, majd jelentkezzen ki és be újra.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>A(z) %1 eszközt egy másik program használja. Zárja be azt a programot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>A(z) %1 nem létezik. Ellenőrizze a kábelt és a port nevét.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -485,6 +485,18 @@ Controllare la stampante.</translation>
         <source>NV Image Manager</source>
         <translation>Gestione immagini NV</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>Non hai i permessi per usare %1. Chiedi all’amministratore di aggiungere il tuo utente al gruppo «%2», poi esci e rientra nella sessione.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 è in uso da un altro programma. Chiudi quel programma e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 non esiste. Controlla il cavo e il nome della porta.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

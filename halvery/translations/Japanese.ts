@@ -485,6 +485,18 @@ Please check your printer.</source>
         <source>NV Image Manager</source>
         <translation>NV イメージ マネージャー</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>%1 を使用する権限がありません。管理者に依頼してユーザーを「%2」グループに追加してもらい、ログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 は別のプログラムが使用中です。そのプログラムを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 は存在しません。ケーブルとポート名を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

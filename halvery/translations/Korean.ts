@@ -485,6 +485,18 @@ Please check your printer.</source>
         <source>NV Image Manager</source>
         <translation>NV 이미지 관리자</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>%1을(를) 사용할 권한이 없습니다. 관리자에게 사용자를 &quot;%2&quot; 그룹에 추가해 달라고 요청한 후 로그아웃했다가 다시 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>다른 프로그램이 %1을(를) 사용 중입니다. 그 프로그램을 닫고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1이(가) 없습니다. 케이블과 포트 이름을 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

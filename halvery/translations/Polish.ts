@@ -485,6 +485,18 @@ Sprawdź drukarkę.</translation>
         <source>NV Image Manager</source>
         <translation>Obrazy NV</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>Nie masz uprawnień do używania %1. Poproś administratora o dodanie Twojego użytkownika do grupy „%2”, a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 jest używany przez inny program. Zamknij ten program i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 nie istnieje. Sprawdź kabel i nazwę portu.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -485,6 +485,18 @@ Please check your printer.</source>
         <source>NV Image Manager</source>
         <translation>NV-изображения</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>У вас нет прав на использование %1. Попросите администратора добавить вашего пользователя в группу «%2», затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 занят другой программой. Закройте эту программу и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 не существует. Проверьте кабель и имя порта.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -485,6 +485,18 @@ Please check your printer.</source>
         <source>NV Image Manager</source>
         <translation>NV 图像管理器</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>您没有使用 %1 的权限。请让管理员将您的用户加入“%2”组，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 正被另一个程序使用。请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 不存在。请检查电缆和端口名称。</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

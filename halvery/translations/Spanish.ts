@@ -485,6 +485,18 @@ Compruebe la impresora.</translation>
         <source>NV Image Manager</source>
         <translation>Gestor de imágenes NV</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>No tiene permiso para usar %1. Pida a su administrador que añada su usuario al grupo «%2» y, después, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 está en uso por otro programa. Cierre ese programa e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 no existe. Compruebe el cable y el nombre del puerto.</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

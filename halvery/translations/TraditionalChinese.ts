@@ -485,6 +485,18 @@ Please check your printer.</source>
         <source>NV Image Manager</source>
         <translation>NV 影像管理器</translation>
     </message>
+    <message>
+        <source>You do not have permission to use %1. Ask your administrator to add your user to the &quot;%2&quot; group, then log out and in again.</source>
+        <translation>您沒有使用 %1 的權限。請管理員將您的使用者加入「%2」群組，然後登出再重新登入。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program and try again.</source>
+        <translation>%1 正被另一個程式使用。請關閉該程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Check the cable and the port name.</source>
+        <translation>%1 不存在。請檢查纜線和連接埠名稱。</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
