@@ -2,6 +2,7 @@
 // with refusals injected and counted, the failure outcomes, Stop and Reset, the refusals of a
 // wrong setup, the data file in the per-user data folder, SAVE through the file chooser, and the
 // program closed while a run waits for the module.
+#include "PageTestSupport.h"
 #include "SearchFixture.h"
 #include "corvane/pages/CTest.h"
 
@@ -302,16 +303,16 @@ TEST_F(AgingPageTest, SaveWritesTheRowsThroughTheFileChooserInTheDataFolder) {
     int ticks = 0;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                shownFolder = d->directory().absolutePath();
-                EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
-                picked = d->selectedFiles();
-                if (++ticks > 200)
-                    static_cast<QDialog*>(d)->done(QDialog::Rejected); // never hang the suite
-                else if (picked == QStringList{offered})
-                    static_cast<QDialog*>(d)->done(QDialog::Accepted);
-            }
+        QFileDialog* d = visibleFileDialog();
+        if (!d)
+            return;
+        shownFolder = d->directory().absolutePath();
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        picked = d->selectedFiles();
+        if (++ticks > 200)
+            static_cast<QDialog*>(d)->done(QDialog::Rejected); // never hang the suite
+        else if (picked == QStringList{offered})
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     driver.start(20);
     click(page(), CTest::IdSave);

@@ -1,6 +1,7 @@
 // The configuration walk's pages driven by control id: the typing limits, the checks made when a
 // page is left, the Authentication page's combinations, Update against module-sim (with its
 // faults) and Save.
+#include "PageTestSupport.h"
 #include "ProjectVersion.h"
 #include "WalkFixture.h"
 #include "corvane/pages/CInformation.h"
@@ -513,18 +514,13 @@ TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {
     bool dialogSeen = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
-        // Until it closes: a name given while the folder is still being listed may not take.
+        QFileDialog* dialog = visibleFileDialog();
         if (!dialog)
             return;
         dialogSeen = true;
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CAuth_Security::kSaveTitle));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        EXPECT_TRUE(typeNameAndAccept(*dialog, path));
     });
     driver.start(20);
     click(auth(), CAuth_Security::IdSave);

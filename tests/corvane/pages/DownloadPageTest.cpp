@@ -1,6 +1,7 @@
 // The Download Certificate page against module-sim: reached by the main window's hidden
 // "Download" button without a login, the target chosen with the save chooser, the bundle saved
 // only when it came whole, and every failure reported as one with an earlier file untouched.
+#include "PageTestSupport.h"
 #include "SearchFixture.h"
 #include "corvane/pages/CDownloadCertificate.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
@@ -17,15 +18,6 @@ using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-QByteArray bytesOfSize(qsizetype size, quint32 seed) {
-    QByteArray out(size, '\0');
-    for (char& c : out) {
-        seed = seed * 1664525u + 1013904223u;
-        c = static_cast<char>(seed >> 24);
-    }
-    return out;
-}
 
 constexpr int kSubnet = 22;
 
@@ -125,21 +117,13 @@ TEST_F(DownloadPageTest, BundleIsSavedWhereTheUserChose) {
     bool dialogSeen = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
+        QFileDialog* dialog = visibleFileDialog();
         if (!dialog)
             return;
         dialogSeen = true;
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CDownloadCertificate::kSaveTitle));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        // Typed into the name field and accepted at once, as a user does: a name given by
-        // selectFile() may be replaced while the folder is still being listed.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path(QStringLiteral("again")));
-        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+        EXPECT_TRUE(typeNameAndAccept(*dialog, path(QStringLiteral("again"))));
     });
     driver.start(20);
     click(page(), CDownloadCertificate::IdSaveAs);

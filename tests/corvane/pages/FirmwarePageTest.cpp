@@ -2,6 +2,7 @@
 // where blocks split, the file checks, the module's refusals and silence, Stop, and closing the
 // program while a transfer runs. The module writes what it received, which is compared with the
 // file.
+#include "PageTestSupport.h"
 #include "SearchFixture.h"
 #include "corvane/pages/CFIRMWARE.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
@@ -20,15 +21,6 @@ using namespace corvane;
 using namespace corvane::test;
 
 namespace {
-
-QByteArray bytesOfSize(qsizetype size, quint32 seed) {
-    QByteArray out(size, '\0');
-    for (char& c : out) {
-        seed = seed * 1664525u + 1013904223u;
-        c = static_cast<char>(seed >> 24);
-    }
-    return out;
-}
 
 class FirmwarePageTest : public SearchFixture {
 protected:
@@ -224,22 +216,14 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
     bool dialogSeen = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
+        QFileDialog* dialog = visibleFileDialog();
         if (!dialog)
             return;
         dialogSeen = true;
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         EXPECT_TRUE(dialog->nameFilters().join(QString()).contains(QLatin1String("(*bin)")));
-        // Typed into the name field and accepted at once, as a user does: a name given by
-        // selectFile() may be replaced while the folder is still being listed.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(good);
-        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+        EXPECT_TRUE(typeNameAndAccept(*dialog, good));
     });
     driver.start(20);
     click(page(), CFIRMWARE::IdOpenFile);

@@ -1,6 +1,7 @@
 // The Upload Certificate page against module-sim: the file checks with every refusal notice, the
 // real file chooser, each certificate kind over TCP and over the pseudo-terminal, the module's
 // refusals and silence, and the program closed while a chunk waits for its answer.
+#include "PageTestSupport.h"
 #include "SearchFixture.h"
 #include "corvane/pages/CUpload.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
@@ -158,21 +159,21 @@ TEST_F(UploadPageTest, TheRealChooserPicksTheLastOfSeveralFiles) {
     int ticks = 0;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                filters = d->nameFilters();
-                EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFiles);
-                if (d->directory().absolutePath() != QDir(dir_.path()).absolutePath())
-                    d->setDirectory(dir_.path());
-                // Typed into the name field, as a user names several files.
-                if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(QStringLiteral("\"first.pem\" \"second.pem\""));
-                picked = d->selectedFiles();
-                if (++ticks > 200)
-                    static_cast<QDialog*>(d)->done(QDialog::Rejected); // never hang the suite
-                else if (picked == QStringList{first, second})
-                    static_cast<QDialog*>(d)->done(QDialog::Accepted);
-            }
+        QFileDialog* d = visibleFileDialog();
+        if (!d)
+            return;
+        filters = d->nameFilters();
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFiles);
+        if (d->directory().absolutePath() != QDir(dir_.path()).absolutePath())
+            d->setDirectory(dir_.path());
+        // Typed into the name field, as a user names several files.
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("\"first.pem\" \"second.pem\""));
+        picked = d->selectedFiles();
+        if (++ticks > 200)
+            static_cast<QDialog*>(d)->done(QDialog::Rejected); // never hang the suite
+        else if (picked == QStringList{first, second})
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     driver.start(20);
     click(page(), CUpload::IdOpenFile);
