@@ -310,27 +310,8 @@ TEST_F(CliFleet, InterruptStopsModulesInFlightAndTheReportSaysSo) {
     std::vector<std::string> argv =
         cli({"fleet", "--hosts", hostsFile(4, 4), "--firmware",
              write("WLAN_Mslow.bin", imageOf(21120 * 20)), "--parallel", "2", "--report", report});
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (e2e::slurp(errPath).find("read ok") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::kill(pid, SIGINT);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
+    // Interrupted once the first module has read, while the transfers run.
+    EXPECT_EQ(e2e::interruptWhen(argv, errPath, "read ok", 300), 130);
     const QJsonObject written = parseObject(e2e::slurp(report));
     EXPECT_EQ(written.value("exit").toInt(), 130);
     int inFirmware = 0;

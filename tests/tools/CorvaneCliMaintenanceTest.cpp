@@ -141,28 +141,8 @@ TEST_F(CliMaintenance, InterruptStopsTheTransferAndCloses) {
     startSim();
     const std::string file = write("WLAN_Mbig.bin", bytesOfSize(4 << 20, 3));
     const std::string errPath = path("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::vector<std::string> argv = cli(true, {"firmware", file});
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    // Wait until blocks are going, then interrupt.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (e2e::slurp(errPath).find("firmware 1%") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ::kill(pid, SIGINT);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
+    // Interrupted once blocks are going.
+    EXPECT_EQ(e2e::interruptWhen(cli(true, {"firmware", file}), errPath, "firmware 1%"), 130);
     const std::string err = e2e::slurp(errPath);
     EXPECT_NE(err.find("Stopped a firmware download. \nReset the printer."), std::string::npos)
         << err;

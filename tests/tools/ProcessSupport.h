@@ -70,6 +70,37 @@ inline Run run(const std::vector<std::string>& argv, const std::string& input = 
     return result;
 }
 
+// Starts a program with its standard error in `errPath`, waits (at most 20 s) until that holds
+// `marker`, then `settleMs` more, sends SIGINT and waits for the end. Its exit status; -1 when
+// it did not start, 128 + the signal when a signal ended it.
+inline int interruptWhen(const std::vector<std::string>& argv, const std::string& errPath,
+                         const std::string& marker, int settleMs = 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (slurp(errPath).find(marker) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        ::usleep(20 * 1000);
+    if (settleMs > 0)
+        ::usleep(static_cast<useconds_t>(settleMs) * 1000);
+    ::kill(pid, SIGINT);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // module-sim in the background until destroyed; waits for its "ready" line.
 class Simulator {
 public:
