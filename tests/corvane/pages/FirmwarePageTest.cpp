@@ -86,13 +86,6 @@ protected:
         click(page(), CFIRMWARE::IdOpenFile);
         return takeNotice();
     }
-    QString takeNotice() {
-        if (!notice().isVisible())
-            return {};
-        const QString text = notice().text();
-        click(notice(), CMsgBox::kConfirmId);
-        return text;
-    }
     bool menuButtonEnabled(int id) { return mainControl(id)->isEnabled(); }
     bool controlEnabled(int id) { return page().control(id)->isEnabled(); }
 

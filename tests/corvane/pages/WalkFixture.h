@@ -70,14 +70,6 @@ protected:
         else
             QTest::keyClicks(edit, text);
     }
-    // The notice's text when one is up (and dismisses it), or empty.
-    QString takeNotice() {
-        if (!notice().isVisible())
-            return {};
-        const QString text = notice().text();
-        click(notice(), CMsgBox::kConfirmId);
-        return text;
-    }
     // Presses Update and waits for the write, which runs off the UI thread, to end.
     void pressUpdate() {
         click(auth(), CAuth_Security::IdUpdate);

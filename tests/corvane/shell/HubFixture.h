@@ -99,6 +99,14 @@ protected:
         ASSERT_NE(button, nullptr) << id;
         button->click();
     }
+    // The notice's text when one is up (and dismisses it), or empty.
+    QString takeNotice() {
+        if (!notice().isVisible())
+            return {};
+        const QString text = notice().text();
+        click(notice(), CMsgBox::kConfirmId);
+        return text;
+    }
     void dismissNotice() {
         ASSERT_TRUE(notice().isVisible());
         click(notice(), CMsgBox::kConfirmId);
