@@ -59,11 +59,6 @@ public:
         receive_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (receive_ < 0)
             return false;
-        timeval tv{};
-        tv.tv_sec = settings.receiveTimeoutMs / 1000;
-        tv.tv_usec = (settings.receiveTimeoutMs % 1000) * 1000;
-        if (::setsockopt(receive_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0)
-            return false;
         // Hundreds of printers answer at once; a larger queue keeps the burst.
         const int queue = 1 << 20;
         ::setsockopt(receive_, SOL_SOCKET, SO_RCVBUF, &queue, sizeof queue);
