@@ -48,10 +48,6 @@ inline void sayPortOpenFailed(const corvane::LinkOpening& opening) {
     say(Notice::portOpen);
     sayWhyPortDidNotOpen(opening);
 }
-inline void sayPortOpenFailed(const corvane::SerialLink& link) {
-    sayPortOpenFailed(corvane::LinkOpening{
-        false, link.lastOpenFailure(), corvane::serialDevicePath(link.portName()), {}});
-}
 
 // The exit status of a configuration read's result, and the notice of a failed one.
 inline int readResultStatus(int result) {
