@@ -153,6 +153,30 @@ TEST_F(UserFile, ALinkIsReplacedAndItsTargetLeftAlone) {
     EXPECT_EQ(entries().size(), 3u);
 }
 
+// A file prepared before its bytes exist (a download) replaces the target only when committed.
+TEST_F(UserFile, AnUncommittedFileLeavesTheTargetAsItWas) {
+    const std::string file = path("bundle.p12");
+    std::ofstream(file) << "old";
+    {
+        ReplacingFile dropped;
+        ASSERT_TRUE(dropped.open(file, FileAccess::OwnerOnly));
+        EXPECT_TRUE(dropped.write("half a bundle"));
+        EXPECT_EQ(entries().size(), 2u); // the temporary beside the target
+    }
+    EXPECT_EQ(slurp(file), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"bundle.p12"});
+
+    ReplacingFile kept;
+    ASSERT_TRUE(kept.open(file, FileAccess::OwnerOnly));
+    EXPECT_TRUE(kept.write("whole "));
+    EXPECT_TRUE(kept.write("bundle"));
+    EXPECT_EQ(slurp(file), "old");
+    ASSERT_TRUE(kept.commit());
+    EXPECT_EQ(slurp(file), "whole bundle");
+    EXPECT_EQ(modeOf(file) & 07777, 0600u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"bundle.p12"});
+}
+
 TEST_F(UserFile, OnlyRegularFilesWithinTheBoundAreRead) {
     ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
