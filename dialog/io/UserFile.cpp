@@ -1,5 +1,6 @@
 #include "dialog/io/UserFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
