@@ -136,23 +136,22 @@ bool SecretStore::writeSecretService(const Key& key) {
 }
 
 std::optional<SecretStore::Key> SecretStore::readKeyFile() const {
-    const QByteArray path = QFile::encodeName(keyFilePath());
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
+    // Only the owner's own file is a key: never one reached through a link.
+    constexpr auto kKeyBytes = static_cast<std::uint64_t>(kKeySize);
+    const dialog::io::OpenedFile file = dialog::io::openUserFile(
+        QFile::encodeName(keyFilePath()).toStdString(), kKeyBytes, dialog::io::FileLinks::Refuse);
     std::optional<Key> key;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_size == kKeySize) {
+    if (file && file.size == kKeyBytes && ::fstat(file.fd.get(), &st) == 0 &&
+        st.st_uid == ::geteuid()) {
         // A key file that others can read is tightened, not trusted less: the key is the same.
         if ((st.st_mode & 077) != 0)
-            ::fchmod(fd, S_IRUSR | S_IWUSR);
+            ::fchmod(file.fd.get(), S_IRUSR | S_IWUSR);
         Key k;
-        if (readAll(fd, k.data(), k.size()))
+        if (readAll(file.fd.get(), k.data(), k.size()))
             key = k;
         sodium_memzero(k.data(), k.size());
     }
-    ::close(fd);
     return key;
 }
 

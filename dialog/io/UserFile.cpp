@@ -68,7 +68,8 @@ UniqueFd createTemporary(const std::string& folder, const std::string& name, mod
 
 } // namespace
 
-OpenedFile openUserFile(const std::string& path, std::uint64_t maxBytes) {
+OpenedFile openUserFile(const std::string& path, std::uint64_t maxBytes, FileLinks links) {
+    const bool follow = links == FileLinks::Follow;
     OpenedFile file;
     const auto refuse = [&](FileError error, int errnum) {
         file.status = failed(error, errnum);
@@ -76,15 +77,21 @@ OpenedFile openUserFile(const std::string& path, std::uint64_t maxBytes) {
         return std::move(file);
     };
     struct stat before {};
-    if (::stat(path.c_str(), &before) != 0)
+    if ((follow ? ::stat(path.c_str(), &before) : ::lstat(path.c_str(), &before)) != 0)
         return refuse(errno == ENOENT || errno == ENOTDIR ? FileError::Missing
                                                           : FileError::Unreadable,
                       errno);
     if (!S_ISREG(before.st_mode))
-        return refuse(FileError::NotRegular, S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
-    file.fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        return refuse(FileError::NotRegular, S_ISDIR(before.st_mode)   ? EISDIR
+                                             : S_ISLNK(before.st_mode) ? ELOOP
+                                                                       : EINVAL);
+    file.fd.reset(::open(path.c_str(),
+                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (follow ? 0 : O_NOFOLLOW)));
     if (!file.fd)
-        return refuse(errno == ENOENT ? FileError::Missing : FileError::Unreadable, errno);
+        return refuse(errno == ENOENT  ? FileError::Missing
+                      : errno == ELOOP ? FileError::NotRegular
+                                       : FileError::Unreadable,
+                      errno);
     struct stat info {};
     if (::fstat(file.fd.get(), &info) != 0)
         return refuse(FileError::Unreadable, errno);

@@ -43,10 +43,16 @@ struct [[nodiscard]] FileBytes {
     explicit operator bool() const { return static_cast<bool>(status); }
 };
 
-// Opens `path` (a link to a regular file is fine) when it is a regular file of at most
-// `maxBytes`. Anything else is refused at once: its kind is checked before the open, and the
-// open does not wait, in case the path changed in between.
-OpenedFile openUserFile(const std::string& path, std::uint64_t maxBytes);
+enum class FileLinks {
+    Follow, // a link to a regular file reads as that file
+    Refuse, // a link is NotRegular: for files only their owner may have placed (a key)
+};
+
+// Opens `path` when it is a regular file of at most `maxBytes`. Anything else is refused at
+// once: its kind is checked before the open, and the open does not wait, in case the path
+// changed in between.
+OpenedFile openUserFile(const std::string& path, std::uint64_t maxBytes,
+                        FileLinks links = FileLinks::Follow);
 
 // The whole of `path`, under the same rules. A file that grows past `maxBytes` while it is read
 // is TooLarge too.

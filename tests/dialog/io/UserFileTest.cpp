@@ -233,6 +233,14 @@ TEST_F(UserFile, OnlyRegularFilesWithinTheBoundAreRead) {
             EXPECT_EQ(opened.size, c.bytes.size()) << c.name;
         }
     }
+    // Where links are refused, only the regular file itself is read.
+    const std::pair<const char*, FileError> unlinked[] = {{"ten", FileError::None},
+                                                          {"link", FileError::NotRegular},
+                                                          {"dangling", FileError::NotRegular},
+                                                          {"fifo-link", FileError::NotRegular},
+                                                          {"fifo", FileError::NotRegular}};
+    for (const auto& [name, error] : unlinked)
+        EXPECT_EQ(openUserFile(path(name), 10, FileLinks::Refuse).status.error, error) << name;
     done.set_value();
     EXPECT_FALSE(rescue.get()) << "a FIFO was waited on";
     ::chmod(path("locked").c_str(), 0600);
