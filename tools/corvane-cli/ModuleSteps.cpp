@@ -7,7 +7,6 @@
 #include "tools/corvane-cli/CliCommon.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 #include <cmath>

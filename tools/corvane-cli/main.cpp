@@ -19,7 +19,6 @@
 
 #include <ProjectVersion.h>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
