@@ -9,6 +9,7 @@
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "dialog/io/UniqueFd.h"
 #include "dialog/io/UserFile.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/corvane-cli/CliCommon.h"
@@ -139,7 +140,9 @@ LineRead readFirstLine(int fd, std::string& line) {
 // as a file is refused; pipes, as from `--password-file <(...)`, are files here.
 int readPassword(const std::optional<std::string>& path, std::string& password) {
     const std::string where = path ? *path : std::string("standard input");
-    const int fd = path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+    // A named file is owned here; standard input stays open.
+    const dialog::io::UniqueFd owned(path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    const int fd = path ? owned.get() : STDIN_FILENO;
     if (fd < 0)
         return usage("cannot read " + where + ": " + std::strerror(errno));
     struct stat st {};
@@ -151,8 +154,6 @@ int readPassword(const std::optional<std::string>& path, std::string& password) 
         error = EISDIR;
     else if ((result = readFirstLine(fd, password)) == LineRead::Unreadable)
         error = errno;
-    if (path)
-        ::close(fd);
     if (result == LineRead::Unreadable)
         return usage("cannot read " + where + ": " + std::strerror(error));
     if (result == LineRead::TooLong)
