@@ -1,22 +1,20 @@
 // The status progress dialog (dialog 136): runs a memory switch job (read, write or factory
-// defaults) as a chain of timer steps, one printer command per step, with a bar and a step
-// line. A failing step stores its message and ends the dialog as cancelled.
+// defaults) as a chain of timer steps, one printer command per step off the UI thread, with a
+// bar and a step line. A failing step stores its message and ends the dialog as cancelled.
 #pragma once
 
-#include "dialog/DialogLayer.h"
 #include "halvery/commands/MemorySwitchSet.h"
+#include "halvery/dialogs/JobProgressDlg.h"
 
 #include <vector>
 
 namespace halvery {
 namespace ui {
 
-class StepChain;
-
 // The message for a failed step of a memory switch job (the command layer names the string).
 QString switchStepFailureText(const SwitchStep& step);
 
-class CStatusProgressDlg : public dlg::CDialog {
+class CStatusProgressDlg : public CJobProgressDlg {
     Q_OBJECT
 
 public:
@@ -25,14 +23,12 @@ public:
     // The same dialog may run again in another mode.
     void setMode(int mode) { mode_ = mode; }
     int mode() const { return mode_; }
-    const QString& errorText() const { return errorText_; }
-    int count() const;
-
-    void reject() override;
 
 protected:
     dlg::MessageTable messageTable() const override;
     void showEvent(QShowEvent* event) override;
+    QString failureText(const StepResult& result) const override;
+    void stopSteps() override;
 
 private:
     void onStartRead();    // timer 1000
@@ -43,20 +39,22 @@ private:
 
     // Runs one command of the current group, then queues the next.
     void runStep(std::size_t index);
-    bool openPortIfNeeded();
-    void fail(const QString& text);
+    // Opens the port unless it is open, then `then`.
+    void openPort(std::function<void()> then);
+    // Runs one command (true: it succeeded); `failure` names its string. On success the bar
+    // climbs `advance` steps, then `then` runs.
+    void runPrinterCommand(std::function<bool()> succeeded, int failure, int advance, int pauseMs,
+                           std::function<void()> then);
     void showCount(int count);
-    void advance(int steps, int pauseMs = 2);
 
     MemorySwitchSet& set_;
     int mode_;
-    QString errorText_;
     QString stepWord_;
     bool finishing_ = false;
     bool running_ = false;
     int groupTimer_ = 0;
     std::vector<SwitchStep> steps_;
-    StepChain* chain_;
+    std::size_t current_ = 0;
 };
 
 } // namespace ui
