@@ -123,7 +123,7 @@ void CStatusProgressDlg::stopSteps() {
 }
 
 void CStatusProgressDlg::runPrinterCommand(std::function<bool()> succeeded, int failure,
-                                           int advance, int pauseMs, std::function<void()> then) {
+                                           int advance, std::function<void()> then, int pauseMs) {
     runCommand(
         &set_.context->port,
         [succeeded = std::move(succeeded), failure, advance, pauseMs] {
@@ -142,42 +142,41 @@ void CStatusProgressDlg::openPort(std::function<void()> then) {
     }
     context.applyPortSettings();
     runPrinterCommand([&port = context.port] { return port.open(); }, Str::PortOpenError, 5,
-                      StepChain::kDefaultPauseMs, std::move(then));
+                      std::move(then));
+}
+
+void CStatusProgressDlg::startGroup(int standardTimer, int shortTimer) {
+    groupTimer_ = set_.context->shortFamily() ? shortTimer : standardTimer;
+    startWindowTimer(groupTimer_, 100);
 }
 
 void CStatusProgressDlg::onStartRead() {
     stopWindowTimer(kTimerRead);
-    PrinterContext* context = set_.context;
-    // Identification, one command per step.
-    openPort([this, context] {
-        runPrinterCommand([context] { return context->readModel() == Result::Success; },
-                          Str::ModelNotMatched, 5, StepChain::kDefaultPauseMs, [this, context] {
-                              runPrinterCommand(
-                                  [context] { return context->readVersion() == Result::Success; },
-                                  Str::VersionFailed, 5, StepChain::kDefaultPauseMs,
-                                  [this, context] {
-                                      groupTimer_ = context->shortFamily() ? kTimerShortRead
-                                                                           : kTimerStandardRead;
-                                      startWindowTimer(groupTimer_, 100);
-                                  });
-                          });
-    });
+    openPort([this] { readModel(); });
+}
+
+void CStatusProgressDlg::readModel() {
+    runPrinterCommand([context = set_.context] { return context->readModel() == Result::Success; },
+                      Str::ModelNotMatched, 5, [this] { readVersion(); });
+}
+
+void CStatusProgressDlg::readVersion() {
+    runPrinterCommand(
+        [context = set_.context] { return context->readVersion() == Result::Success; },
+        Str::VersionFailed, 5, [this] { startGroup(kTimerStandardRead, kTimerShortRead); });
 }
 
 void CStatusProgressDlg::onStartWrite() {
     stopWindowTimer(kTimerWrite);
-    openPort([this] {
-        groupTimer_ = set_.context->shortFamily() ? kTimerShortWrite : kTimerStandardWrite;
-        startWindowTimer(groupTimer_, 100);
-    });
+    openPort([this] { startGroup(kTimerStandardWrite, kTimerShortWrite); });
 }
 
 void CStatusProgressDlg::onStartFactory() {
     stopWindowTimer(kTimerFactory);
     openPort([this] {
         runPrinterCommand([set = &set_] { return set->writeFactoryDefault() == Result::Success; },
-                          Str::FactoryDefaultFailed, 99, 50,
-                          [this] { startWindowTimer(kTimerFinish, 100); });
+                          Str::FactoryDefaultFailed, 99,
+                          [this] { startWindowTimer(kTimerFinish, 100); }, 50);
     });
 }
 
@@ -200,8 +199,8 @@ void CStatusProgressDlg::runStep(std::size_t index) {
     // The Bluetooth write is followed by a slow run of the bar, as the printer stores it.
     const bool slow = step.advance == 20;
     runPrinterCommand([run = step.run] { return run() == Result::Success; }, kStepFailure,
-                      step.advance, slow ? 200 : StepChain::kDefaultPauseMs,
-                      [this, index] { runStep(index + 1); });
+                      step.advance, [this, index] { runStep(index + 1); },
+                      slow ? 200 : StepChain::kDefaultPauseMs);
 }
 
 void CStatusProgressDlg::onFinish() {

@@ -37,14 +37,19 @@ private:
     void onCommandGroup(); // timers 101, 102, 201, 202
     void onFinish();       // timer 9999
 
+    // Identification, one command per step.
+    void readModel();
+    void readVersion();
+    // Arms the command group of the printer's family.
+    void startGroup(int standardTimer, int shortTimer);
     // Runs one command of the current group, then queues the next.
     void runStep(std::size_t index);
-    // Opens the port unless it is open, then `then`.
+    // Opens the port unless it is open; the bar climbs 5 steps, then `then` runs.
     void openPort(std::function<void()> then);
-    // Runs one command (true: it succeeded); `failure` names its string. On success the bar
-    // climbs `advance` steps, then `then` runs.
-    void runPrinterCommand(std::function<bool()> succeeded, int failure, int advance, int pauseMs,
-                           std::function<void()> then);
+    // Runs one command (true: it succeeded) on a worker; `failure` names its string. On success
+    // the bar climbs `advance` steps with `pauseMs` after each, then `then` runs.
+    void runPrinterCommand(std::function<bool()> succeeded, int failure, int advance,
+                           std::function<void()> then, int pauseMs = StepChain::kDefaultPauseMs);
     void showCount(int count);
 
     MemorySwitchSet& set_;

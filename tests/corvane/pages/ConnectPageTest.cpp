@@ -4,6 +4,7 @@
 #include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -14,6 +15,7 @@
 
 using namespace corvane;
 using namespace corvane::test;
+using testsupport::PaintCounter;
 
 namespace {
 
@@ -350,16 +352,6 @@ TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
 }
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
 
 TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
     auto options = at("127.0.3.31");
