@@ -257,7 +257,9 @@ TEST_F(StalledFirmware, theCloseBoxEndsTheDownloadAndTheDialogAtOnce) {
     QElapsedTimer clock;
     clock.start();
     dialog->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    while (dialog->isVisible() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_FALSE(dialog->isVisible()) << "the close box was refused during the download";
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog->downloading());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
