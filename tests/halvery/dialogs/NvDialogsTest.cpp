@@ -348,7 +348,7 @@ TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
     // Counted before the port opens: every failure below closes it again.
     const std::size_t descriptors = openLinkDescriptors();
     if (c.faultAfterIdentify) {
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         ASSERT_EQ(context.readModel(), 0);
         ASSERT_EQ(context.readVersion(), 0);
         store.identified = true;
