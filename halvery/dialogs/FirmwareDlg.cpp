@@ -128,6 +128,7 @@ void CFirmwareDlg::onStartDownload() {
     enableControl(kExit, false);
     enableControl(kStart, false);
     setCursor(Qt::BusyCursor);
+    closing_ = false;
     downloading_ = job_.start([&download = download_](dlg::JobControl& control) {
         // Wakes a write the printer does not take, or a connect that hangs.
         auto hook = control.onCancel([&download] { download.port.abort(); });

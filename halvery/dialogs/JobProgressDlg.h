@@ -4,7 +4,11 @@
 // close box, Escape and the end of the program abort the link, which cuts a waiting command
 // short.
 //
-//   runCommand(&context.port, [&set] { return StepResult::of(set.readModel(), kModel); },
+//   runCommand(&context.port,
+//              [&context] {
+//                  return context.readModel() == Result::Success ? StepResult::advancing(5)
+//                                                                : StepResult::failedWith(kModel);
+//              },
 //              [this](const StepResult&) { chain().then([this] { nextStep(); }); });
 //
 // A dialog's message table routes kStepDoneMessage to onStepDone; failureText() turns a failed

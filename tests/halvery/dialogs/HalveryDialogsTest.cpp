@@ -12,6 +12,7 @@
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -449,7 +450,7 @@ TEST(HalveryFirmware, aFileGoesOutUnchangedAndNonRegularFilesAreRefused) {
     ui.nextFile = path;
     click(&dialog, 1026);
     EXPECT_FALSE(dialog.control(1)->isEnabled()); // Exit waits for the end
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
     EXPECT_EQ(ui.captions.back(), QStringLiteral("Halvery"));
     EXPECT_EQ(dialog.controlText(1003),
@@ -481,7 +482,7 @@ TEST(HalveryFirmware, theSerialSideCarriesTheFileToo) {
     dialog.show();
     ui.nextFile = path;
     click(&dialog, 1026);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
     PrinterContext idle;
     const auto held = testsupport::settled(sim, idle);
@@ -507,7 +508,7 @@ TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
     dialog.show();
     ui.nextFile = path;
     click(&dialog, 1026);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Error : OpenPort! Please check printer")});
     EXPECT_EQ(dialog.controlText(1003),
               QStringLiteral("Firmware is downloading...Don't turn off the printer!!!"));
@@ -560,7 +561,7 @@ TEST(HalveryPortOpen, aPortTheUserMayNotOpenAsksForTheDialoutGroup) {
         testsupport::ActingAsNobody nobody;
         ASSERT_TRUE(nobody.acting());
         click(&dialog, 1026);
-        QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     }
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Error : OpenPort! Please check printer") + detail});

@@ -9,6 +9,7 @@
 #include "halvery/dialogs/StatusProgressDlg.h"
 #include "tests/support/PaintCounter.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -257,9 +258,8 @@ TEST_F(StalledFirmware, theCloseBoxEndsTheDownloadAndTheDialogAtOnce) {
     QElapsedTimer clock;
     clock.start();
     dialog->close();
-    while (dialog->isVisible() && clock.elapsed() < 5000)
-        QTest::qWait(10);
-    EXPECT_FALSE(dialog->isVisible()) << "the close box was refused during the download";
+    EXPECT_TRUE(testsupport::waitFor([&] { return !dialog->isVisible(); }))
+        << "the close box was refused during the download";
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog->downloading());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
