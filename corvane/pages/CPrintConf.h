@@ -6,6 +6,7 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/skin/CSkinDialog.h"
 
+#include <QSize>
 #include <QString>
 
 namespace corvane {
@@ -43,6 +44,8 @@ public:
     static constexpr int kOn = 1;
     static constexpr int kMaxPort = 65535;
     static constexpr int kMaxInactivity = 3600;
+    // Each value's edit, address box or list inside its named group box.
+    static constexpr QSize kValueSize{128, 24};
 
     static constexpr char kSucceeded[] = "Succeeded to a printer configuration !";
     static constexpr char kFailed[] = "Failed to a printer configuration !";
