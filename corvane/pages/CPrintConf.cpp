@@ -1,7 +1,6 @@
 #include "corvane/pages/CPrintConf.h"
 
 #include "corvane/pages/CPrint.h"
-#include "corvane/pages/ReportList.h"
 #include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <limits>
 
 namespace corvane {
@@ -18,21 +16,6 @@ namespace corvane {
 namespace {
 
 constexpr int kStatic = -1;
-
-// What Close gives back: the main window, the pages and the Printer Search.
-constexpr WindowRole kReleasedByClose[] = {
-    WindowRole::MainWindow,
-    WindowRole::ConnectPage,
-    WindowRole::SystemPage,
-    WindowRole::ProtocolPage,
-    WindowRole::BssInformationPage,
-    WindowRole::NetworkPage,
-    WindowRole::AuthenticationPage,
-    WindowRole::ResultList,
-    WindowRole::UploadCertificatePage,
-    WindowRole::FirmwarePage,
-    WindowRole::PrinterSearch,
-};
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -135,10 +118,8 @@ MessageTable CPrintConf::messageTable() const {
     return table;
 }
 
-void CPrintConf::loadPrinterRow(int row) {
-    const auto* search = qobject_cast<CPrint*>(registeredWindow(WindowRole::PrinterSearch));
-    const QTreeWidget* list = search ? search->list() : nullptr;
-    auto cell = [&](int column) { return reportCell(list, row, column); };
+void CPrintConf::loadPrinterRow(const QStringList& cells) {
+    auto cell = [&](int column) { return cells.value(column); };
 
     setControlText(IdMac, cell(CPrint::ColMac));
     setControlText(IdBaudrate, cell(CPrint::ColBaudrate));
@@ -237,8 +218,8 @@ void CPrintConf::onConfigured(int result) {
 }
 
 void CPrintConf::onClose() {
-    for (WindowRole role : kReleasedByClose)
-        enableWindow(role, true);
+    // The main window, the pages and the Printer Search: what a notice held, but this dialog.
+    enableHeldWindows(true, {WindowRole::QuickConfiguration});
     hide();
 }
 

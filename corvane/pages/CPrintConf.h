@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -54,8 +55,8 @@ public:
 
     explicit CPrintConf(const HubServices& services);
 
-    // Fills the controls from row `row` (0-based) of the Printer Search list.
-    void loadPrinterRow(int row);
+    // Fills the controls from one row of the Printer Search list, its cells in column order.
+    void loadPrinterRow(const QStringList& cells);
     // The record the "Configuration" button sends, from the controls.
     PrinterRecord recordFromControls() const;
 
