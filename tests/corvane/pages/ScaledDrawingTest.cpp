@@ -203,10 +203,10 @@ TEST_F(ScaledDrawingTest, NarrowAddressBoxKeepsItsDigitsClearOfFrameAndDots) {
                          device(box->geometry().bottom() + 1) - device(box->y()));
         const QRect inside = insideFrame(shot, area, box->palette().color(QPalette::Mid));
 
-        // The columns holding ink, and the runs they form: digits of a field and the dots.
+        // The columns holding any of the text's pixels, its smoothed edges included.
         auto inkAt = [&](int x) {
             for (int y = inside.top(); y <= inside.bottom(); ++y)
-                if (isInk(shot.pixelColor(x, y)))
+                if (shot.pixelColor(x, y).lightness() < 224)
                     return true;
             return false;
         };
