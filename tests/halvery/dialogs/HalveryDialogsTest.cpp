@@ -220,9 +220,9 @@ TEST(HalveryMainDialog, typedTcpAddressIsUsedAndSaved) {
         click(&dialog, 1); // Exit saves
     }
     const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
-    EXPECT_EQ(s.value(QStringLiteral("uPort")).toString(), QStringLiteral("NET127.100.1.20"));
+    EXPECT_EQ(s.value(QStringLiteral("uPort")).toString().toStdString(), "NET127.100.1.20");
     CHalveryDlg restarted;
-    EXPECT_EQ(restarted.control<dlg::CIpAddressCtrl>(1074)->text(), QStringLiteral("127.100.1.20"));
+    EXPECT_EQ(restarted.control<dlg::CIpAddressCtrl>(1074)->text().toStdString(), "127.100.1.20");
 }
 
 TEST(HalveryMainDialog, usbWithoutPrintersFallsBackToSerial) {
