@@ -1,6 +1,6 @@
 #include "corvane/pages/CAuth_Security.h"
 
-#include "corvane/protocol/PrivateFile.h"
+#include "dialog/io/UserFile.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -419,19 +419,16 @@ void CAuth_Security::onSave() {
         notice(tr(kCannotOpenFile));
         return;
     }
-    const PrivateFileResult written =
-        writePrivateFile(QFile::encodeName(path).toStdString(), collected.configText);
-    switch (written.status) {
-    case PrivateFileStatus::Written:
+    // The text carries the login password and the keys: owner-only.
+    const dialog::io::FileStatus written =
+        dialog::io::writeUserFile(QFile::encodeName(path).toStdString(), collected.configText,
+                                  dialog::io::FileAccess::OwnerOnly);
+    if (written)
         notice(tr(kSaved));
-        break;
-    case PrivateFileStatus::CannotOpen:
-        notice(tr(kCannotOpenFile));
-        break;
-    case PrivateFileStatus::CannotWrite:
+    else if (written.error == dialog::io::FileError::CannotWrite)
         notice(tr(kSaveFailed));
-        break;
-    }
+    else
+        notice(tr(kCannotOpenFile));
 }
 
 } // namespace corvane

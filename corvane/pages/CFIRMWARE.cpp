@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -123,13 +122,8 @@ void CFIRMWARE::selectFirmwareFile() {
     setControlText(IdPath, QDir::toNativeSeparators(imagePath_));
 
     Bytes image;
-    FirmwareFileCheck check = FirmwareFileCheck::Unreadable;
-    const QFileInfo info(imagePath_);
-    if (!firmwareNameAccepted(info.fileName().toStdString()))
-        check = FirmwareFileCheck::InvalidName;
-    // Only a plain file is read: a device or a pipe could block the window or never end.
-    else if (info.isFile())
-        check = loadFirmwareFile(QFile::encodeName(imagePath_).toStdString(), image);
+    const FirmwareFileCheck check =
+        loadFirmwareFile(QFile::encodeName(imagePath_).toStdString(), image);
     switch (check) {
     case FirmwareFileCheck::Selected:
         image_ = std::move(image);
