@@ -1,7 +1,7 @@
 #include "ModuleSimProcess.h"
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
+#include "dialog/CIpAddressCtrl.h"
 #include "tests/corvane/shell/HubFixture.h"
 #include "tests/support/DeniedDevice.h"
 #include "tests/support/PaintCounter.h"
@@ -332,7 +332,7 @@ TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
 
 TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
     click(connectPage(), CConnect::IdWlanRadio);
-    auto* address = connectPage().control<CIpAddressCtrl>(CConnect::IdAddress);
+    auto* address = connectPage().control<dlg::CIpAddressCtrl>(CConnect::IdAddress);
     ASSERT_NE(address, nullptr);
     for (int i = 0; i < 4; ++i)
         address->field(i)->clear();

@@ -5,6 +5,7 @@
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/shell/CMenuShortCut.h"
+#include "corvane/shell/PageTable.h"
 #include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
 #include "tests/support/WaitFor.h"
