@@ -14,37 +14,6 @@ namespace corvane {
 
 namespace {
 
-// Place, caption, icon and visibility of every menu button; the page each one leads to is in
-// the page table.
-struct MenuButton {
-    int id;
-    const char* text;
-    int y;
-    int iconSlot;
-    bool shown;
-};
-
-constexpr MenuButton kButtons[] = {
-    {MenuId::Connect, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Connect"), 45, 6, true},
-    {MenuId::System, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "System"), 90, 10, true},
-    {MenuId::Protocol, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Protocol"), 135, 6, true},
-    {MenuId::BssInfo, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "BSS Info"), 180, 12, true},
-    {MenuId::Network, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Network"), 225, 2, true},
-    {MenuId::Authentication, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Authentication"), 270, 13,
-     true},
-    {MenuId::Certificate, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Certificate"), 315, 11,
-     true},
-    {MenuId::Firmware, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Firmware"), 360, 9, true},
-    {MenuId::Download, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Download"), 405, 6, false},
-    {MenuId::Information, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Information"), 405, 2, true},
-    {MenuId::WlanTest, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "WLAN Test"), 435, 9, false},
-};
-
-// The nine buttons that mark the current page.
-constexpr int kVisibleMenu[] = {MenuId::Connect,     MenuId::System,   MenuId::Protocol,
-                                MenuId::BssInfo,     MenuId::Network,  MenuId::Authentication,
-                                MenuId::Certificate, MenuId::Firmware, MenuId::Information};
-
 int codeOf(const QWidget* page) {
     for (const PageEntry& p : pageTable())
         if (page && registeredWindow(p.role) == page)
@@ -86,9 +55,9 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 
 void CMenuShortCut::createButtons() {
     addControl<QGroupBox>(-1, tr("Menu"), {10, 20, 140, 460});
-    for (const MenuButton& b : kButtons) {
-        auto* button = addControl<CSkinButton>(b.id, tr(b.text), {});
-        button->setVisible(b.shown);
+    for (const PageEntry* p : menuEntries()) {
+        auto* button = addControl<CSkinButton>(p->menuId, tr(p->menu.text), {});
+        button->setVisible(p->menu.shown);
     }
     // Kept from the original window; it leads nowhere.
     addControl<QPushButton>(MenuId::DownloadPac, tr("Download PAC"), {kButtonX, 470, 110, 30})
@@ -115,10 +84,10 @@ MessageTable CMenuShortCut::messageTable() const {
 
 void CMenuShortCut::skinButtons() {
     const CGlobal& skin = CGlobal::instance();
-    for (const MenuButton& b : kButtons) {
-        if (auto* button = control<CSkinButton>(b.id)) {
+    for (const PageEntry* p : menuEntries()) {
+        if (auto* button = control<CSkinButton>(p->menuId)) {
             button->setFaceBitmaps(skin.SkinBitmap(CGlobal::BtnBase), skin.SkinColour(0));
-            button->setFaceIcon(skin.SkinIcon(b.iconSlot, CGlobal::Icon16), {}, 5, 0);
+            button->setFaceIcon(skin.SkinIcon(p->menu.iconSlot, CGlobal::Icon16), {}, 5, 0);
         }
     }
 }
@@ -127,9 +96,9 @@ void CMenuShortCut::layoutButtons() {
     QSize size = CGlobal::instance().SkinBitmapSize(CGlobal::BtnBase);
     if (size.isEmpty())
         size = QSize(120, 36); // no skin picture: a usable button all the same
-    for (const MenuButton& b : kButtons)
-        if (QWidget* button = control(b.id))
-            button->setGeometry(kButtonX, b.y, size.width(), size.height());
+    for (const PageEntry* p : menuEntries())
+        if (QWidget* button = control(p->menuId))
+            button->setGeometry(kButtonX, p->menu.y, size.width(), size.height());
 }
 
 void CMenuShortCut::onDockTimer() {
@@ -202,21 +171,33 @@ void CMenuShortCut::hideCurrentPageExcept(const QWidget* target) {
 }
 
 void CMenuShortCut::setMenuEnabled(bool enabled) {
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         enableControl(id, enabled);
 }
 
+void CMenuShortCut::setMenuEnabledExcept(int code) {
+    for (int id : menuStateButtons())
+        enableControl(id, pageByMenu(id)->code != code);
+}
+
 void CMenuShortCut::markMenuPage(int code) {
-    for (int id : kVisibleMenu) {
-        const PageEntry* entry = pageByMenu(id);
-        enableControl(id, !entry || entry->code != code);
-    }
+    for (int id : shownMenuStateButtons())
+        enableControl(id, pageByMenu(id)->code != code);
+}
+
+void CMenuShortCut::goToPage(int code) {
+    markMenuPage(code);
+    QWidget* target = pageForCode(code);
+    if (target && target->isVisible())
+        target->setFocus();
+    else
+        showPage(code);
 }
 
 void CMenuShortCut::menuSwitch(int buttonId) {
     const PageEntry* entry = pageByMenu(buttonId);
     const int code = entry ? entry->code : 0;
-    for (int id : kVisibleMenu)
+    for (int id : shownMenuStateButtons())
         enableControl(id, id != buttonId);
     if (!hub_.connected()) {
         hub_.showNotice(tr("Is Not Connected"));

@@ -5,6 +5,7 @@
 #include "ModuleSimProcess.h"
 #include "corvane/pages/SettingNames.h"
 #include "tests/corvane/shell/HubFixture.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QObject>
 
@@ -43,15 +44,6 @@ protected:
     }
 };
 
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
+using testsupport::PaintCounter;
 
 } // namespace corvane::test

@@ -1,26 +1,16 @@
 // A slow module does not freeze the window: the write runs off the UI thread, the window keeps
 // painting with a busy cursor, no second exchange starts, and closing ends it cleanly.
 #include "WalkFixture.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
 using namespace corvane;
 using namespace corvane::test;
+using testsupport::PaintCounter;
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class SlowExchangeTest : public WalkFixture {
 protected:
