@@ -1,10 +1,11 @@
 // The Firmware Download Manager (dialog 131): sends a printer firmware file unchanged over a
-// port of its own, with progress. Its texts are fixed English.
+// port of its own, with progress. Its texts are the string table's fixed English ones.
 #pragma once
 
 #include "dialog/DialogLayer.h"
 #include "halvery/commands/FirmwareDownload.h"
 #include "halvery/dialogs/FirmwareJob.h"
+#include "halvery/dialogs/StringTable.h"
 
 namespace halvery {
 namespace ui {
@@ -46,7 +47,7 @@ private:
     void onExit();
     void onProgress(int percent);
     void onFinished(FirmwareStatus status);
-    void setStatus(std::string_view text);
+    void setStatus(FirmwareText status);
 
     FirmwareDownload download_;
     FirmwareJob job_;

@@ -497,6 +497,10 @@ Vérifiez l&apos;imprimante.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 n’existe pas. Vérifiez le câble et le nom du port.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Impossible de lire l&apos;interface sans fil !</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Vérifiez l&apos;imprimante.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Impossible de lire l&apos;interface sans fil !</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Lire l&apos;état</translation>

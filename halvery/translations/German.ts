@@ -497,6 +497,10 @@ Bitte prüfen Sie den Drucker.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 existiert nicht. Prüfen Sie das Kabel und den Portnamen.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Bitte prüfen Sie den Drucker.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Status lesen</translation>

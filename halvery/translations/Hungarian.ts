@@ -497,6 +497,10 @@ Ellenőrizze a nyomtatót.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>A(z) %1 nem létezik. Ellenőrizze a kábelt és a port nevét.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>A rádiós interfész nem olvasható!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Ellenőrizze a nyomtatót.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>A rádiós interfész nem olvasható!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Állapot olvasása</translation>

@@ -497,6 +497,10 @@ Controllare la stampante.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 non esiste. Controlla il cavo e il nome della porta.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Controllare la stampante.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Leggi stato</translation>

@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1이(가) 없습니다. 케이블과 포트 이름을 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>RF 인터페이스를 읽지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>RF 인터페이스를 읽지 못했습니다!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>상태 읽기</translation>

@@ -497,6 +497,10 @@ Sprawdź drukarkę.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 nie istnieje. Sprawdź kabel i nazwę portu.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Nie można odczytać interfejsu radiowego!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Sprawdź drukarkę.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Nie można odczytać interfejsu radiowego!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Odczyt stanu</translation>

@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 не существует. Проверьте кабель и имя порта.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Не удалось прочитать радиоинтерфейс!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Не удалось прочитать радиоинтерфейс!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Чтение состояния</translation>

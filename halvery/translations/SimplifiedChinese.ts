@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 不存在。请检查电缆和端口名称。</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>无法读取无线接口！</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>无法读取无线接口！</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>读取状态</translation>

@@ -497,6 +497,10 @@ Compruebe la impresora.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 no existe. Compruebe el cable y el nombre del puerto.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Compruebe la impresora.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Leer estado</translation>

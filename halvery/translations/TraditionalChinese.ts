@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 不存在。請檢查纜線和連接埠名稱。</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>無法讀取無線介面！</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -1139,10 +1143,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>無法讀取無線介面！</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>讀取狀態</translation>

@@ -150,7 +150,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
         return Result::Success;
     }
     if (rc != Result::Success) {
-        cli.failMessage(halverycli::stringTableText(halverycli::Message::KeyCodesFailed));
+        cli.failMessage(halverycli::stringTableText(halvery::ui::Str::KeyCodesFailed));
         cli.fail("read key codes", rc);
     }
     return rc;
@@ -159,7 +159,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
 int checked(Cli& cli, const char* step, int rc) {
     if (rc == Result::Success)
         return halverycli::kExitOk;
-    cli.failMessage(halverycli::stringTableText(halverycli::Message::WriteDataFailed));
+    cli.failMessage(halverycli::stringTableText(halvery::ui::Str::WriteDataFailed));
     return cli.fail(step, rc);
 }
 
@@ -283,7 +283,7 @@ int runNv(Cli& cli, const std::vector<std::string>& args) {
     }
     if (action == "delete") {
         if (isShort)
-            return cli.failMessage(halverycli::stringTableText(halverycli::Message::NotSupported));
+            return cli.failMessage(halverycli::stringTableText(halvery::ui::Str::NotSupported));
         return checked(cli, "delete image", store.deleteImage(args[1]));
     }
     if (action == "delete-all")
