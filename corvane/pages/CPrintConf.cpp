@@ -3,6 +3,7 @@
 #include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/ReportList.h"
+#include "corvane/texts/Texts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -79,7 +80,7 @@ std::array<std::uint8_t, 6> macFromText(const QString& text) {
 CPrintConf::CPrintConf(const HubServices& services)
     : CSkinDialog(kTemplateId, nullptr, Frame::Caption), notices_(services.notices),
       session_(services.session), navigation_(services.navigation) {
-    setWindowTitle(tr(kCaption));
+    setWindowTitle(text(Text::PrintConfCaption));
     setAccessibleName(tr("Printer quick configuration"));
     setClientSize(460, 330);
     createControls();
@@ -161,7 +162,7 @@ void CPrintConf::onPortChanged() {
     if (value < 0 || value > kMaxPort) {
         port_ = kMaxPort;
         setControlText(IdPort, QString::number(kMaxPort));
-        notices_.showNotice(tr(kMaxPortNotice), control(IdPort));
+        notices_.showNotice(text(Text::MaxPortNumber), control(IdPort));
         return;
     }
     port_ = static_cast<int>(value);
@@ -172,7 +173,7 @@ void CPrintConf::onInactivityChanged() {
     if (value < 0 || value > kMaxInactivity) {
         inactivity_ = kMaxInactivity;
         setControlText(IdInactivity, QString::number(kMaxInactivity));
-        notices_.showNotice(tr(kMaxInactivityNotice), control(IdInactivity));
+        notices_.showNotice(text(Text::MaxInactivityTime), control(IdInactivity));
         return;
     }
     inactivity_ = static_cast<int>(value);
@@ -233,7 +234,7 @@ void CPrintConf::onConfigured(int result) {
     setEnabled(false);
     // Dismissing the notice gives the Printer Search and this dialog back; the dialog keeps
     // its values for another try.
-    notices_.showNotice(result != 0 ? tr(kSucceeded) : tr(kFailed));
+    notices_.showNotice(result != 0 ? text(Text::PrintConfSucceeded) : text(Text::PrintConfFailed));
 }
 
 void CPrintConf::onClose() {

@@ -23,7 +23,6 @@ class CPrintConf : public CSkinDialog {
 
 public:
     static constexpr int kTemplateId = 153;
-    static constexpr char kCaption[] = "Dialog";
     enum Id : int {
         IdMac = 1239,
         IdVersion = 1241,
@@ -43,11 +42,6 @@ public:
     static constexpr int kOn = 1;
     static constexpr int kMaxPort = 65535;
     static constexpr int kMaxInactivity = 3600;
-
-    static constexpr char kSucceeded[] = "Succeeded to a printer configuration !";
-    static constexpr char kFailed[] = "Failed to a printer configuration !";
-    static constexpr char kMaxPortNotice[] = "Maximum m_Tcp_port_num Time : 65535";
-    static constexpr char kMaxInactivityNotice[] = "Maximum Inactivity Time : 3600";
 
     explicit CPrintConf(const HubServices& services);
 

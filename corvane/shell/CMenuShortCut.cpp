@@ -5,6 +5,7 @@
 #include "corvane/shell/PageTable.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinButton.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QWindow>
@@ -18,26 +19,24 @@ namespace {
 // the page table.
 struct MenuButton {
     int id;
-    const char* text;
+    Text text;
     int y;
     int iconSlot;
     bool shown;
 };
 
 constexpr MenuButton kButtons[] = {
-    {MenuId::Connect, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Connect"), 45, 6, true},
-    {MenuId::System, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "System"), 90, 10, true},
-    {MenuId::Protocol, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Protocol"), 135, 6, true},
-    {MenuId::BssInfo, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "BSS Info"), 180, 12, true},
-    {MenuId::Network, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Network"), 225, 2, true},
-    {MenuId::Authentication, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Authentication"), 270, 13,
-     true},
-    {MenuId::Certificate, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Certificate"), 315, 11,
-     true},
-    {MenuId::Firmware, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Firmware"), 360, 9, true},
-    {MenuId::Download, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Download"), 405, 6, false},
-    {MenuId::Information, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Information"), 405, 2, true},
-    {MenuId::WlanTest, QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "WLAN Test"), 435, 9, false},
+    {MenuId::Connect, Text::MenuConnect, 45, 6, true},
+    {MenuId::System, Text::MenuSystem, 90, 10, true},
+    {MenuId::Protocol, Text::MenuProtocol, 135, 6, true},
+    {MenuId::BssInfo, Text::MenuBssInfo, 180, 12, true},
+    {MenuId::Network, Text::MenuNetwork, 225, 2, true},
+    {MenuId::Authentication, Text::MenuAuthentication, 270, 13, true},
+    {MenuId::Certificate, Text::MenuCertificate, 315, 11, true},
+    {MenuId::Firmware, Text::MenuFirmware, 360, 9, true},
+    {MenuId::Download, Text::MenuDownload, 405, 6, false},
+    {MenuId::Information, Text::MenuInformation, 405, 2, true},
+    {MenuId::WlanTest, Text::MenuWlanTest, 435, 9, false},
 };
 
 // The nine buttons that mark the current page.
@@ -87,7 +86,7 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 void CMenuShortCut::createButtons() {
     addControl<QGroupBox>(-1, tr("Menu"), {10, 20, 140, 460});
     for (const MenuButton& b : kButtons) {
-        auto* button = addControl<CSkinButton>(b.id, tr(b.text), {});
+        auto* button = addControl<CSkinButton>(b.id, text(b.text), {});
         button->setVisible(b.shown);
     }
     // Kept from the original window; it leads nowhere.
@@ -219,7 +218,7 @@ void CMenuShortCut::menuSwitch(int buttonId) {
     for (int id : kVisibleMenu)
         enableControl(id, id != buttonId);
     if (!hub_.connected()) {
-        hub_.showNotice(tr("Is Not Connected"));
+        hub_.showNotice(text(Text::IsNotConnected));
         hub_.setMenuEnabled(true);
         return;
     }

@@ -1,9 +1,11 @@
-// What corvane-cli's commands share: exit statuses, the notices the windows show for the same
-// results (a "\n" there is a line break here), and how a configuration read's result ends.
+// What corvane-cli's commands share: exit statuses, saying a notice (the window's text table's
+// English source; a "\n" there is a line break here), and how a configuration read's result
+// ends.
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SerialLink.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/io/OpenFailure.h"
 
 #include <iostream>
@@ -22,16 +24,12 @@ enum Exit {
     Interrupted = 130
 };
 
-namespace Notice {
-inline constexpr const char* notConnected = "Is not connected with the printer.";
-inline constexpr const char* portOpen = "Failed a port open!";
-inline constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
-inline constexpr const char* wrongPassword =
-    "Incorrect User password. \nPlease insert user password !";
-} // namespace Notice
-
 inline void say(std::string_view notice) {
     std::cerr << notice << "\n";
+}
+
+inline void say(corvane::Text notice) {
+    say(corvane::sourceText(notice));
 }
 
 // Why `link` did not open and what to do, when that is known.
@@ -45,7 +43,7 @@ inline void sayWhyPortDidNotOpen(const corvane::SerialLink& link) {
 
 // The port-open notice, with the reason on the next line.
 inline void sayPortOpenFailed(const corvane::SerialLink& link) {
-    say(Notice::portOpen);
+    say(corvane::Text::PortOpenFailed);
     sayWhyPortDidNotOpen(link);
 }
 
@@ -63,16 +61,8 @@ inline int readResultStatus(int result) {
     }
 }
 inline const char* readResultNotice(int result) {
-    switch (result) {
-    case corvane::kExchangeOk:
-        return "";
-    case corvane::kWrongUserId:
-        return Notice::wrongUser;
-    case corvane::kWrongPassword:
-        return Notice::wrongPassword;
-    default:
-        return Notice::notConnected;
-    }
+    return result == corvane::kExchangeOk ? ""
+                                          : corvane::sourceText(corvane::readFailureText(result));
 }
 
 // The exit status of a configuration read, with the notice of a failed one.
