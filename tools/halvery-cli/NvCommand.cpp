@@ -150,7 +150,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
         return Result::Success;
     }
     if (rc != Result::Success) {
-        cli.failMessage(halverycli::stringTableText(halvery::ui::Str::KeyCodesFailed));
+        cli.failMessage(halverycli::stringTableText(halvery::ui::Str::NvAddressFailed));
         cli.fail("read key codes", rc);
     }
     return rc;
