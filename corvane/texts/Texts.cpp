@@ -38,6 +38,7 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("Corvane", "Dialog"),
     QT_TRANSLATE_NOOP("Corvane", "Succeeded to a printer configuration !"),
     QT_TRANSLATE_NOOP("Corvane", "Failed to a printer configuration !"),
+    // setField words these four refusals itself for the command line; a test keeps them equal.
     QT_TRANSLATE_NOOP("Corvane", "Maximum m_Tcp_port_num Time : 65535"),
     QT_TRANSLATE_NOOP("Corvane", "Maximum Inactivity Time : 3600"),
     QT_TRANSLATE_NOOP("Corvane", "Maximum Channel Number : 14"),

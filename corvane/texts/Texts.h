@@ -1,8 +1,8 @@
 // Corvane's notices, menu captions and Result list rows, in one table for its windows and
-// corvane-cli: a window shows text(), the translation in the current language, and the command line
-// sourceText(), the English source text (a "\n" there is a line break). Every source text is marked
-// for lupdate (context "Corvane"), and results map to their notice here, so both say the same for
-// the same result.
+// corvane-cli: a window shows text(), the translation in the current language, and the command
+// line sourceText(), the English source text (a "\n" there is a line break). Every source text
+// is marked for lupdate (context "Corvane"), and results map to their notice here, so both say
+// the same for the same result.
 #pragma once
 
 #include "corvane/maintenance/AgingTest.h"
