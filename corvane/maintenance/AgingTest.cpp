@@ -1,8 +1,9 @@
 #include "corvane/maintenance/AgingTest.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <chrono>
 #include <cstdio>
 
@@ -85,18 +86,12 @@ void AgingTest::appendSeparator() const {
 }
 
 bool AgingTest::saveList(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    for (const AgingRow& row : rows()) {
-        const std::string line = std::to_string(row.number) + "\t\t" + row.txRx + "\t\t" +
-                                 row.sendTime + "\t\t" + row.responseTime + "\t\t" +
-                                 std::string(agingStatusText(row.status)) + "\n";
-        if (file.write(line.data(), static_cast<qint64>(line.size())) !=
-            static_cast<qint64>(line.size()))
-            return false;
-    }
-    return file.commit();
+    std::string list;
+    for (const AgingRow& row : rows())
+        list += std::to_string(row.number) + "\t\t" + row.txRx + "\t\t" + row.sendTime + "\t\t" +
+                row.responseTime + "\t\t" + std::string(agingStatusText(row.status)) + "\n";
+    return static_cast<bool>(
+        dialog::io::writeUserFile(QFile::encodeName(path).toStdString(), list));
 }
 
 void AgingTest::post(AgingUpdate::Kind kind, int rowIndex) {

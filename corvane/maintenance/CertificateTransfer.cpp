@@ -1,10 +1,11 @@
 #include "corvane/maintenance/CertificateTransfer.h"
 
-#include <QSaveFile>
+#include "dialog/io/UserFile.h"
+
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <fstream>
 
 namespace corvane {
 
@@ -15,14 +16,12 @@ using Clock = std::chrono::steady_clock;
 } // namespace
 
 CertificateFileCheck loadCertificateFile(const std::string& path, Bytes& certificate) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxCertificateSize);
+    if (file.status.error == dialog::io::FileError::TooLarge)
+        return CertificateFileCheck::TooLarge;
+    if (!file)
         return CertificateFileCheck::Unreadable;
-    Bytes content(kMaxCertificateSize + 1);
-    in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
-    if (in.bad())
-        return CertificateFileCheck::Unreadable;
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    Bytes content(file.bytes.begin(), file.bytes.end());
     const CertificateFileCheck check = checkCertificateBytes(content);
     if (check == CertificateFileCheck::Selected)
         certificate = std::move(content);
@@ -171,15 +170,16 @@ DownloadOutcome CertificateDownload::run(TcpLink& link, const QString& targetPat
     received_.store(0);
     // Written beside the target and renamed over it only once the whole bundle is here: a failed
     // download leaves an earlier file as it was.
-    QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly))
+    // A bundle carries the client's private key: readable by the owner only.
+    dialog::io::ReplacingFile file;
+    if (!file.open(QFile::encodeName(targetPath).toStdString(), dialog::io::FileAccess::OwnerOnly))
         return DownloadOutcome::CannotOpen;
     tcp_.store(&link);
     const auto finish = [&](DownloadOutcome outcome) {
         tcp_.store(nullptr);
         link.closeModule();
         if (outcome != DownloadOutcome::Completed)
-            file.cancelWriting();
+            file.discard();
         return outcome;
     };
     if (control_.aborted() || !link.connectModule())
@@ -215,13 +215,10 @@ DownloadOutcome CertificateDownload::run(TcpLink& link, const QString& targetPat
     }
     // The collected data without its last byte.
     const std::size_t keep = data.empty() ? 0 : data.size() - 1;
-    if (keep > 0 && file.write(reinterpret_cast<const char*>(data.data()),
-                               static_cast<qint64>(keep)) != static_cast<qint64>(keep))
+    if (keep > 0 && !file.write(std::string_view(reinterpret_cast<const char*>(data.data()), keep)))
         return finish(DownloadOutcome::CannotWrite);
     tcp_.store(nullptr);
     link.closeModule();
-    // A bundle carries the client's private key: readable by the owner only.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.commit())
         return DownloadOutcome::CannotWrite;
     return DownloadOutcome::Completed;

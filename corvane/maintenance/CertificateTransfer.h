@@ -16,8 +16,7 @@
 
 namespace corvane {
 
-// Reads at most one byte more than the largest certificate, so a huge pick is refused without
-// reading it whole, then runs the content checks.
+// Reads a regular file of at most the largest certificate's size, then runs the content checks.
 CertificateFileCheck loadCertificateFile(const std::string& path, Bytes& certificate);
 
 enum class UploadOutcome {

@@ -1,10 +1,11 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 namespace corvane {
 
@@ -21,17 +22,10 @@ Clock::time_point after(int ms) {
 FirmwareFileCheck loadFirmwareFile(const std::string& path, Bytes& image) {
     if (!firmwareNameAccepted(std::filesystem::path(path).filename().string()))
         return FirmwareFileCheck::InvalidName;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxFirmwareSize);
+    if (!file)
         return FirmwareFileCheck::Unreadable;
-    const std::streamoff length = in.tellg();
-    if (length < 0 || static_cast<std::uintmax_t>(length) > kMaxFirmwareSize)
-        return FirmwareFileCheck::Unreadable;
-    Bytes content(static_cast<std::size_t>(length));
-    in.seekg(0);
-    if (length > 0 && !in.read(reinterpret_cast<char*>(content.data()), length))
-        return FirmwareFileCheck::Unreadable;
-    image = std::move(content);
+    image.assign(file.bytes.begin(), file.bytes.end());
     return FirmwareFileCheck::Selected;
 }
 

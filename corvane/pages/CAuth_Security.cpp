@@ -1,7 +1,7 @@
 #include "corvane/pages/CAuth_Security.h"
 
-#include "corvane/protocol/PrivateFile.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/io/UserFile.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -419,19 +419,16 @@ void CAuth_Security::onSave() {
         notice(text(Text::CannotOpenFile));
         return;
     }
-    const PrivateFileResult written =
-        writePrivateFile(QFile::encodeName(path).toStdString(), collected.configText);
-    switch (written.status) {
-    case PrivateFileStatus::Written:
+    // The text carries the login password and the keys: owner-only.
+    const dialog::io::FileStatus written =
+        dialog::io::writeUserFile(QFile::encodeName(path).toStdString(), collected.configText,
+                                  dialog::io::FileAccess::OwnerOnly);
+    if (written)
         notice(text(Text::FileSaved));
-        break;
-    case PrivateFileStatus::CannotOpen:
-        notice(text(Text::CannotOpenFile));
-        break;
-    case PrivateFileStatus::CannotWrite:
+    else if (written.error == dialog::io::FileError::CannotWrite)
         notice(text(Text::FileSaveFailed));
-        break;
-    }
+    else
+        notice(text(Text::CannotOpenFile));
 }
 
 } // namespace corvane

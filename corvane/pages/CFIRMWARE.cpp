@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -106,13 +105,8 @@ void CFIRMWARE::selectFirmwareFile() {
     setControlText(IdPath, QDir::toNativeSeparators(imagePath_));
 
     Bytes image;
-    FirmwareFileCheck check = FirmwareFileCheck::Unreadable;
-    const QFileInfo info(imagePath_);
-    if (!firmwareNameAccepted(info.fileName().toStdString()))
-        check = FirmwareFileCheck::InvalidName;
-    // Only a plain file is read: a device or a pipe could block the window or never end.
-    else if (info.isFile())
-        check = loadFirmwareFile(QFile::encodeName(imagePath_).toStdString(), image);
+    const FirmwareFileCheck check =
+        loadFirmwareFile(QFile::encodeName(imagePath_).toStdString(), image);
     if (check == FirmwareFileCheck::Selected) {
         image_ = std::move(image);
         imageSelected_ = true;

@@ -1,5 +1,7 @@
 #include "corvane/shell/SecretStore.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,19 +54,6 @@ bool readAll(int fd, unsigned char* out, size_t n) {
             return false;
         out += got;
         n -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const unsigned char* data, size_t n) {
-    while (n > 0) {
-        const ssize_t put = ::write(fd, data, n);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        n -= static_cast<size_t>(put);
     }
     return true;
 }
@@ -147,23 +136,22 @@ bool SecretStore::writeSecretService(const Key& key) {
 }
 
 std::optional<SecretStore::Key> SecretStore::readKeyFile() const {
-    const QByteArray path = QFile::encodeName(keyFilePath());
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
+    // Only the owner's own file is a key: never one reached through a link.
+    constexpr auto kKeyBytes = static_cast<std::uint64_t>(kKeySize);
+    const dialog::io::OpenedFile file = dialog::io::openUserFile(
+        QFile::encodeName(keyFilePath()).toStdString(), kKeyBytes, dialog::io::FileLinks::Refuse);
     std::optional<Key> key;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_size == kKeySize) {
+    if (file && file.size == kKeyBytes && ::fstat(file.fd.get(), &st) == 0 &&
+        st.st_uid == ::geteuid()) {
         // A key file that others can read is tightened, not trusted less: the key is the same.
         if ((st.st_mode & 077) != 0)
-            ::fchmod(fd, S_IRUSR | S_IWUSR);
+            ::fchmod(file.fd.get(), S_IRUSR | S_IWUSR);
         Key k;
-        if (readAll(fd, k.data(), k.size()))
+        if (readAll(file.fd.get(), k.data(), k.size()))
             key = k;
         sodium_memzero(k.data(), k.size());
     }
-    ::close(fd);
     return key;
 }
 
@@ -173,19 +161,11 @@ bool SecretStore::writeKeyFile(const Key& key) const {
     if (!QDir().mkpath(dir))
         return false;
     ::chmod(QFile::encodeName(dir).constData(), S_IRWXU);
-    // Written beside the final name and renamed over it, so a crash never leaves half a key.
-    QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data()); // created 0600
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, key.data(), key.size()) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        ::unlink(temp.constData());
-    return ok;
+    // Replaced whole, so a crash never leaves half a key.
+    return static_cast<bool>(dialog::io::writeUserFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(reinterpret_cast<const char*>(key.data()), key.size()),
+        dialog::io::FileAccess::OwnerOnly));
 }
 
 std::optional<SecretStore::Key> SecretStore::key(bool create) {

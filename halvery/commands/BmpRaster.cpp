@@ -1,7 +1,8 @@
 #include "halvery/commands/BmpRaster.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <limits>
@@ -115,14 +116,23 @@ BmpImage loadFrom(QImageReader& reader) {
     return result;
 }
 
-// A path the user picked: a regular file (or a link to one), or why not. A FIFO or a device
-// would block or never end, so it is refused before it is opened.
-PictureError checkPath(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return PictureError::CannotOpen;
-    if (!info.isFile())
+// Opens a picture the user picked into `file`, or says why not.
+PictureError openPicture(const QString& path, QFile& file) {
+    dialog::io::OpenedFile opened =
+        dialog::io::openUserFile(QFile::encodeName(path).toStdString(), kMaxBmpFileSize);
+    switch (opened.status.error) {
+    case dialog::io::FileError::None:
+        break;
+    case dialog::io::FileError::NotRegular:
         return PictureError::NotRegularFile;
+    case dialog::io::FileError::TooLarge:
+        return PictureError::Unreadable;
+    default:
+        return PictureError::CannotOpen;
+    }
+    if (!file.open(opened.fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return PictureError::CannotOpen;
+    (void)opened.fd.release(); // the file closes it now
     return PictureError::None;
 }
 
@@ -170,13 +180,9 @@ BmpSize readBmpSize(QIODevice& device) {
 
 BmpSize readBmpSize(const QString& path) {
     BmpSize result;
-    if (const PictureError error = checkPath(path); error != PictureError::None) {
+    QFile file;
+    if (const PictureError error = openPicture(path, file); error != PictureError::None) {
         result.problem = problem(error);
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = problem(PictureError::CannotOpen);
         return result;
     }
     return readBmpSize(file);
@@ -189,13 +195,9 @@ BmpImage loadBmp(QIODevice& device) {
 
 BmpImage loadBmp(const QString& path) {
     BmpImage result;
-    if (const PictureError error = checkPath(path); error != PictureError::None) {
+    QFile file;
+    if (const PictureError error = openPicture(path, file); error != PictureError::None) {
         result.problem = problem(error);
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = problem(PictureError::CannotOpen);
         return result;
     }
     return loadBmp(file);

@@ -47,6 +47,8 @@ inline constexpr int kWhiteThreshold = 225;
 // take more than 128 MiB, and no printer holds anything near it.
 inline constexpr std::int64_t kMaxBmpPixels = 32LL * 1024 * 1024;
 inline constexpr int kMaxBmpSide = 16384; // Qt's BMP reader takes no more
+// Room for the largest picture taken at 32 bits a dot, with its headers, palette and padding.
+inline constexpr std::uint64_t kMaxBmpFileSize = kMaxBmpPixels * 4 + (1 << 20);
 
 // Why a picture cannot be used. The dialogs and the command line turn these into texts.
 enum class PictureError {

@@ -1,9 +1,8 @@
 #include "halvery/commands/FirmwareDownload.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace halvery {
 
@@ -14,34 +13,11 @@ void FirmwareDownload::setPortSettings(const std::string& name, const LineSettin
 
 FirmwareStatus FirmwareDownload::loadFile(const std::string& path) {
     release();
-    // Anything but a regular file (a FIFO, a device) is refused before it is opened: opening
-    // one could block or touch the device. The open itself does not wait either, in case the
-    // path was changed in between, and what was opened is checked again below.
-    struct stat before {};
-    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode))
+    dialog::io::FileBytes file =
+        dialog::io::readUserFile(path, static_cast<std::uint64_t>(kFirmwareMaxFileSize));
+    if (!file)
         return status_ = FirmwareStatus::FileOpenError;
-    // Read only: the file is never changed, so a read-only firmware file is fine.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > kFirmwareMaxFileSize) {
-        if (fd >= 0)
-            ::close(fd);
-        return status_ = FirmwareStatus::FileOpenError;
-    }
-    data_.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < data_.size()) {
-        const ssize_t n = ::read(fd, data_.data() + got, data_.size() - got);
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != data_.size()) {
-        release();
-        return status_ = FirmwareStatus::FileOpenError;
-    }
+    data_ = std::move(file.bytes);
     return status_ = FirmwareStatus::Loaded;
 }
 

@@ -1,5 +1,7 @@
 #include "halvery/commands/NvImageStore.h"
 
+#include "dialog/io/UserFile.h"
+
 #include <QSettings>
 #include <QString>
 #include <algorithm>
@@ -258,23 +260,17 @@ int NvImageStore::printAll() {
 }
 
 int NvImageStore::saveAsFile(const std::string& path) const {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const auto text = [](const Bytes& bytes) {
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    dialog::io::ReplacingFile file;
+    if (!file.open(path))
         return 0;
-    bool ok = true;
-    if (shortFamily()) {
-        const Bytes header = downloadHeader(downloads.size(), downloadTotal());
-        ok = std::fwrite(header.data(), 1, header.size(), file) == header.size();
-    }
-    for (const NvImageData& d : downloads) {
-        if (!ok)
-            break;
-        ok = std::fwrite(d.bytes.data(), 1, d.bytes.size(), file) == d.bytes.size();
-    }
-    // A full disk shows only when the file is flushed.
-    if (std::fclose(file) != 0)
-        ok = false;
-    return ok ? 1 : 0;
+    if (shortFamily())
+        file.write(text(downloadHeader(downloads.size(), downloadTotal())));
+    for (const NvImageData& d : downloads)
+        file.write(text(d.bytes));
+    return file.commit() ? 1 : 0;
 }
 
 int downloadAdvance(std::size_t recordLength, std::uint32_t total) {

@@ -82,8 +82,8 @@ public:
     int printImageShort(int index);
     int printAll();
 
-    // Writes exactly what a download would send. 1 on success, 0 when the file cannot be
-    // written.
+    // Writes exactly what a download would send, replacing `path` whole (a link there is
+    // replaced, not followed). 1 on success, 0 when the file cannot be written.
     int saveAsFile(const std::string& path) const;
 
     // The remembered picture count of the short family (settings group "NV", value "Count").

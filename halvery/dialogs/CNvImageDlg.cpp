@@ -14,10 +14,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <set>
 
 namespace halvery {
@@ -214,10 +212,8 @@ bool CNvImageDlg::addPicture(const std::string& path, int brightness, bool quiet
             message(text(Text::ListFull), QMessageBox::Warning);
         return false;
     }
-    // A FIFO or a device is refused before anything opens it.
-    std::optional<NvImageEntry> entry;
-    if (QFileInfo(QString::fromStdString(path)).isFile())
-        entry = store_.createEntry(static_cast<int>(store_.images.size()) + 1, path, brightness);
+    const std::optional<NvImageEntry> entry =
+        store_.createEntry(static_cast<int>(store_.images.size()) + 1, path, brightness);
     if (!entry) {
         // Missing pictures of the stored list go without a word.
         if (!quiet)
@@ -440,8 +436,7 @@ bool CNvImageDlg::prepareAll(const std::vector<std::string>& manualInUse,
         if (!ok) {
             store_.clearDownloads();
             // The picture may have changed or gone since it was added.
-            const bool readable = QFileInfo(QString::fromStdString(entry.path)).isFile() &&
-                                  readBmpSize(QString::fromStdString(entry.path)).ok();
+            const bool readable = readBmpSize(QString::fromStdString(entry.path)).ok();
             message(readable ? text(Text::PictureTooLarge) : text(Text::LoadFailed));
             return false;
         }
@@ -487,28 +482,7 @@ void CNvImageDlg::onSaveAs() {
     if (!prepareAll({}, &savedKeys_))
         return;
 
-    // Written beside the target and renamed over it, so that a failed write leaves any older
-    // file whole.
-    const QFileInfo info(target);
-    bool ok = false;
-    {
-        QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                            QStringLiteral(".XXXXXX"));
-        if (temp.open()) {
-            const QString tempPath = temp.fileName();
-            temp.close();
-            const QFileDevice::Permissions permissions =
-                info.exists() ? QFile::permissions(target)
-                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
-            if (store_.saveAsFile(tempPath.toStdString()) == 1) {
-                QFile::setPermissions(tempPath, permissions);
-                std::error_code error;
-                std::filesystem::rename(tempPath.toStdString(), target.toStdString(), error);
-                ok = !error;
-            }
-        }
-    }
+    const bool ok = store_.saveAsFile(QFile::encodeName(target).toStdString()) == 1;
     store_.clearDownloads();
     message(ok ? text(Text::Saved) : text(Text::SaveFailed), QMessageBox::Warning);
 }

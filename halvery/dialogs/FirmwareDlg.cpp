@@ -4,7 +4,7 @@
 #include "halvery/dialogs/StringTable.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,11 +24,6 @@ QString text(FirmwareText id) {
 }
 
 } // namespace
-
-bool isRegularFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
-}
 
 CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
     : dlg::CDialog(131, parent), job_(this) {
@@ -98,8 +93,7 @@ void CFirmwareDlg::onStartDownload() {
         return;
     filePath_ = path;
     setStatus(FirmwareText::Ready);
-    if (!isRegularFile(path) ||
-        download_.loadFile(QFile::encodeName(path).toStdString()) != FirmwareStatus::Loaded) {
+    if (download_.loadFile(QFile::encodeName(path).toStdString()) != FirmwareStatus::Loaded) {
         messageBox(this, text(FirmwareText::FileOpenError), text(FirmwareText::MessageCaption),
                    QMessageBox::Warning);
         return;

@@ -20,10 +20,6 @@ struct PortSettings {
     int flow = 0;
 };
 
-// True when `path` names a regular file (after links); FIFOs, devices and folders are not
-// opened at all, so nothing can block on them.
-bool isRegularFile(const QString& path);
-
 class CFirmwareDlg : public dlg::CDialog {
     Q_OBJECT
 

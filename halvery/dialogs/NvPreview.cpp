@@ -3,7 +3,6 @@
 #include "halvery/commands/BmpRaster.h"
 #include "halvery/commands/NvRecords.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -15,9 +14,6 @@ bool NvPreview::load(const QString& path) {
     if (path == path_ && !picture_.isNull())
         return true;
     clear();
-    // A FIFO or a device would block the read, or never end it.
-    if (!QFileInfo(path).isFile())
-        return false;
     const BmpImage image = loadBmp(path);
     if (!image.ok() || image.image.isNull())
         return false;

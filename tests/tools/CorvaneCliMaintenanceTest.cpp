@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -257,4 +258,167 @@ TEST_F(CliMaintenance, AgingRowsAndCountersAsJson) {
     };
     for (const auto& argv : bad)
         EXPECT_EQ(e2e::run(argv).status, 2) << argv.back();
+}
+
+namespace {
+
+// Each command may wait this long; one that blocks on a FIFO is killed and fails.
+constexpr std::chrono::seconds kNoHang{5};
+
+bool isRegular(const std::string& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+// Every file a command reads is refused at once with the command's own notice when it is a
+// FIFO, a folder or (where nothing can come of it) empty.
+TEST_F(CliMaintenance, FilesReadAreRegularFilesOnly) {
+    startSim();
+    const std::string fifo = path("WLAN_Mfifo.bin"), folder = path("WLAN_Mfolder.bin");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string empty = write("empty", "");
+    const std::string hosts = write("hosts", address_ + "\n");
+    const auto fleet = [&](std::vector<std::string> rest) {
+        std::vector<std::string> argv{kCli,          "--user", "admin", "--password-file",
+                                      passwordFile_, "fleet"};
+        argv.insert(argv.end(), rest.begin(), rest.end());
+        return argv;
+    };
+    struct Case {
+        std::vector<std::string> argv;
+        std::string message;
+    };
+    std::vector<Case> cases;
+    for (const std::string& file : {fifo, folder}) {
+        cases.push_back(
+            {cli(false, {"firmware", file}), "The firmware was not selected or invalid file."});
+        cases.push_back(
+            {cli(false, {"cert-upload", "ca", file}), "Error certificate file to read."});
+        cases.push_back({cli(false, {"write", "--from", file}), "write: cannot open " + file});
+        cases.push_back(
+            {fleet({"--hosts", file, "--set", "printerName=x"}), "fleet: cannot open " + file});
+        cases.push_back(
+            {fleet({"--hosts", hosts, "--set", "printerName=x", "--report", file, "--resume"}),
+             "fleet: cannot open " + file});
+        cases.push_back({fleet({"--hosts", hosts, "--from", file}), "fleet: cannot open " + file});
+        cases.push_back({fleet({"--hosts", hosts, "--firmware", file}),
+                         "The firmware was not selected or invalid file."});
+    }
+    cases.push_back({cli(false, {"cert-upload", "ca", empty}), "Invalid certificate file."});
+    cases.push_back({cli(false, {"write", "--from", empty}), empty + " is not a JSON object"});
+    cases.push_back({fleet({"--hosts", empty, "--set", "printerName=x"}), "lists no address"});
+    cases.push_back(
+        {fleet({"--hosts", hosts, "--set", "printerName=x", "--report", empty, "--resume"}),
+         empty + " is not a fleet report"});
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv, {}, kNoHang);
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// Every file a command keeps replaces a symbolic link at its name, dangling or not, and never
+// writes through it; a FIFO or a folder there is refused.
+TEST_F(CliMaintenance, FilesWrittenReplaceALinkAndNeverFollowIt) {
+    write("bundle.p12", bytesOfSize(3000, 9));
+    startSim({"--cert-bundle", path("bundle.p12")});
+    const std::string fifo = path("fifo"), folder = path("folder");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string hosts = write("hosts", address_ + "\n");
+    const std::string image = write("WLAN_Mimage.bin", bytesOfSize(100, 4));
+    using Command = std::function<std::vector<std::string>(const std::string& target)>;
+    struct Writer {
+        const char* name;
+        Command argv;
+        int refusedStatus; // for a FIFO or a folder there, with this notice
+        const char* refused = "cannot write";
+    };
+    const Writer writers[] = {
+        {"read --text",
+         [&](const std::string& t) {
+             return cli(false, {"read", "--text", t});
+         },
+         1},
+        {"write --backup",
+         [&](const std::string& t) {
+             return cli(false, {"write", "--set", "printerName=Kept", "--backup", t});
+         },
+         1},
+        {"firmware --backup",
+         [&](const std::string& t) {
+             return cli(false, {"firmware", image, "--backup", t});
+         },
+         1},
+        {"cert-download --force",
+         [&](const std::string& t) {
+             return std::vector<std::string>{kCli, "--host", address_, "cert-download",
+                                             t,    "--force"};
+         },
+         1, "Can't open file to save!"},
+        {"aging --save",
+         [&](const std::string& t) {
+             return std::vector<std::string>{kCli,     "--host", address_,  "aging", "--size", "2",
+                                             "--mode", "rx",     "--count", "1",     "--save", t};
+         },
+         1},
+        {"fleet --report",
+         [&](const std::string& t) {
+             return std::vector<std::string>{
+                 kCli,      "--user", "admin", "--password-file",   passwordFile_, "fleet",
+                 "--hosts", hosts,    "--set", "printerName=Fleet", "--report",    t};
+         },
+         0},
+    };
+    int n = 0;
+    for (const Writer& w : writers) {
+        const std::string victim = write("victim" + std::to_string(n), "keep");
+        const std::string absent = path("absent" + std::to_string(n));
+        const std::string linked = path("linked" + std::to_string(n));
+        const std::string dangling = path("dangling" + std::to_string(n));
+        ++n;
+        ASSERT_EQ(::symlink(victim.c_str(), linked.c_str()), 0);
+        ASSERT_EQ(::symlink(absent.c_str(), dangling.c_str()), 0);
+        for (const std::string& target : {linked, dangling}) {
+            const e2e::Run r = e2e::run(w.argv(target), {}, kNoHang);
+            EXPECT_EQ(r.status, 0) << w.name << " " << target << "\n" << r.err;
+            EXPECT_TRUE(isRegular(target)) << w.name << " " << target;
+            EXPECT_GT(e2e::slurp(target).size(), 0u) << w.name << " " << target;
+        }
+        EXPECT_EQ(e2e::slurp(victim), "keep") << w.name;
+        EXPECT_EQ(::access(absent.c_str(), F_OK), -1) << w.name;
+        for (const std::string& target : {fifo, folder}) {
+            const e2e::Run r = e2e::run(w.argv(target), {}, kNoHang);
+            EXPECT_EQ(r.status, w.refusedStatus) << w.name << " " << target << "\n" << r.err;
+            EXPECT_NE(r.err.find(w.refused), std::string::npos) << w.name << "\n" << r.err;
+        }
+        struct stat st {};
+        EXPECT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << w.name;
+    }
+}
+
+// A link at the name counts as a file there, even one that leads nowhere: without --force
+// nothing is downloaded and nothing is created at the link's target.
+TEST_F(CliMaintenance, DownloadCountsAnyLinkAsAnExistingFile) {
+    write("bundle.p12", bytesOfSize(3000, 9));
+    startSim({"--cert-bundle", path("bundle.p12")});
+    const std::string victim = write("victim", "keep"), absent = path("absent");
+    const std::string linked = path("linked.p12"), dangling = path("dangling.p12");
+    ASSERT_EQ(::symlink(victim.c_str(), linked.c_str()), 0);
+    ASSERT_EQ(::symlink(absent.c_str(), dangling.c_str()), 0);
+    for (const std::string& target : {linked, dangling}) {
+        const e2e::Run r =
+            e2e::run({kCli, "--host", address_, "cert-download", target}, {}, kNoHang);
+        EXPECT_EQ(r.status, 2) << target << "\n" << r.err;
+        EXPECT_NE(r.err.find(target + " exists; --force replaces it"), std::string::npos) << r.err;
+        struct stat st {};
+        ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << target;
+    }
+    EXPECT_EQ(e2e::slurp(victim), "keep");
+    EXPECT_EQ(::access(absent.c_str(), F_OK), -1);
 }

@@ -35,8 +35,11 @@ inline std::string tempPath(const std::string& name) {
     return "/tmp/corvane-e2e-" + std::to_string(::getpid()) + "-" + name;
 }
 
-// Runs a program to its end; `input` goes to its standard input.
-inline Run run(const std::vector<std::string>& argv, const std::string& input = {}) {
+// Runs a program to its end; `input` goes to its standard input. With a `limit`, a program
+// still running then is killed and its status is 128 + SIGKILL, so a program that waits for
+// ever fails its test instead of hanging the suite.
+inline Run run(const std::vector<std::string>& argv, const std::string& input = {},
+               std::chrono::milliseconds limit = std::chrono::milliseconds(0)) {
     const std::string outPath = tempPath("out"), errPath = tempPath("err"), inPath = tempPath("in");
     {
         std::ofstream in(inPath, std::ios::binary);
@@ -57,7 +60,19 @@ inline Run run(const std::vector<std::string>& argv, const std::string& input = 
     Run result;
     if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        if (limit.count() > 0) {
+            const auto deadline = std::chrono::steady_clock::now() + limit;
+            for (;;) {
+                const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+                if (ended == pid || (ended < 0 && errno != EINTR))
+                    break;
+                if (std::chrono::steady_clock::now() >= deadline)
+                    ::kill(pid, SIGKILL);
+                ::usleep(10 * 1000);
+            }
+        } else {
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }

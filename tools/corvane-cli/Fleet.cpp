@@ -1,6 +1,6 @@
 #include "tools/corvane-cli/Fleet.h"
 
-#include "corvane/protocol/PrivateFile.h"
+#include "dialog/io/UserFile.h"
 #include "tools/corvane-cli/CliCommon.h"
 
 #include <QDateTime>
@@ -50,20 +50,21 @@ const char* statusOf(int exit) {
 
 bool loadFleetReport(const std::string& path, std::map<std::string, QJsonObject>& entries,
                      std::string& why) {
-    constexpr qint64 kMaxReport = 16 << 20;
+    constexpr std::uint64_t kMaxReport = 16 << 20;
     entries.clear();
-    QFile file(qs(path));
-    if (!file.exists())
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxReport);
+    // No report yet (or a link to none, which the first save replaces): nothing to resume.
+    if (file.status.error == dialog::io::FileError::Missing)
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = "cannot open " + path;
-        return false;
-    }
-    const QByteArray bytes = file.read(kMaxReport + 1);
-    if (bytes.size() > kMaxReport) {
+    if (file.status.error == dialog::io::FileError::TooLarge) {
         why = path + " is too large for a report";
         return false;
     }
+    if (!file) {
+        why = "cannot open " + path;
+        return false;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
@@ -223,12 +224,13 @@ void FleetRun::writeReport() {
             return;
         json = QJsonDocument(documentLocked()).toJson(QJsonDocument::Indented);
     }
-    if (const PrivateFileResult saved =
-            writePrivateFile(plan_.reportPath, std::string_view(json.constData(), json.size()));
+    if (const dialog::io::FileStatus saved = dialog::io::writeUserFile(
+            plan_.reportPath, std::string_view(json.constData(), json.size()),
+            dialog::io::FileAccess::OwnerOnly);
         !saved) {
         if (progress_)
             progress_("fleet: cannot write " + plan_.reportPath + ": " +
-                      std::strerror(saved.error));
+                      std::strerror(saved.errnum));
         return;
     }
     savedVersion_ = std::max<std::uint64_t>(version, 1);

@@ -5,12 +5,12 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ModuleLink.h"
+#include "dialog/io/UserFile.h"
 #include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/InterruptWatcher.h"
 #include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -188,7 +188,7 @@ int commandCertDownload(const ModuleTarget& target, const std::vector<std::strin
     if (!target.host)
         return usage("cert-download runs over TCP only: give --host ADDR");
     const QString path = QString::fromStdString(file);
-    if (QFileInfo::exists(path) && !force)
+    if (dialog::io::userFileExists(file) && !force)
         return usage("cert-download: " + file + " exists; --force replaces it");
 
     CertificateDownload download;

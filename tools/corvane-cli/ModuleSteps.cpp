@@ -2,12 +2,11 @@
 
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/Discovery.h"
-#include "corvane/protocol/PrivateFile.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "dialog/io/UserFile.h"
 #include "tools/corvane-cli/CliCommon.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 #include <cmath>
@@ -63,21 +62,22 @@ std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonVa
 } // namespace
 
 JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why) {
-    constexpr qint64 kMaxJson = 1 << 20;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    constexpr std::uint64_t kMaxJson = 1 << 20;
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxJson);
+    switch (file.status.error) {
+    case dialog::io::FileError::None:
+        break;
+    case dialog::io::FileError::TooLarge:
+        why = path + " is too large (more than 1 MiB)";
+        return JsonChanges::FileRefused;
+    case dialog::io::FileError::Unreadable:
+        why = "cannot read " + path + ": " + std::strerror(file.status.errnum);
+        return JsonChanges::FileRefused;
+    default:
         why = "cannot open " + path;
         return JsonChanges::FileRefused;
     }
-    const QByteArray bytes = file.read(kMaxJson + 1);
-    if (file.error() != QFileDevice::NoError) {
-        why = "cannot read " + path + ": " + file.errorString().toStdString();
-        return JsonChanges::FileRefused;
-    }
-    if (bytes.size() > kMaxJson) {
-        why = path + " is too large (more than 1 MiB)";
-        return JsonChanges::FileRefused;
-    }
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
@@ -154,10 +154,11 @@ QJsonObject recordJson(const ModuleInfo& info, const ModuleConfig& config, bool 
 StepResult saveBackup(const std::string& path, const ModuleInfo& info, const ModuleConfig& config) {
     const QByteArray json =
         QJsonDocument(recordJson(info, config, true)).toJson(QJsonDocument::Indented);
-    if (const PrivateFileResult saved =
-            writePrivateFile(path, std::string_view(json.constData(), json.size()));
+    if (const dialog::io::FileStatus saved =
+            dialog::io::writeUserFile(path, std::string_view(json.constData(), json.size()),
+                                      dialog::io::FileAccess::OwnerOnly);
         !saved)
-        return {Failure, "cannot write " + path + ": " + std::strerror(saved.error)};
+        return {Failure, "cannot write " + path + ": " + std::strerror(saved.errnum)};
     return {};
 }
 

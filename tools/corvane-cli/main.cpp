@@ -8,8 +8,8 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
-#include "corvane/protocol/PrivateFile.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "dialog/io/UserFile.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/Fleet.h"
@@ -19,7 +19,6 @@
 
 #include <ProjectVersion.h>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -254,10 +253,11 @@ int commandRead(const Options& options) {
 
     if (writeText) {
         // The text holds the record's secrets as the Save button writes them: owner-only.
-        if (const PrivateFileResult saved = writePrivateFile(textFile, renderConfigText(config));
+        if (const dialog::io::FileStatus saved = dialog::io::writeUserFile(
+                textFile, renderConfigText(config), dialog::io::FileAccess::OwnerOnly);
             !saved) {
             std::cerr << "corvane-cli: cannot write " << textFile << ": "
-                      << std::strerror(saved.error) << "\n";
+                      << std::strerror(saved.errnum) << "\n";
             return Failure;
         }
     }
@@ -629,13 +629,13 @@ int commandSetPrinter(const Options& options) {
 
 // One address a line; blank lines and lines starting with '#' are skipped.
 int readHostsFile(const std::string& path, std::vector<FleetModule>& modules) {
-    constexpr qint64 kMaxHostsFile = 1 << 20;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return usage("fleet: cannot open " + path);
-    const QByteArray bytes = file.read(kMaxHostsFile + 1);
-    if (bytes.size() > kMaxHostsFile)
+    constexpr std::uint64_t kMaxHostsFile = 1 << 20;
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxHostsFile);
+    if (file.status.error == dialog::io::FileError::TooLarge)
         return usage("fleet: " + path + " is too large for a list of addresses");
+    if (!file)
+        return usage("fleet: cannot open " + path);
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     std::set<std::uint32_t> seen;
     int number = 0;
     for (const QByteArray& raw : bytes.split('\n')) {

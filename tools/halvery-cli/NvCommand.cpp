@@ -184,7 +184,7 @@ int download(Cli& cli, NvImageStore& store, const PictureList& list) {
         if (checked(cli, "send image", store.sendImage(record)) != 0)
             return halverycli::kExitFailure;
         sent += record.length();
-        cli.progress(record.name + " Downloading...",
+        cli.progress(record.name + halverycli::stringTableText(halvery::ui::Str::Downloading),
                      static_cast<int>(sent * 100 / std::max<std::uint32_t>(total, 1)));
     }
     cli.field(QStringLiteral("downloaded"), static_cast<qint64>(store.downloads.size()));

@@ -1,11 +1,11 @@
 #include "tools/module-sim/MaintenanceSim.h"
 
 #include "corvane/protocol/SerialLink.h"
+#include "dialog/io/UserFile.h"
 #include "tools/module-sim/ModuleSimulator.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace modulesim {
 
@@ -44,18 +44,11 @@ Bytes rawAnswer(const IfTag& tag) {
     return raw;
 }
 
+// Whole or not at all, so a test never reads half an image.
 void writeFile(const std::string& path, const Bytes& bytes) {
-    if (path.empty())
-        return;
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return;
-    }
-    std::rename(temporary.c_str(), path.c_str());
+    if (!path.empty())
+        (void)dialog::io::writeUserFile(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 const char* certificateFileName(int kind) {
@@ -109,15 +102,10 @@ bool applyMaintenanceFault(const std::string& name, const std::string& value, Fa
 }
 
 bool loadBundleFile(const std::string& path, Bytes& bundle) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, 1 << 20);
+    if (!file)
         return false;
-    Bytes content(1 << 20);
-    in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
-    if (in.bad())
-        return false;
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    bundle = std::move(content);
+    bundle.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }
 

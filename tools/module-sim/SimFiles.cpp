@@ -1,8 +1,8 @@
 #include "tools/module-sim/SimFiles.h"
 
 #include "corvane/protocol/ConfigFields.h"
+#include "dialog/io/UserFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,15 +28,25 @@ bool parseMac(const QString& text, std::array<std::uint8_t, 6>& mac) {
     return true;
 }
 
-bool readJson(const std::string& path, QJsonDocument& document, QByteArray& raw,
-              std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+// Files are small; refuse anything that is plainly not one of ours.
+constexpr std::uint64_t kMaxSimFile = 1 << 20;
+
+bool readFile(const std::string& path, QByteArray& raw, std::string& error) {
+    const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxSimFile);
+    if (file.status.error == dialog::io::FileError::TooLarge) {
+        error = path + " is too large";
+        return false;
+    }
+    if (!file) {
         error = "cannot open " + path;
         return false;
     }
-    // Files are small; refuse anything that is plainly not one of ours.
-    raw = file.read(1 << 20);
+    raw = QByteArray::fromStdString(file.bytes);
+    return true;
+}
+
+bool parseJson(const std::string& path, const QByteArray& raw, QJsonDocument& document,
+               std::string& error) {
     QJsonParseError parseError{};
     document = QJsonDocument::fromJson(raw, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -49,7 +59,7 @@ bool readJson(const std::string& path, QJsonDocument& document, QByteArray& raw,
 bool readJsonArray(const std::string& path, QJsonArray& array, std::string& error) {
     QJsonDocument document;
     QByteArray raw;
-    if (!readJson(path, document, raw, error))
+    if (!readFile(path, raw, error) || !parseJson(path, raw, document, error))
         return false;
     if (!document.isArray()) {
         error = path + ": expected a JSON array";
@@ -63,17 +73,17 @@ bool readJsonArray(const std::string& path, QJsonArray& array, std::string& erro
 
 bool loadRecordFile(const std::string& path, ModuleConfig& config, ModuleInfo& info,
                     std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::ReadOnly) && file.size() == static_cast<qint64>(kModuleConfigSize)) {
-        const QByteArray raw = file.readAll();
+    QByteArray raw;
+    if (!readFile(path, raw, error))
+        return false;
+    if (raw.size() == static_cast<qsizetype>(kModuleConfigSize)) {
         return decodeModuleConfigPayload(
             ByteSpan(reinterpret_cast<const std::uint8_t*>(raw.constData()),
                      static_cast<std::size_t>(raw.size())),
             config);
     }
     QJsonDocument document;
-    QByteArray raw;
-    if (!readJson(path, document, raw, error))
+    if (!parseJson(path, raw, document, error))
         return false;
     if (!document.isObject()) {
         error = path + ": expected a JSON object";

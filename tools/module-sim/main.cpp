@@ -1,5 +1,6 @@
 // module-sim: a simulated WLAN module for Corvane and corvane-cli. See README.md.
 #include "corvane/protocol/BssScan.h"
+#include "dialog/io/UserFile.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/module-sim/ModuleSimulator.h"
 #include "tools/module-sim/SimFiles.h"
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -330,11 +330,10 @@ int main(int argc, char** argv) {
     if (userId)
         config.userId = *userId;
     if (!passwordFile.empty()) {
-        std::ifstream in(passwordFile);
-        std::string password;
-        if (!in || !std::getline(in, password))
+        const dialog::io::FileBytes file = dialog::io::readUserFile(passwordFile, 4096);
+        if (!file || file.bytes.empty())
             return std::cerr << "module-sim: cannot read " << passwordFile << "\n", 2;
-        config.userPassword = password;
+        config.userPassword = file.bytes.substr(0, file.bytes.find('\n'));
     }
     const bool bssFromFile = bssFile.has_value();
     if (bssFromFile && !loadBssFile(*bssFile, bssEntries, error))

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -96,6 +97,20 @@ TEST_F(SecretStoreTest, KeyFileIsTheOwnersOnlyAndSurvivesARestart) {
     EXPECT_EQ(unprotectSecret(stored), QStringLiteral("keep me"));
     ASSERT_EQ(::stat(QFile::encodeName(keyPath).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // The same key reached through a link is not the owner's key file: it is not trusted, and
+    // a new key replaces the link rather than writing through it.
+    const QString moved = dir.filePath(QStringLiteral("moved.key"));
+    ASSERT_TRUE(QFile::rename(keyPath, moved));
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(moved).constData(), QFile::encodeName(keyPath).constData()), 0);
+    SecretStore::instance().configure({keyPath, false, 500});
+    EXPECT_TRUE(unprotectSecret(stored).isEmpty());
+    ASSERT_FALSE(protectSecret(QStringLiteral("new key")).isEmpty());
+    ASSERT_EQ(::lstat(QFile::encodeName(keyPath).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    SecretStore::instance().configure({moved, false, 500});
+    EXPECT_EQ(unprotectSecret(stored), QStringLiteral("keep me"));
 }
 
 TEST_F(SecretStoreTest, LostOrBrokenKeyMakesOldValuesEmptyAndNewOnesWork) {

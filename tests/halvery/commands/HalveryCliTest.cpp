@@ -33,14 +33,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(dataHome_.isValid()); }
 
     // Runs halvery-cli with its data folder (and so its communication log) in a temporary place.
-    CliRun run(const QStringList& args) {
+    // One still running after `limitMs` is killed and fails its test (exit code -1).
+    CliRun run(const QStringList& args, int limitMs = 60000) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(HALVERY_CLI_PATH), args);
         CliRun result;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(limitMs)) {
             process.kill();
             process.waitForFinished();
             return result;
@@ -303,4 +304,47 @@ TEST_F(HalveryCli, DamagedPicturesAndSpecialFilesAreRefused) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains(QStringLiteral("Error : File Open Error!")))
         << result.err.toStdString();
+}
+
+// The print file replaces a symbolic link at its name, dangling or not, and never writes
+// through it; a FIFO or a folder there is refused at once.
+TEST_F(HalveryCli, NvSaveReplacesALinkAndNeverFollowsIt) {
+    QImage white(64, 32, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString picture = dataHome_.filePath(QStringLiteral("white.bmp"));
+    ASSERT_TRUE(white.save(picture, "BMP"));
+    const auto at = [&](const char* name) { return dataHome_.filePath(QLatin1String(name)); };
+    const auto local = [](const QString& path) { return path.toLocal8Bit().toStdString(); };
+    std::ofstream(local(at("victim.prn"))) << "keep";
+    ASSERT_EQ(::symlink(local(at("victim.prn")).c_str(), local(at("linked.prn")).c_str()), 0);
+    ASSERT_EQ(::symlink(local(at("absent.prn")).c_str(), local(at("dangling.prn")).c_str()), 0);
+    ASSERT_EQ(::mkfifo(local(at("fifo.prn")).c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(local(at("folder.prn")).c_str(), 0700), 0);
+    const auto save = [&](const QString& out) {
+        return run({QStringLiteral("nv"), QStringLiteral("save"), out, QStringLiteral("--model"),
+                    QStringLiteral("K600"), QStringLiteral("--version"), QStringLiteral("101050"),
+                    QStringLiteral("--key"), QStringLiteral("10"), picture},
+                   5000);
+    };
+    for (const char* name : {"linked.prn", "dangling.prn"}) {
+        const CliRun result = save(at(name));
+        EXPECT_EQ(result.exitCode, 0) << name << result.err.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(local(at(name)).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_GT(st.st_size, 0) << name;
+    }
+    QFile victim(at("victim.prn"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFile::exists(at("absent.prn")));
+    for (const char* name : {"fifo.prn", "folder.prn"}) {
+        const CliRun result = save(at(name));
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_TRUE(result.err.contains(QStringLiteral("cannot write ") + at(name)))
+            << result.err.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(local(at("fifo.prn")).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
