@@ -1,7 +1,6 @@
 #include "corvane/pages/Bssinfo.h"
 
 #include "corvane/pages/CConnect.h"
-#include "corvane/pages/CNetwork.h"
 #include "corvane/pages/ReportList.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/texts/Texts.h"
@@ -165,39 +164,30 @@ void Bssinfo::onSelect() {
     const QString ssid = reportCell(list(), row, kSsidColumn);
     const QString mode = reportCell(list(), row, kModeColumn);
 
-    CNetwork::CellMode cell = CNetwork::CellMode::Unknown;
+    BssCellMode cell = BssCellMode::Unknown;
     QString notice = text(Text::ModeNotSelected);
     if (mode.startsWith(QLatin1String("Infrastructure"))) {
-        cell = CNetwork::CellMode::Infrastructure;
+        cell = BssCellMode::Infrastructure;
         notice = text(Text::InfrastructureSelected);
     } else if (mode.startsWith(QLatin1String("Ad hoc"))) {
-        cell = CNetwork::CellMode::AdHoc;
+        cell = BssCellMode::AdHoc;
         notice = text(Text::AdhocSelected);
     }
-    if (auto* network = qobject_cast<CNetwork*>(registeredWindow(WindowRole::NetworkPage)))
-        network->applyBss(ssid.toStdString(), cell);
+    navigation_.useBss(ssid.toStdString(), cell);
 
     navigation_.setMainWindowEnabled(false);
     setEnabled(false);
     notices_.showNotice(notice);
 }
 
-void Bssinfo::goToPage(int code, WindowRole role) {
-    navigation_.markMenuPage(code);
-    hide();
-    QWidget* target = registeredWindow(role);
-    if (target && target->isVisible())
-        target->setFocus();
-    else
-        navigation_.showPage(code);
-}
-
 void Bssinfo::onBack() {
-    goToPage(PageCode::Protocol, WindowRole::ProtocolPage);
+    hide();
+    navigation_.goToPage(PageCode::Protocol);
 }
 
 void Bssinfo::onNext() {
-    goToPage(PageCode::Network, WindowRole::NetworkPage);
+    hide();
+    navigation_.goToPage(PageCode::Network);
 }
 
 } // namespace corvane

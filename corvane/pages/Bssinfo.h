@@ -67,8 +67,6 @@ private:
     void onReset();
     void onBack();
     void onNext();
-    // Leaves this page for `code`'s page, as Back and Next do.
-    void goToPage(int code, WindowRole role);
 
     NoticeService& notices_;
     ModuleSession& session_;

@@ -10,27 +10,6 @@ namespace corvane {
 
 namespace {
 
-WindowRole roleOfPage(int code) {
-    switch (code) {
-    case PageCode::Connect:
-        return WindowRole::ConnectPage;
-    case PageCode::System:
-        return WindowRole::SystemPage;
-    case PageCode::Protocol:
-        return WindowRole::ProtocolPage;
-    case PageCode::Network:
-        return WindowRole::NetworkPage;
-    case PageCode::Authentication:
-        return WindowRole::AuthenticationPage;
-    case PageCode::BssInformation:
-        return WindowRole::BssInformationPage;
-    case PageCode::ResultList:
-        return WindowRole::ResultList;
-    default:
-        return WindowRole::Count;
-    }
-}
-
 // Drops the key presses its predicate refuses before they reach the watched edit.
 class KeyFilter : public QObject {
 public:
@@ -63,14 +42,8 @@ void CConfigPage::showEvent(QShowEvent* event) {
 }
 
 void CConfigPage::goToPage(int code) {
-    navigation_.markMenuPage(code);
     hide();
-    const WindowRole role = roleOfPage(code);
-    QWidget* target = role == WindowRole::Count ? nullptr : registeredWindow(role);
-    if (target && target->isVisible())
-        target->setFocus();
-    else
-        navigation_.showPage(code);
+    navigation_.goToPage(code);
 }
 
 void CConfigPage::notice(const QString& text, int fieldId) {

@@ -1,9 +1,9 @@
 #include "corvane/pages/CConnect.h"
 
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/Services.h"
 #include "corvane/pages/SettingNames.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ void CConnect::createControls() {
     ports->setInsertPolicy(QComboBox::NoInsert);
 
     addControl<QLabel>(kStatic, tr("Printer Address"), {44, 128, 130, 24});
-    addControl<CIpAddressCtrl>(IdAddress, {}, {180, 128, 200, 26}, tr("Printer Address"));
+    addControl<dlg::CIpAddressCtrl>(IdAddress, {}, {180, 128, 200, 26}, tr("Printer Address"));
     addControl<QPushButton>(IdPrinterSearch, tr("Printer Search"), {396, 126, 124, 30});
 
     // The TCP port is persisted but never shown.
@@ -148,7 +148,7 @@ void CConnect::onPortChanged() {
 }
 
 void CConnect::onAddressChanged() {
-    if (const auto* address = control<CIpAddressCtrl>(IdAddress))
+    if (const auto* address = control<dlg::CIpAddressCtrl>(IdAddress))
         session_.setModuleAddress(address->address());
 }
 
@@ -170,7 +170,7 @@ void CConnect::onSaveClicked() {
 }
 
 void CConnect::setAddress(std::uint32_t address) {
-    if (auto* control = this->control<CIpAddressCtrl>(IdAddress))
+    if (auto* control = this->control<dlg::CIpAddressCtrl>(IdAddress))
         control->setAddress(address);
 }
 

@@ -6,34 +6,18 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <algorithm>
-#include <initializer_list>
 
 namespace corvane {
 
 namespace {
-
-// Everything a notice disables, and the last row of its dismissal enables again.
-constexpr std::initializer_list<WindowRole> kBlockedWindows = {
-    WindowRole::MainWindow,
-    WindowRole::ConnectPage,
-    WindowRole::PrinterSearch,
-    WindowRole::QuickConfiguration,
-    WindowRole::SystemPage,
-    WindowRole::ProtocolPage,
-    WindowRole::BssInformationPage,
-    WindowRole::NetworkPage,
-    WindowRole::AuthenticationPage,
-    WindowRole::ResultList,
-    WindowRole::UploadCertificatePage,
-    WindowRole::FirmwarePage,
-};
 
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 130;
 
 } // namespace
 
-CMsgBox::CMsgBox(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
+CMsgBox::CMsgBox(Navigation* navigation, QWidget* parent)
+    : CSkinDialog(kTemplateId, parent, Frame::Caption), navigation_(navigation) {
     setWindowTitle(tr("Notice"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setDraggable(false);
@@ -104,15 +88,9 @@ void CMsgBox::showNotice(const QString& text, const QPoint& topLeft) {
         document->rootFrame()->setFrameFormat(frame);
     }
     // Leaving the Authentication page must stay possible once the notice is gone.
-    if (isWindowVisible(WindowRole::AuthenticationPage)) {
-        if (QWidget* main = registeredWindow(WindowRole::MainWindow)) {
-            for (int id : MenuId::kSwitching)
-                if (QWidget* button = findControl(main, id))
-                    button->setEnabled(id != MenuId::Authentication);
-        }
-    }
-    for (WindowRole role : kBlockedWindows)
-        enableWindow(role, false);
+    if (navigation_ && isWindowVisible(WindowRole::AuthenticationPage))
+        navigation_->setMenuEnabledExcept(PageCode::Authentication);
+    enableHeldWindows(false);
     show();
     raise();
     activateWindow();
@@ -127,8 +105,7 @@ void CMsgBox::dismiss() {
     } else if (isWindowVisible(WindowRole::ResultList)) {
         enableWindow(WindowRole::ResultList, true);
     } else {
-        for (WindowRole role : kBlockedWindows)
-            enableWindow(role, true);
+        enableHeldWindows(true);
     }
 }
 

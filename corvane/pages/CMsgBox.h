@@ -3,6 +3,7 @@
 // first matching rule.
 #pragma once
 
+#include "corvane/pages/Services.h"
 #include "corvane/skin/CSkinDialog.h"
 
 namespace corvane {
@@ -19,7 +20,8 @@ public:
     // Where the box appears relative to the main window's top-left corner.
     static constexpr QPoint kOffset{220, 180};
 
-    explicit CMsgBox(QWidget* parent = nullptr);
+    // `navigation`: the main window whose menu a notice keeps usable; none for a box on its own.
+    explicit CMsgBox(Navigation* navigation = nullptr, QWidget* parent = nullptr);
 
     // Shows `text` with the box's top-left corner at `topLeft` (global coordinates) and disables
     // the main window, the pages and the pop-ups. A box already up just takes the new text.
@@ -44,6 +46,7 @@ private:
     void onCancel();
     void dismiss();
 
+    Navigation* navigation_;
     bool question_ = false;
 };
 

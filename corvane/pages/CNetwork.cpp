@@ -1,8 +1,8 @@
 #include "corvane/pages/CNetwork.h"
 
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/protocol/ConfigFields.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,11 +49,11 @@ CNetwork::CNetwork(const HubServices& services, QWidget* parent)
     assignment->addButton(
         addControl<QRadioButton>(IdManual, tr("Manual Allocation"), {editX, 192, 300, 26}));
     addLabel(kStatic, tr("IP Address"), {labelX, 228, 160, 26});
-    addControl<CIpAddressCtrl>(IdIpAddress, {}, {editX, 228, 200, 26}, tr("IP Address"));
+    addControl<dlg::CIpAddressCtrl>(IdIpAddress, {}, {editX, 228, 200, 26}, tr("IP Address"));
     addLabel(kStatic, tr("Subnet Mask"), {labelX, 262, 160, 26});
-    addControl<CIpAddressCtrl>(IdSubnetMask, {}, {editX, 262, 200, 26}, tr("Subnet Mask"));
+    addControl<dlg::CIpAddressCtrl>(IdSubnetMask, {}, {editX, 262, 200, 26}, tr("Subnet Mask"));
     addLabel(kStatic, tr("Gateway"), {labelX, 296, 160, 26});
-    addControl<CIpAddressCtrl>(IdGateway, {}, {editX, 296, 200, 26}, tr("Gateway"));
+    addControl<dlg::CIpAddressCtrl>(IdGateway, {}, {editX, 296, 200, 26}, tr("Gateway"));
 
     // Read from the module and sent back unchanged; nothing shows them.
     addLabel(kStatic, tr("Locality"), {labelX, 400, 10, 10})->hide();
@@ -114,7 +114,8 @@ void CNetwork::loadControls() {
     setChecked(IdManual, dhcp == kManual);
     const std::uint32_t addresses[] = {ipAddress, subnetMask, gateway};
     for (int i = 0; i < 3; ++i)
-        if (auto* c = control<CIpAddressCtrl>(kAddressIds[i]); c && c->address() != addresses[i])
+        if (auto* c = control<dlg::CIpAddressCtrl>(kAddressIds[i]);
+            c && c->address() != addresses[i])
             c->setAddress(addresses[i]);
     setChecked(IdPowerSave, powerSave != 0);
     setChecked(IdNoChannelSearch, noChannelSearch != 0);
@@ -243,7 +244,7 @@ void CNetwork::onAddress() {
     std::uint32_t* page[] = {&ipAddress, &subnetMask, &gateway};
     std::uint32_t* working[] = {&workingIpAddress, &workingSubnetMask, &workingGateway};
     for (int i = 0; i < 3; ++i)
-        if (const auto* c = control<CIpAddressCtrl>(kAddressIds[i]))
+        if (const auto* c = control<dlg::CIpAddressCtrl>(kAddressIds[i]))
             *page[i] = *working[i] = c->address();
 }
 
@@ -281,7 +282,7 @@ void CNetwork::onNext() {
     // What the address controls show becomes the working addresses (0.0.0.0 under DHCP).
     std::uint32_t* working[] = {&workingIpAddress, &workingSubnetMask, &workingGateway};
     for (int i = 0; i < 3; ++i)
-        if (const auto* c = control<CIpAddressCtrl>(kAddressIds[i]))
+        if (const auto* c = control<dlg::CIpAddressCtrl>(kAddressIds[i]))
             *working[i] = c->address();
     goToPage(PageCode::Authentication);
 }

@@ -62,7 +62,7 @@ public:
     // The BSS information page's Select: the cell's SSID and, for a known mode, the network
     // mode with its IP assignment (infrastructure: DHCP; ad hoc: manual). The controls show
     // them when the page is next shown.
-    enum class CellMode { Unknown, Infrastructure, AdHoc };
+    using CellMode = BssCellMode;
     void applyBss(const std::string& cellSsid, CellMode mode);
 
     void loadRecord(const ModuleConfig& record) override;

@@ -1,8 +1,5 @@
 #include "corvane/pages/CPrint.h"
 
-#include "corvane/pages/CConnect.h"
-#include "corvane/pages/CNetwork.h"
-#include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/ReportList.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/texts/Texts.h"
@@ -21,20 +18,6 @@ constexpr int kStatic = -1;
 QString fromRow(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Everything but the main window and the pages held by a pop-up: what Select gives back.
-constexpr WindowRole kReleasedBySelect[] = {
-    WindowRole::MainWindow,
-    WindowRole::ConnectPage,
-    WindowRole::SystemPage,
-    WindowRole::ProtocolPage,
-    WindowRole::BssInformationPage,
-    WindowRole::NetworkPage,
-    WindowRole::AuthenticationPage,
-    WindowRole::ResultList,
-    WindowRole::UploadCertificatePage,
-    WindowRole::FirmwarePage,
-};
 
 } // namespace
 
@@ -169,13 +152,9 @@ void CPrint::onSelect() {
         notices_.showNotice(text(Text::SearchNothingSelected));
         return;
     }
-    const std::uint32_t address = addressFromDotted(ip);
-    if (auto* network = qobject_cast<CNetwork*>(registeredWindow(WindowRole::NetworkPage)))
-        network->workingIpAddress = address;
-    if (auto* connect = qobject_cast<CConnect*>(registeredWindow(WindowRole::ConnectPage)))
-        connect->useWlanAddress(address);
-    for (WindowRole role : kReleasedBySelect)
-        enableWindow(role, true);
+    navigation_.useSearchedPrinter(addressFromDotted(ip));
+    // What a notice held, but the two searches.
+    enableHeldWindows(true, {WindowRole::PrinterSearch, WindowRole::QuickConfiguration});
     hide();
 }
 
@@ -183,19 +162,13 @@ void CPrint::onConfiguration() {
     const int row = firstSelectedRow(list());
     if (row < 0)
         return;
-    auto* quick = qobject_cast<CPrintConf*>(registeredWindow(WindowRole::QuickConfiguration));
-    if (!quick)
-        return;
-    quick->loadPrinterRow(row);
+    QStringList cells;
+    for (int column = ColNo; column <= ColHttps; ++column)
+        cells << reportCell(list(), row, column);
     navigation_.setMainWindowEnabled(false);
     enableWindow(WindowRole::ConnectPage, false);
     setEnabled(false);
-    if (quick->isVisible()) {
-        quick->setFocus();
-    } else {
-        quick->raise();
-        navigation_.showPage(PageCode::QuickConfiguration);
-    }
+    navigation_.openQuickConfiguration(cells);
 }
 
 } // namespace corvane

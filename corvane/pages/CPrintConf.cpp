@@ -1,9 +1,8 @@
 #include "corvane/pages/CPrintConf.h"
 
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CPrint.h"
-#include "corvane/pages/ReportList.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <limits>
 
 namespace corvane {
@@ -19,21 +17,6 @@ namespace corvane {
 namespace {
 
 constexpr int kStatic = -1;
-
-// What Close gives back: the main window, the pages and the Printer Search.
-constexpr WindowRole kReleasedByClose[] = {
-    WindowRole::MainWindow,
-    WindowRole::ConnectPage,
-    WindowRole::SystemPage,
-    WindowRole::ProtocolPage,
-    WindowRole::BssInformationPage,
-    WindowRole::NetworkPage,
-    WindowRole::AuthenticationPage,
-    WindowRole::ResultList,
-    WindowRole::UploadCertificatePage,
-    WindowRole::FirmwarePage,
-    WindowRole::PrinterSearch,
-};
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -89,10 +72,10 @@ CPrintConf::CPrintConf(const HubServices& services)
 
 void CPrintConf::createControls() {
     // Every value sits in a small group box that carries its name.
-    const QSize value(130, 24);
     auto box = [&](const QString& name, const QRect& rect) {
         addControl<QGroupBox>(kStatic, name, rect);
-        return QRect(rect.left() + 10, rect.top() + 22, rect.width() - 20, value.height());
+        return QRect(QPoint(rect.left() + (rect.width() - kValueSize.width()) / 2, rect.top() + 22),
+                     kValueSize);
     };
 
     for (auto [id, name, x] :
@@ -104,7 +87,7 @@ void CPrintConf::createControls() {
     for (auto [id, name, x] :
          {std::tuple{IdIpAddress, tr("IP"), 10}, std::tuple{IdSubnetMask, tr("SUBNETMASK"), 160},
           std::tuple{IdGateway, tr("GATEWAY"), 310}})
-        addControl<CIpAddressCtrl>(id, {}, box(name, {x, 72, 140, 56}), name);
+        addControl<dlg::CIpAddressCtrl>(id, {}, box(name, {x, 72, 140, 56}), name);
 
     auto* port = addControl<QLineEdit>(IdPort, {}, box(tr("PORT"), {10, 136, 140, 56}), tr("PORT"));
     port->setAlignment(Qt::AlignRight);
@@ -136,10 +119,8 @@ MessageTable CPrintConf::messageTable() const {
     return table;
 }
 
-void CPrintConf::loadPrinterRow(int row) {
-    const auto* search = qobject_cast<CPrint*>(registeredWindow(WindowRole::PrinterSearch));
-    const QTreeWidget* list = search ? search->list() : nullptr;
-    auto cell = [&](int column) { return reportCell(list, row, column); };
+void CPrintConf::loadPrinterRow(const QStringList& cells) {
+    auto cell = [&](int column) { return cells.value(column); };
 
     setControlText(IdMac, cell(CPrint::ColMac));
     setControlText(IdBaudrate, cell(CPrint::ColBaudrate));
@@ -147,7 +128,7 @@ void CPrintConf::loadPrinterRow(int row) {
     for (auto [id, column] :
          {std::pair{IdIpAddress, CPrint::ColIp}, std::pair{IdSubnetMask, CPrint::ColMask},
           std::pair{IdGateway, CPrint::ColGateway}})
-        if (auto* address = control<CIpAddressCtrl>(id))
+        if (auto* address = control<dlg::CIpAddressCtrl>(id))
             address->setAddress(addressFromDotted(cell(column)));
     setControlText(IdPort, cell(CPrint::ColPort));
     setControlText(IdInactivity, cell(CPrint::ColInactivity));
@@ -183,7 +164,7 @@ PrinterRecord CPrintConf::recordFromControls() const {
     PrinterRecord r;
     r.macAddress = macFromText(controlText(IdMac));
     auto address = [this](int id) {
-        const auto* c = control<CIpAddressCtrl>(id);
+        const auto* c = control<dlg::CIpAddressCtrl>(id);
         return c ? c->address() : 0u;
     };
     r.ipAddress = address(IdIpAddress);
@@ -238,8 +219,8 @@ void CPrintConf::onConfigured(int result) {
 }
 
 void CPrintConf::onClose() {
-    for (WindowRole role : kReleasedByClose)
-        enableWindow(role, true);
+    // The main window, the pages and the Printer Search: what a notice held, but this dialog.
+    enableHeldWindows(true, {WindowRole::QuickConfiguration});
     hide();
 }
 

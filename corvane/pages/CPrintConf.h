@@ -6,7 +6,9 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/skin/CSkinDialog.h"
 
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -42,11 +44,13 @@ public:
     static constexpr int kOn = 1;
     static constexpr int kMaxPort = 65535;
     static constexpr int kMaxInactivity = 3600;
+    // Each value's edit, address box or list inside its named group box.
+    static constexpr QSize kValueSize{128, 24};
 
     explicit CPrintConf(const HubServices& services);
 
-    // Fills the controls from row `row` (0-based) of the Printer Search list.
-    void loadPrinterRow(int row);
+    // Fills the controls from one row of the Printer Search list, its cells in column order.
+    void loadPrinterRow(const QStringList& cells);
     // The record the "Configuration" button sends, from the controls.
     PrinterRecord recordFromControls() const;
 

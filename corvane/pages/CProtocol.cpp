@@ -1,6 +1,6 @@
 #include "corvane/pages/CProtocol.h"
 
-#include "corvane/pages/CIpAddressCtrl.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -52,7 +52,8 @@ CProtocol::CProtocol(const HubServices& services, QWidget* parent)
     addTextEdit(IdCommunityWrite, {editX, 210, 200, 26}, kCommunityChars,
                 tr("Community Name (Write) :  "));
     addLabel(kStatic, tr("Trap IP Address"), {labelX, 250, 230, 26});
-    addControl<CIpAddressCtrl>(IdTrapAddress, {}, {editX, 250, 200, 26}, tr("Trap IP Address"));
+    addControl<dlg::CIpAddressCtrl>(IdTrapAddress, {}, {editX, 250, 200, 26},
+                                    tr("Trap IP Address"));
     addLabel(kStatic, tr("Trap Community"), {labelX, 290, 230, 26});
     addTextEdit(IdTrapCommunity, {editX, 290, 200, 26}, kCommunityChars, tr("Trap Community"));
 
@@ -98,7 +99,7 @@ void CProtocol::loadControls() {
     showText(IdCommunityRead, fromField(communityRead));
     showText(IdCommunityWrite, fromField(communityWrite));
     showText(IdTrapCommunity, fromField(trapCommunity));
-    if (auto* trap = control<CIpAddressCtrl>(IdTrapAddress);
+    if (auto* trap = control<dlg::CIpAddressCtrl>(IdTrapAddress);
         trap && trap->address() != trapIpAddress)
         trap->setAddress(trapIpAddress);
 }
@@ -164,7 +165,7 @@ void CProtocol::onTrapCommunity() {
 void CProtocol::onTrapAddress() {
     if (loading_)
         return;
-    if (const auto* trap = control<CIpAddressCtrl>(IdTrapAddress))
+    if (const auto* trap = control<dlg::CIpAddressCtrl>(IdTrapAddress))
         trapIpAddress = trap->address();
 }
 

@@ -16,19 +16,9 @@ namespace {
 constexpr int kClientWidth = 400;
 constexpr int kClientHeight = 530;
 
-// What the Result list's OK and close enable again.
-constexpr WindowRole kReleased[] = {
-    WindowRole::MainWindow,         WindowRole::ConnectPage,
-    WindowRole::PrinterSearch,      WindowRole::QuickConfiguration,
-    WindowRole::SystemPage,         WindowRole::ProtocolPage,
-    WindowRole::BssInformationPage, WindowRole::NetworkPage,
-    WindowRole::AuthenticationPage, WindowRole::UploadCertificatePage,
-    WindowRole::FirmwarePage,
-};
-
+// What the Result list's OK and close enable again: what a notice held, but the list itself.
 void releaseWindows() {
-    for (WindowRole role : kReleased)
-        enableWindow(role, true);
+    enableHeldWindows(true, {WindowRole::ResultList});
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -45,7 +48,7 @@ inline constexpr int Information = 13;
 inline constexpr int AgingTest = 15;
 } // namespace PageCode
 
-// The main window's menu buttons.
+// The main window's menu buttons; which page each leads to is in the page table.
 namespace MenuId {
 inline constexpr int Connect = 1094;
 inline constexpr int System = 1095;
@@ -59,10 +62,6 @@ inline constexpr int Information = 1220;
 inline constexpr int Download = 1182;
 inline constexpr int WlanTest = 1101;
 inline constexpr int DownloadPac = 1099;
-// The ten buttons the menu's enabled state covers (WLAN Test and Download PAC are not).
-inline constexpr std::array<int, 10> kSwitching{Connect,  System,         Protocol,    BssInfo,
-                                                Network,  Authentication, Certificate, Firmware,
-                                                Download, Information};
 } // namespace MenuId
 
 // Connection modes, as stored under "CONNECT_MODE".
@@ -97,6 +96,10 @@ void registerWindow(WindowRole role, QWidget* window);
 QWidget* registeredWindow(WindowRole role);
 bool isWindowVisible(WindowRole role);
 void enableWindow(WindowRole role, bool enable);
+// The windows a notice disables while it is up; the hub sets them once from the page table.
+void setWindowsHeldByNotice(const std::vector<WindowRole>& roles);
+// Enables or disables every window a notice holds, but those in `except`.
+void enableHeldWindows(bool enable, std::initializer_list<WindowRole> except = {});
 
 // The hub's services, one small interface per concern; a page is given only those it uses.
 
@@ -201,6 +204,9 @@ public:
     virtual FirmwareState& firmwareState() = 0;
 };
 
+// How a network picked on the BSS page runs.
+enum class BssCellMode { Unknown, Infrastructure, AdHoc };
+
 // The main window: pages, menu, the settings check made when a page is left.
 class Navigation {
 public:
@@ -210,12 +216,25 @@ public:
     virtual void setMainWindowEnabled(bool enabled) = 0;
     // The ten menu buttons (WLAN Test excluded).
     virtual void setMenuEnabled(bool enabled) = 0;
+    // The ten menu buttons enabled but the one of `code`, which is disabled.
+    virtual void setMenuEnabledExcept(int code) = 0;
     // Every menu button except the one of `code` enabled, that one disabled.
     virtual void markMenuPage(int code) = 0;
+    // Marks the menu for `code` and gives its page the focus, showing the page when it is
+    // hidden: how a page's Back and Next buttons move on.
+    virtual void goToPage(int code) = 0;
     // Checks the visible pages; on a fault shows its notice and returns false.
     [[nodiscard]] virtual bool validateSettings() = 0;
     virtual void runWlanTest() = 0;
     virtual void openPrinterSearch() = 0;
+    // The printer picked in the Printer Search: its address becomes the module's on the Network
+    // and Connect pages.
+    virtual void useSearchedPrinter(std::uint32_t address) = 0;
+    // The network picked on the BSS page: the Network page takes its SSID and cell mode.
+    virtual void useBss(const std::string& ssid, BssCellMode mode) = 0;
+    // Fills the quick configuration from one row of the Printer Search (its cells in the
+    // search's column order) and gives it the focus, showing it when it is hidden.
+    virtual void openQuickConfiguration(const QStringList& printerRow) = 0;
 };
 
 // startExchange with a typed result: `done` gets a value-initialised R when the work produced

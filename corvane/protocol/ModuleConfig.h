@@ -8,6 +8,7 @@
 #pragma once
 
 #include "corvane/protocol/IfMessage.h"
+#include "dialog/io/Ipv4Text.h"
 
 #include <array>
 #include <cstddef>
@@ -177,10 +178,9 @@ std::string readRecordText(ByteSpan bytes, std::size_t offset, std::size_t width
 void writeRecordText(MutableByteSpan bytes, std::size_t offset, std::size_t width,
                      std::string_view text);
 
-// "%d.%d.%d.%d", first octet from the most significant byte.
-std::string formatIpv4(std::uint32_t address);
-// Strict dotted quad: four decimal octets 0-255, nothing else.
-std::optional<std::uint32_t> parseIpv4(std::string_view text);
+// Dotted addresses are read and written where both programs' address fields do it.
+using dialog::io::formatIpv4;
+using dialog::io::parseIpv4;
 // "%02X-%02X-%02X-%02X-%02X-%02X".
 std::string formatMacAddress(const MacAddress& mac);
 

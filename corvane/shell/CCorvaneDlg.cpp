@@ -6,6 +6,7 @@
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CPrint.h"
+#include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CResult.h"
 #include "corvane/pages/CSystem.h"
@@ -76,6 +77,7 @@ MessageTable CCorvaneDlg::messageTable() const {
 }
 
 void CCorvaneDlg::createPages() {
+    setWindowsHeldByNotice(windowsHeldByNotice());
     const HubServices hub = services();
     for (const PageEntry& entry : pageTable()) {
         if (!entry.create)
@@ -465,9 +467,44 @@ void CCorvaneDlg::markMenuPage(int code) {
         main_->markMenuPage(code);
 }
 
+void CCorvaneDlg::setMenuEnabledExcept(int code) {
+    if (main_)
+        main_->setMenuEnabledExcept(code);
+}
+
+void CCorvaneDlg::goToPage(int code) {
+    if (main_)
+        main_->goToPage(code);
+}
+
 void CCorvaneDlg::runWlanTest() {
     if (main_)
         main_->onWlanTest();
+}
+
+void CCorvaneDlg::useSearchedPrinter(std::uint32_t address) {
+    if (CNetwork* network = networkPage())
+        network->workingIpAddress = address;
+    if (CConnect* connect = connectPage())
+        connect->useWlanAddress(address);
+}
+
+void CCorvaneDlg::useBss(const std::string& ssid, BssCellMode mode) {
+    if (CNetwork* network = networkPage())
+        network->applyBss(ssid, mode);
+}
+
+void CCorvaneDlg::openQuickConfiguration(const QStringList& printerRow) {
+    auto* quick = page<CPrintConf>(WindowRole::QuickConfiguration);
+    if (!quick)
+        return;
+    quick->loadPrinterRow(printerRow);
+    if (quick->isVisible()) {
+        quick->setFocus();
+    } else {
+        quick->raise();
+        showPage(PageCode::QuickConfiguration);
+    }
 }
 
 void CCorvaneDlg::openPrinterSearch() {

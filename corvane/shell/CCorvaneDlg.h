@@ -87,9 +87,14 @@ public:
     void setMainWindowEnabled(bool enabled) override;
     void setMenuEnabled(bool enabled) override;
     void markMenuPage(int code) override;
+    void setMenuEnabledExcept(int code) override;
+    void goToPage(int code) override;
     bool validateSettings() override;
     void runWlanTest() override;
     void openPrinterSearch() override;
+    void useSearchedPrinter(std::uint32_t address) override;
+    void useBss(const std::string& ssid, BssCellMode mode) override;
+    void openQuickConfiguration(const QStringList& printerRow) override;
 
     // NoticeHost
     void setNoticeQuestionForm(bool question) override;

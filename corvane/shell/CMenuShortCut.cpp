@@ -15,35 +15,6 @@ namespace corvane {
 
 namespace {
 
-// Place, caption, icon and visibility of every menu button; the page each one leads to is in
-// the page table.
-struct MenuButton {
-    int id;
-    Text text;
-    int y;
-    int iconSlot;
-    bool shown;
-};
-
-constexpr MenuButton kButtons[] = {
-    {MenuId::Connect, Text::MenuConnect, 45, 6, true},
-    {MenuId::System, Text::MenuSystem, 90, 10, true},
-    {MenuId::Protocol, Text::MenuProtocol, 135, 6, true},
-    {MenuId::BssInfo, Text::MenuBssInfo, 180, 12, true},
-    {MenuId::Network, Text::MenuNetwork, 225, 2, true},
-    {MenuId::Authentication, Text::MenuAuthentication, 270, 13, true},
-    {MenuId::Certificate, Text::MenuCertificate, 315, 11, true},
-    {MenuId::Firmware, Text::MenuFirmware, 360, 9, true},
-    {MenuId::Download, Text::MenuDownload, 405, 6, false},
-    {MenuId::Information, Text::MenuInformation, 405, 2, true},
-    {MenuId::WlanTest, Text::MenuWlanTest, 435, 9, false},
-};
-
-// The nine buttons that mark the current page.
-constexpr int kVisibleMenu[] = {MenuId::Connect,     MenuId::System,   MenuId::Protocol,
-                                MenuId::BssInfo,     MenuId::Network,  MenuId::Authentication,
-                                MenuId::Certificate, MenuId::Firmware, MenuId::Information};
-
 int codeOf(const QWidget* page) {
     for (const PageEntry& p : pageTable())
         if (page && registeredWindow(p.role) == page)
@@ -85,9 +56,9 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 
 void CMenuShortCut::createButtons() {
     addControl<QGroupBox>(-1, tr("Menu"), {10, 20, 140, 460});
-    for (const MenuButton& b : kButtons) {
-        auto* button = addControl<CSkinButton>(b.id, text(b.text), {});
-        button->setVisible(b.shown);
+    for (const PageEntry* p : menuEntries()) {
+        auto* button = addControl<CSkinButton>(p->menuId, text(*p->menu.text), {});
+        button->setVisible(p->menu.shown);
     }
     // Kept from the original window; it leads nowhere.
     addControl<QPushButton>(MenuId::DownloadPac, tr("Download PAC"), {kButtonX, 470, 110, 30})
@@ -114,10 +85,10 @@ MessageTable CMenuShortCut::messageTable() const {
 
 void CMenuShortCut::skinButtons() {
     const CGlobal& skin = CGlobal::instance();
-    for (const MenuButton& b : kButtons) {
-        if (auto* button = control<CSkinButton>(b.id)) {
+    for (const PageEntry* p : menuEntries()) {
+        if (auto* button = control<CSkinButton>(p->menuId)) {
             button->setFaceBitmaps(skin.SkinBitmap(CGlobal::BtnBase), skin.SkinColour(0));
-            button->setFaceIcon(skin.SkinIcon(b.iconSlot, CGlobal::Icon16), {}, 5, 0);
+            button->setFaceIcon(skin.SkinIcon(p->menu.iconSlot, CGlobal::Icon16), {}, 5, 0);
         }
     }
 }
@@ -126,9 +97,9 @@ void CMenuShortCut::layoutButtons() {
     QSize size = CGlobal::instance().SkinBitmapSize(CGlobal::BtnBase);
     if (size.isEmpty())
         size = QSize(120, 36); // no skin picture: a usable button all the same
-    for (const MenuButton& b : kButtons)
-        if (QWidget* button = control(b.id))
-            button->setGeometry(kButtonX, b.y, size.width(), size.height());
+    for (const PageEntry* p : menuEntries())
+        if (QWidget* button = control(p->menuId))
+            button->setGeometry(kButtonX, p->menu.y, size.width(), size.height());
 }
 
 void CMenuShortCut::onDockTimer() {
@@ -201,21 +172,33 @@ void CMenuShortCut::hideCurrentPageExcept(const QWidget* target) {
 }
 
 void CMenuShortCut::setMenuEnabled(bool enabled) {
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         enableControl(id, enabled);
 }
 
+void CMenuShortCut::setMenuEnabledExcept(int code) {
+    for (int id : menuStateButtons())
+        enableControl(id, pageByMenu(id)->code != code);
+}
+
 void CMenuShortCut::markMenuPage(int code) {
-    for (int id : kVisibleMenu) {
-        const PageEntry* entry = pageByMenu(id);
-        enableControl(id, !entry || entry->code != code);
-    }
+    for (int id : shownMenuStateButtons())
+        enableControl(id, pageByMenu(id)->code != code);
+}
+
+void CMenuShortCut::goToPage(int code) {
+    markMenuPage(code);
+    QWidget* target = pageForCode(code);
+    if (target && target->isVisible())
+        target->setFocus();
+    else
+        showPage(code);
 }
 
 void CMenuShortCut::menuSwitch(int buttonId) {
     const PageEntry* entry = pageByMenu(buttonId);
     const int code = entry ? entry->code : 0;
-    for (int id : kVisibleMenu)
+    for (int id : shownMenuStateButtons())
         enableControl(id, id != buttonId);
     if (!hub_.connected()) {
         hub_.showNotice(text(Text::IsNotConnected));

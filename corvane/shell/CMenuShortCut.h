@@ -34,8 +34,12 @@ public:
     void showPage(int code);
     // The ten menu buttons (WLAN Test excluded).
     void setMenuEnabled(bool enabled);
+    // The ten menu buttons enabled but `code`'s, which is disabled.
+    void setMenuEnabledExcept(int code);
     // Marks `code`'s button as the current page: it is disabled, the other eight enabled.
     void markMenuPage(int code);
+    // Marks `code`'s button and gives its page the focus, showing it when it is hidden.
+    void goToPage(int code);
     void onWlanTest();
 
     // The page in the page area (or centred pop-up) currently shown, or nullptr.

@@ -211,6 +211,9 @@ Bytes PrinterContext::collectReply(const ReplyCollection& how) {
             static_cast<int>(std::min<std::size_t>(chunk.size(), how.capacity - reply.size()));
         std::fill(chunk.begin(), chunk.end(), std::uint8_t{0});
         const int n = port.read(chunk.data(), room);
+        // A link error or an abort: no more bytes will come, however long we wait.
+        if (n < 0)
+            break;
         if (n > 0) {
             reply.insert(reply.end(), chunk.begin(), chunk.begin() + n);
             if (how.complete && how.complete(reply))
@@ -297,7 +300,7 @@ int PrinterContext::readMsrMode() {
     for (;;) {
         // Each read overwrites the previous one: only a whole 4-byte answer counts.
         last = port.read(buffer.data(), 4);
-        if (last > 0 && buffer[static_cast<std::size_t>(last) - 1] == 0x00)
+        if (last < 0 || (last > 0 && buffer[static_cast<std::size_t>(last) - 1] == 0x00))
             break;
         if (Clock::now() - start > scaled(milliseconds(5000)))
             break;

@@ -90,7 +90,8 @@ inline constexpr std::uint8_t kReadMsrModeCommand[] = {0x1B, 0x4D, 0x49};
 
 // How a reply is collected: after `waitBefore`, read at most `chunk` bytes at a time and
 // append them (never beyond `capacity`), pausing `pause` after each read, until `complete`
-// says the reply is whole or `deadline` has passed since the first read.
+// says the reply is whole, `deadline` has passed since the first read, or a read fails (a link
+// error or an abort).
 struct ReplyCollection {
     std::chrono::milliseconds waitBefore{0};
     int chunk = 1;

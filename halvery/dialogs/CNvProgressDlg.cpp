@@ -1,9 +1,7 @@
 #include "halvery/dialogs/CNvProgressDlg.h"
 
-#include "halvery/dialogs/ProgressChain.h"
 #include "halvery/dialogs/StringTable.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -13,11 +11,20 @@ namespace halvery {
 
 namespace {
 
-constexpr int kPrepareTimer = 1;
-constexpr int kRecordTimer = 2000;
-constexpr int kFinishTimer = 9999;
-constexpr int kStepDoneMessage = 0x8001;
+// The timers besides one per operation, numbered as the operations are.
+enum Timer : int { kPrepareTimer = 1, kRecordTimer = 2000, kFinishTimer = 9999 };
 constexpr int kStepDelayMs = 100;
+
+using ui::StepResult;
+
+StepResult failedWith(CNvProgressDlg::Text failure) {
+    return StepResult::failedWith(static_cast<int>(failure));
+}
+
+// Succeeds without moving the bar when `rc` is success, else fails with the write text.
+StepResult written(int rc) {
+    return rc == Result::Success ? StepResult{} : failedWith(CNvProgressDlg::Text::WriteFailed);
+}
 
 int timerOf(NvOperation operation) {
     return static_cast<int>(operation);
@@ -68,8 +75,11 @@ QString CNvProgressDlg::displayText(const QString& text) {
 }
 
 CNvProgressDlg::CNvProgressDlg(NvImageStore& store, NvOperation operation, QWidget* parent)
-    : dlg::CDialog(kTemplateId, parent), store_(store), operation_(operation),
-      errorText_(text(Text::Stopped)), job_(*this, kStepDoneMessage) {
+    : ui::CJobProgressDlg(
+          kTemplateId, parent, 0,
+          [this](int count) { bar_->setValue(std::min(count, bar_->maximum())); },
+          text(Text::Stopped)),
+      store_(store), operation_(operation) {
     setWindowTitle(text(Text::Caption));
     setModal(true);
     const QSize size = dlg::dialogUnitsToPixels(200, 52);
@@ -82,32 +92,24 @@ CNvProgressDlg::CNvProgressDlg(NvImageStore& store, NvOperation operation, QWidg
     bar_ = addControl<QProgressBar>(kProgressId, {}, {}, tr("Progress"));
     bar_->setParent(stepLine_);
     bar_->setRange(0, 100);
+    bar_->setValue(0);
     bar_->setTextVisible(true);
     auto* layout = new QVBoxLayout(stepLine_);
     layout->addWidget(bar_);
-    chain_ = new ProgressChain(bar_, false, this);
     wireMessageTable();
 }
 
 void CNvProgressDlg::showEvent(QShowEvent* event) {
-    dlg::CDialog::showEvent(event);
+    ui::CJobProgressDlg::showEvent(event);
     if (!started_) {
         started_ = true;
         startWindowTimer(kPrepareTimer, kStepDelayMs);
     }
 }
 
-CNvProgressDlg::~CNvProgressDlg() {
-    chain_->stop();
-}
-
 void CNvProgressDlg::setKey(const QString& keyText, int keyIndex) {
     keyText_ = keyText;
     keyIndex_ = keyIndex;
-}
-
-int CNvProgressDlg::count() const {
-    return chain_->count();
 }
 
 dlg::MessageTable CNvProgressDlg::messageTable() const {
@@ -134,86 +136,49 @@ void CNvProgressDlg::setStepLine(const QString& line) {
     stepLine_->setTitle(line);
 }
 
-void CNvProgressDlg::runStep(int timerId, Work work, Then then) {
-    stopWindowTimer(timerId);
-    if (ended_)
-        return;
-    then_ = std::move(then);
-    job_.start([this, work = std::move(work)] { stepResult_ = work(); });
+QString CNvProgressDlg::failureText(const StepResult& result) const {
+    const auto failure = static_cast<Text>(result.failure);
+    if (failure == Text::PortOpen && store_.context)
+        return ui::withOpenFailureDetail(text(failure), store_.context->port);
+    return text(failure);
 }
 
-void CNvProgressDlg::onStepDone(qintptr, qintptr) {
-    job_.finish();
-    if (ended_)
-        return;
-    if (cancelRequested_) {
-        ended_ = true;
-        QDialog::reject();
-        return;
-    }
-    const StepResult result = stepResult_;
-    if (result.failed) {
-        fail(result.failure, result.detail);
-        return;
-    }
-    chain_->advance(result.advance);
-    if (then_) {
-        auto then = std::move(then_);
-        then_ = nullptr;
-        then(result);
-    }
+void CNvProgressDlg::runStep(int timerId, Command command, Then then) {
+    stopWindowTimer(timerId);
+    runCommand(store_.context ? &store_.context->port : nullptr, std::move(command),
+               std::move(then));
 }
 
 void CNvProgressDlg::armAfterSteps(int timerId, int delayMs) {
-    chain_->then([this, timerId, delayMs] {
-        if (!ended_)
+    chain().then([this, timerId, delayMs] {
+        if (!ended())
             startWindowTimer(timerId, delayMs);
     });
-}
-
-void CNvProgressDlg::fail(Text failure, const QString& detail) {
-    errorText_ = detail.isEmpty() ? text(failure) : text(failure) + QLatin1Char('\n') + detail;
-    ended_ = true;
-    chain_->stop();
-    QDialog::reject();
 }
 
 void CNvProgressDlg::onPrepare() {
     runStep(
         kPrepareTimer,
-        [this] {
-            StepResult r;
-            PrinterContext* context = store_.context;
-            if (!context) {
-                r.failed = true;
-                r.failure = Text::PortOpen;
-                return r;
-            }
+        [&store = store_] {
+            PrinterContext* context = store.context;
+            if (!context)
+                return failedWith(Text::PortOpen);
+            int advance = 0;
             if (!context->port.isOpen()) {
-                if (context->port.open() != 1) {
-                    r.failed = true;
-                    r.failure = Text::PortOpen;
-                    r.detail = ui::openFailureDetail(context->port);
-                    return r;
-                }
-                r.advance += 5;
+                if (!context->port.open())
+                    return failedWith(Text::PortOpen);
+                advance += 5;
             }
-            if (!store_.identified) {
-                if (context->readModel() != Result::Success) {
-                    r.failed = true;
-                    r.failure = Text::ModelNotMatched;
-                    return r;
-                }
-                r.advance += 5;
-                if (context->readVersion() != Result::Success) {
-                    r.failed = true;
-                    r.failure = Text::NoVersion;
-                    return r;
-                }
-                r.advance += 5;
-                store_.identified = true;
+            if (!store.identified) {
+                if (context->readModel() != Result::Success)
+                    return failedWith(Text::ModelNotMatched);
+                advance += 5;
+                if (context->readVersion() != Result::Success)
+                    return failedWith(Text::NoVersion);
+                advance += 5;
+                store.identified = true;
             }
-            return r;
+            return StepResult::advancing(advance);
         },
         [this](const StepResult&) { armAfterSteps(timerOf(operation_), kStepDelayMs); });
 }
@@ -222,70 +187,55 @@ void CNvProgressDlg::onReadKeyCodes() {
     const bool isShort = shortFamily();
     runStep(
         timerOf(NvOperation::ReadKeyCodes),
-        [this, isShort] {
-            StepResult r;
-            const int rc = isShort ? store_.readKeyCodesShort() : store_.readKeyCodes();
-            if (rc != Result::Success && rc != Result::NothingStored) {
-                r.failed = true;
-                r.failure = Text::ReadAddressFailed;
-            }
-            r.advance = 20;
-            return r;
+        [&store = store_, isShort] {
+            const int rc = isShort ? store.readKeyCodesShort() : store.readKeyCodes();
+            if (rc != Result::Success && rc != Result::NothingStored)
+                return failedWith(Text::ReadAddressFailed);
+            return StepResult::advancing(20);
         },
         [this](const StepResult&) { armAfterSteps(kFinishTimer, kStepDelayMs); });
 }
 
 void CNvProgressDlg::onDeleteSelected() {
     stopWindowTimer(timerOf(NvOperation::DeleteSelected));
-    chain_->advance(5);
+    chain().advance(5);
     if (shortFamily()) {
-        fail(Text::NotSupported);
+        fail(text(Text::NotSupported));
         return;
     }
     const std::string key = keyText_.toStdString();
     runStep(
         timerOf(NvOperation::DeleteSelected),
-        [this, key] {
-            StepResult r;
-            if (store_.deleteImage(key) != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            }
-            return r;
-        },
+        [&store = store_, key] { return written(store.deleteImage(key)); },
         [this](const StepResult&) {
             setStepLine(text(Text::DeleteSelected));
-            chain_->advance(20, 50);
+            chain().advance(20, 50);
             armAfterSteps(timerOf(NvOperation::ReadKeyCodes), kStepDelayMs);
         });
 }
 
 void CNvProgressDlg::onDeleteAll() {
     stopWindowTimer(timerOf(NvOperation::DeleteAll));
-    chain_->advance(5);
+    chain().advance(5);
     const bool isShort = shortFamily();
     runStep(
         timerOf(NvOperation::DeleteAll),
-        [this, isShort] {
-            StepResult r;
-            if (store_.deleteAll() != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            } else if (isShort) {
-                store_.keyCodes.clear();
-            }
-            return r;
+        [&store = store_, isShort] {
+            const StepResult result = written(store.deleteAll());
+            if (!result.failed && isShort)
+                store.keyCodes.clear();
+            return result;
         },
         [this](const StepResult&) {
             setStepLine(text(Text::DeleteAll));
-            chain_->advance(20, 100);
+            chain().advance(20, 100);
             armAfterSteps(timerOf(NvOperation::ReadKeyCodes), kStepDelayMs);
         });
 }
 
 void CNvProgressDlg::onDownload() {
     stopWindowTimer(timerOf(NvOperation::Download));
-    chain_->advance(5);
+    chain().advance(5);
     total_ = store_.downloadTotal();
     next_ = 0;
     const bool isShort = shortFamily();
@@ -297,13 +247,8 @@ void CNvProgressDlg::onDownload() {
     const std::size_t records = store_.downloads.size();
     runStep(
         timerOf(NvOperation::Download),
-        [this, isShort, total, records] {
-            StepResult r;
-            if (isShort && store_.writeDownloadHeader(records, total) != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            }
-            return r;
+        [&store = store_, isShort, total, records] {
+            return isShort ? written(store.writeDownloadHeader(records, total)) : StepResult{};
         },
         [this](const StepResult&) { armAfterSteps(kRecordTimer, kStepDelayMs); });
 }
@@ -312,24 +257,19 @@ void CNvProgressDlg::onRecord() {
     stopWindowTimer(kRecordTimer);
     if (next_ >= store_.downloads.size()) {
         setStepLine(text(Text::FinishDownload));
-        chain_->advance(5, 500);
+        chain().advance(5, 500);
         armAfterSteps(kFinishTimer, kStepDelayMs);
         return;
     }
-    const std::size_t index = next_;
-    const NvImageData& record = store_.downloads[index];
+    const NvImageData& record = store_.downloads[next_];
     setStepLine(QString::fromStdString(record.name) + text(Text::Downloading));
     const int advance = downloadAdvance(record.length(), total_);
     runStep(
         kRecordTimer,
-        [this, index, advance] {
-            StepResult r;
-            if (store_.sendImage(store_.downloads[index]) != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            }
-            r.advance = advance;
-            return r;
+        [&store = store_, &record, advance] {
+            StepResult result = written(store.sendImage(record));
+            result.advance = advance;
+            return result;
         },
         [this](const StepResult&) {
             ++next_;
@@ -339,78 +279,42 @@ void CNvProgressDlg::onRecord() {
 
 void CNvProgressDlg::onPrintAll() {
     stopWindowTimer(timerOf(NvOperation::PrintAll));
-    chain_->advance(5);
+    chain().advance(5);
     runStep(
         timerOf(NvOperation::PrintAll),
-        [this] {
-            StepResult r;
-            // Nothing stored (400) fails too: there was nothing to print.
-            if (store_.printAll() != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            }
-            return r;
-        },
+        // Nothing stored (400) fails too: there was nothing to print.
+        [&store = store_] { return written(store.printAll()); },
         [this](const StepResult&) {
             setStepLine(text(Text::PrintAll));
-            chain_->advance(80);
+            chain().advance(80);
             armAfterSteps(kFinishTimer, kStepDelayMs);
         });
 }
 
 void CNvProgressDlg::onPrintSelected() {
     stopWindowTimer(timerOf(NvOperation::PrintSelected));
-    chain_->advance(5);
+    chain().advance(5);
     const bool isShort = shortFamily();
     const std::string key = keyText_.toStdString();
     const int index = keyIndex_;
     runStep(
         timerOf(NvOperation::PrintSelected),
-        [this, isShort, key, index] {
-            StepResult r;
-            const int rc = isShort ? store_.printImageShort(index) : store_.printImage(key);
-            if (rc != Result::Success) {
-                r.failed = true;
-                r.failure = Text::WriteFailed;
-            }
-            return r;
+        [&store = store_, isShort, key, index] {
+            return written(isShort ? store.printImageShort(index) : store.printImage(key));
         },
         [this](const StepResult&) {
             setStepLine(text(Text::PrintSelected));
-            chain_->advance(99);
+            chain().advance(99);
             armAfterSteps(kFinishTimer, kStepDelayMs);
         });
 }
 
 void CNvProgressDlg::onFinish() {
     stopWindowTimer(kFinishTimer);
-    if (ended_)
+    if (ended())
         return;
-    chain_->advance(100 - chain_->count());
-    chain_->then([this] {
-        if (ended_)
-            return;
-        ended_ = true;
-        accept();
-    });
-}
-
-void CNvProgressDlg::reject() {
-    if (ended_)
-        return;
-    // A command in flight is not cut off: the dialog ends as soon as it returns.
-    if (job_.running()) {
-        cancelRequested_ = true;
-        return;
-    }
-    ended_ = true;
-    chain_->stop();
-    QDialog::reject();
-}
-
-void CNvProgressDlg::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    reject();
+    chain().advance(100 - count());
+    chain().then([this] { finish(); });
 }
 
 } // namespace halvery

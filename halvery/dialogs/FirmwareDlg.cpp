@@ -18,6 +18,7 @@ namespace ui {
 namespace {
 
 enum : int { kStatus = 1003, kBar = 1005, kStart = 1026, kExit = 1 };
+enum : int { kProgressMessage = 0x8001, kFinishedMessage = 0x8002 };
 
 QString text(FirmwareText id) {
     return QString::fromLatin1(firmwareText(id));
@@ -26,7 +27,7 @@ QString text(FirmwareText id) {
 } // namespace
 
 CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
-    : dlg::CDialog(131, parent), job_(this) {
+    : dlg::CDialog(131, parent), job_(*this, kProgressMessage, kFinishedMessage) {
     setModal(true);
     setWindowTitle(text(FirmwareText::Caption));
 
@@ -68,7 +69,7 @@ CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
 
 CFirmwareDlg::~CFirmwareDlg() {
     job_.cancel();
-    job_.wait();
+    (void)job_.wait();
     download_.release();
 }
 
@@ -76,6 +77,8 @@ dlg::MessageTable CFirmwareDlg::messageTable() const {
     static const dlg::MessageEntry table[] = {
         dlg::onControl(kStart, dlg::Notify::Clicked, &CFirmwareDlg::onStartDownload),
         dlg::onControl(kExit, dlg::Notify::Clicked, &CFirmwareDlg::onExit),
+        dlg::onMessage(kProgressMessage, &CFirmwareDlg::onProgress),
+        dlg::onMessage(kFinishedMessage, &CFirmwareDlg::onFinished),
     };
     return table;
 }
@@ -85,7 +88,7 @@ void CFirmwareDlg::setStatus(FirmwareText status) {
 }
 
 void CFirmwareDlg::onStartDownload() {
-    if (job_.running())
+    if (downloading_)
         return;
     const QString path =
         chooseOpenFile(this, text(FirmwareText::Caption), filePath_, text(FirmwareText::Filter));
@@ -103,20 +106,41 @@ void CFirmwareDlg::onStartDownload() {
     enableControl(kExit, false);
     enableControl(kStart, false);
     setCursor(Qt::BusyCursor);
-    job_.start(
-        download_, [this](int percent) { onProgress(percent); },
-        [this](FirmwareStatus status) { onFinished(status); });
+    closing_ = false;
+    downloading_ = job_.start([&download = download_](dlg::JobControl& control) {
+        // Wakes a write the printer does not take, or a connect that hangs.
+        auto hook = control.onCancel([&download] { download.port.abort(); });
+        FirmwareStatus status = download.openPort();
+        while (status == FirmwareStatus::Sending && !control.cancelRequested()) {
+            status = download.sendNextBlock();
+            if (status != FirmwareStatus::SendFailed)
+                control.setProgress(download.progress());
+        }
+        if (download.port.isOpen())
+            download.port.close();
+        return status;
+    });
 }
 
-void CFirmwareDlg::onProgress(int percent) {
-    control<QProgressBar>(kBar)->setValue(percent);
+void CFirmwareDlg::onProgress(qintptr percent, qintptr) {
+    if (downloading_)
+        control<QProgressBar>(kBar)->setValue(static_cast<int>(percent));
 }
 
-void CFirmwareDlg::onFinished(FirmwareStatus status) {
-    job_.wait();
+void CFirmwareDlg::onFinished(qintptr, qintptr) {
+    if (!downloading_)
+        return;
+    const FirmwareStatus status = job_.takeResult().value_or(FirmwareStatus::SendFailed);
+    downloading_ = false;
     unsetCursor();
     enableControl(kStart, true);
     enableControl(kExit, true);
+    if (closing_) {
+        // The user closed the window: nothing more to say about the transfer it cut short.
+        download_.release();
+        dlg::CDialog::reject();
+        return;
+    }
     const QString caption = text(FirmwareText::MessageCaption);
     switch (status) {
     case FirmwareStatus::Finished:
@@ -141,19 +165,25 @@ void CFirmwareDlg::onFinished(FirmwareStatus status) {
 }
 
 void CFirmwareDlg::onExit() {
-    if (!job_.running())
+    if (!downloading_)
         accept();
 }
 
 void CFirmwareDlg::reject() {
-    // A download in progress finishes first; Exit is disabled meanwhile.
-    if (!job_.running())
+    if (!downloading_) {
         dlg::CDialog::reject();
+        return;
+    }
+    // Escape or the close box during a download: the port's abort ends the transfer at once and
+    // the dialog closes when the worker has returned.
+    closing_ = true;
+    job_.cancel();
 }
 
 void CFirmwareDlg::closeEvent(QCloseEvent* event) {
-    if (job_.running()) {
+    if (downloading_) {
         event->ignore();
+        reject();
         return;
     }
     dlg::CDialog::closeEvent(event);

@@ -1,10 +1,12 @@
 // The Firmware Download Manager (dialog 131): sends a printer firmware file unchanged over a
-// port of its own, with progress. Its texts are the string table's fixed English ones.
+// port of its own, with progress, on a worker so the window keeps painting. Closing the dialog
+// during a download aborts the port and ends it. Its texts are the string table's fixed English
+// ones.
 #pragma once
 
 #include "dialog/DialogLayer.h"
+#include "dialog/Job.h"
 #include "halvery/commands/FirmwareDownload.h"
-#include "halvery/dialogs/FirmwareJob.h"
 #include "halvery/dialogs/StringTable.h"
 
 namespace halvery {
@@ -29,7 +31,7 @@ public:
 
     const QString& filePath() const { return filePath_; }
     void setFilePath(const QString& path) { filePath_ = path; }
-    bool downloading() const { return job_.running(); }
+    bool downloading() const { return downloading_; }
     FirmwareDownload& download() { return download_; }
 
     void reject() override;
@@ -41,13 +43,17 @@ protected:
 private:
     void onStartDownload();
     void onExit();
-    void onProgress(int percent);
-    void onFinished(FirmwareStatus status);
+    void onProgress(qintptr percent, qintptr);
+    void onFinished(qintptr, qintptr);
     void setStatus(FirmwareText status);
 
     FirmwareDownload download_;
-    FirmwareJob job_;
     QString filePath_;
+    // From the start of a download until its end is handled.
+    bool downloading_ = false;
+    bool closing_ = false;
+    // After the download it sends: joined before the download goes.
+    dlg::DialogJob<FirmwareStatus> job_;
 };
 
 } // namespace ui

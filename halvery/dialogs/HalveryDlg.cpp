@@ -1,9 +1,9 @@
 #include "halvery/dialogs/HalveryDlg.h"
 
 #include "ProjectVersion.h"
+#include "dialog/CIpAddressCtrl.h"
 #include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/HalveryIcon.h"
-#include "halvery/dialogs/IpAddressCtrl.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,7 +152,9 @@ void CHalveryDlg::build() {
     settings->addWidget(addControl<QLabel>(kPortLabel, portLabel, {}), 1, 0);
     auto* port = combo(kPort, portLabel);
     settings->addWidget(port, 1, 1);
-    auto* ip = addControl<CIpAddressCtrl>(kIp, {}, {}, tr("IP address"));
+    auto* ip = addControl<dlg::CIpAddressCtrl>(kIp, {}, {}, tr("IP address"));
+    // The fields keep the names, and the translations, Halvery has always given them.
+    ip->setFieldNames(QCoreApplication::translate("halvery::ui::CIpAddressCtrl", "Octet %1"));
     settings->addWidget(ip, 1, 1);
 
     const QString baudLabel = tr("Baud Rate :");
@@ -271,7 +274,7 @@ void CHalveryDlg::fillInterfaceControls() {
         showControl(kIp, true);
         setControlText(kPortLabel, QStringLiteral("IP : "));
         setControlText(kBaudLabel, tr("TCP Port :"));
-        control<CIpAddressCtrl>(kIp)->setText(QStringLiteral("0.0.0.0"));
+        control<dlg::CIpAddressCtrl>(kIp)->setText(QStringLiteral("0.0.0.0"));
         setControlText(kTcpPort, QStringLiteral("9100"));
         for (int id : {kDataBits, kParity, kStopBits, kFlow})
             enableControl(id, false);
@@ -325,7 +328,7 @@ void CHalveryDlg::restoreSettings() {
         QString address = settingPort;
         while (!address.isEmpty() && QStringLiteral("NET").contains(address.front()))
             address.remove(0, 1);
-        control<CIpAddressCtrl>(kIp)->setText(address);
+        control<dlg::CIpAddressCtrl>(kIp)->setText(address);
         // The TCP port typed last comes back too, not only the address.
         if (settingSpeed > 0 && settingSpeed <= 65535)
             setControlText(kTcpPort, QString::number(settingSpeed));
@@ -351,7 +354,7 @@ void CHalveryDlg::takeSettings() {
         break;
     }
     case Interface::Tcp:
-        settingPort = QStringLiteral("NET") + control<CIpAddressCtrl>(kIp)->text();
+        settingPort = QStringLiteral("NET") + control<dlg::CIpAddressCtrl>(kIp)->text();
         settingSpeed = controlText(kTcpPort).toInt();
         break;
     }

@@ -1,6 +1,5 @@
 #include "halvery/dialogs/StatusProgressDlg.h"
 
-#include "halvery/dialogs/StepChain.h"
 #include "halvery/dialogs/StringTable.h"
 
 #include <QLabel>
@@ -13,18 +12,21 @@ namespace ui {
 
 namespace {
 
-constexpr int kBar = 1020;
-constexpr int kStepLine = 1021;
-constexpr int kCancel = 2;
+enum Control : int { kBar = 1020, kStepLine = 1021, kCancel = 2 };
 
-constexpr int kTimerRead = 1000;
-constexpr int kTimerWrite = 2000;
-constexpr int kTimerFactory = 3000;
-constexpr int kTimerStandardRead = 101;
-constexpr int kTimerShortRead = 201;
-constexpr int kTimerStandardWrite = 102;
-constexpr int kTimerShortWrite = 202;
-constexpr int kTimerFinish = 9999;
+enum Timer : int {
+    kTimerRead = 1000,
+    kTimerWrite = 2000,
+    kTimerFactory = 3000,
+    kTimerStandardRead = 101,
+    kTimerShortRead = 201,
+    kTimerStandardWrite = 102,
+    kTimerShortWrite = 202,
+    kTimerFinish = 9999,
+};
+
+// A failure whose text the current command step names.
+constexpr int kStepFailure = -1;
 
 } // namespace
 
@@ -33,9 +35,8 @@ QString switchStepFailureText(const SwitchStep& step) {
 }
 
 CStatusProgressDlg::CStatusProgressDlg(MemorySwitchSet& set, int mode, QWidget* parent)
-    : dlg::CDialog(136, parent), set_(set), mode_(mode),
-      chain_(new StepChain(
-          100, [this](int count) { showCount(count); }, this)) {
+    : CJobProgressDlg(136, parent, 100, [this](int count) { showCount(count); }), set_(set),
+      mode_(mode) {
     setWindowTitle(tr("Get Status"));
     setModal(true);
     auto* bar = addControl<QProgressBar>(kBar, {}, {}, tr("Progress"));
@@ -68,22 +69,18 @@ dlg::MessageTable CStatusProgressDlg::messageTable() const {
         dlg::onTimer(kTimerStandardWrite, &CStatusProgressDlg::onCommandGroup),
         dlg::onTimer(kTimerShortWrite, &CStatusProgressDlg::onCommandGroup),
         dlg::onTimer(kTimerFinish, &CStatusProgressDlg::onFinish),
+        dlg::onMessage(kStepDoneMessage, &CStatusProgressDlg::onStepDone),
     };
     return table;
 }
 
-int CStatusProgressDlg::count() const {
-    return chain_->count();
-}
-
 void CStatusProgressDlg::showEvent(QShowEvent* event) {
-    dlg::CDialog::showEvent(event);
+    CJobProgressDlg::showEvent(event);
     if (running_)
         return;
     running_ = true;
     finishing_ = false;
-    errorText_.clear();
-    chain_->reset();
+    restart();
     control<QProgressBar>(kBar)->setValue(0);
     setControlText(kStepLine, QStringLiteral("0 %"));
     if (mode_ < 1 || mode_ > 3) {
@@ -107,80 +104,76 @@ void CStatusProgressDlg::showCount(int count) {
         setControlText(kStepLine, QStringLiteral("%1 : %2 %").arg(stepWord_).arg(count));
 }
 
-void CStatusProgressDlg::advance(int steps, int pauseMs) {
-    chain_->advance(steps, pauseMs);
+QString CStatusProgressDlg::failureText(const StepResult& result) const {
+    if (result.failure == kStepFailure)
+        return switchStepFailureText(steps_[current_]);
+    if (result.failure == Str::PortOpenError)
+        return withOpenFailureDetail(loadString(Str::PortOpenError), set_.context->port);
+    return loadString(result.failure);
 }
 
-void CStatusProgressDlg::fail(const QString& text) {
-    errorText_ = text;
-    chain_->clear();
-    running_ = false;
-    done(QDialog::Rejected);
-}
-
-void CStatusProgressDlg::reject() {
+void CStatusProgressDlg::stopSteps() {
     for (int id : {kTimerRead, kTimerWrite, kTimerFactory, kTimerStandardRead, kTimerShortRead,
                    kTimerStandardWrite, kTimerShortWrite, kTimerFinish})
         stopWindowTimer(id);
-    chain_->clear();
     running_ = false;
-    dlg::CDialog::reject();
 }
 
-bool CStatusProgressDlg::openPortIfNeeded() {
+void CStatusProgressDlg::runPrinterCommand(std::function<bool()> succeeded, int failure,
+                                           int advance, std::function<void()> then, int pauseMs) {
+    runCommand(
+        &set_.context->port,
+        [succeeded = std::move(succeeded), failure, advance, pauseMs] {
+            return succeeded() ? StepResult::advancing(advance, pauseMs)
+                               : StepResult::failedWith(failure);
+        },
+        [this, then = std::move(then)](const StepResult&) { chain().then(then); });
+}
+
+void CStatusProgressDlg::openPort(std::function<void()> then) {
     PrinterContext& context = *set_.context;
-    if (context.port.isOpen())
-        return true;
+    if (context.port.isOpen()) {
+        chain().advance(5);
+        chain().then(std::move(then));
+        return;
+    }
     context.applyPortSettings();
-    if (context.port.open() == 1)
-        return true;
-    fail(withOpenFailureDetail(loadString(Str::PortOpenError), context.port));
-    return false;
+    runPrinterCommand([&port = context.port] { return port.open(); }, Str::PortOpenError, 5,
+                      std::move(then));
+}
+
+void CStatusProgressDlg::startGroup(int standardTimer, int shortTimer) {
+    groupTimer_ = set_.context->shortFamily() ? shortTimer : standardTimer;
+    startWindowTimer(groupTimer_, 100);
 }
 
 void CStatusProgressDlg::onStartRead() {
     stopWindowTimer(kTimerRead);
-    if (!openPortIfNeeded())
-        return;
-    advance(5);
-    // Identification, one command per step so the window stays live between them.
-    chain_->then([this] {
-        if (const int rc = set_.context->readModel(); rc != Result::Success)
-            return fail(loadString(Str::ModelNotMatched));
-        advance(5);
-        chain_->then([this] {
-            if (const int rc = set_.context->readVersion(); rc != Result::Success)
-                return fail(loadString(Str::VersionFailed));
-            advance(5);
-            chain_->then([this] {
-                groupTimer_ = set_.context->shortFamily() ? kTimerShortRead : kTimerStandardRead;
-                startWindowTimer(groupTimer_, 100);
-            });
-        });
-    });
+    openPort([this] { readModel(); });
+}
+
+void CStatusProgressDlg::readModel() {
+    runPrinterCommand([context = set_.context] { return context->readModel() == Result::Success; },
+                      Str::ModelNotMatched, 5, [this] { readVersion(); });
+}
+
+void CStatusProgressDlg::readVersion() {
+    runPrinterCommand(
+        [context = set_.context] { return context->readVersion() == Result::Success; },
+        Str::VersionFailed, 5, [this] { startGroup(kTimerStandardRead, kTimerShortRead); });
 }
 
 void CStatusProgressDlg::onStartWrite() {
     stopWindowTimer(kTimerWrite);
-    if (!openPortIfNeeded())
-        return;
-    advance(5);
-    chain_->then([this] {
-        groupTimer_ = set_.context->shortFamily() ? kTimerShortWrite : kTimerStandardWrite;
-        startWindowTimer(groupTimer_, 100);
-    });
+    openPort([this] { startGroup(kTimerStandardWrite, kTimerShortWrite); });
 }
 
 void CStatusProgressDlg::onStartFactory() {
     stopWindowTimer(kTimerFactory);
-    if (!openPortIfNeeded())
-        return;
-    advance(5);
-    chain_->then([this] {
-        if (set_.writeFactoryDefault() != Result::Success)
-            return fail(loadString(Str::FactoryDefaultFailed));
-        advance(99, 50);
-        chain_->then([this] { startWindowTimer(kTimerFinish, 100); });
+    openPort([this] {
+        runPrinterCommand([set = &set_] { return set->writeFactoryDefault() == Result::Success; },
+                          Str::FactoryDefaultFailed, 99,
+                          [this] { startWindowTimer(kTimerFinish, 100); }, 50);
     });
 }
 
@@ -199,22 +192,19 @@ void CStatusProgressDlg::runStep(std::size_t index) {
     const SwitchStep& step = steps_[index];
     if (step.applies && !step.applies())
         return runStep(index + 1);
-    if (step.run() != Result::Success)
-        return fail(switchStepFailureText(step));
+    current_ = index;
     // The Bluetooth write is followed by a slow run of the bar, as the printer stores it.
     const bool slow = step.advance == 20;
-    advance(step.advance, slow ? 200 : 2);
-    chain_->then([this, index] { runStep(index + 1); });
+    runPrinterCommand([run = step.run] { return run() == Result::Success; }, kStepFailure,
+                      step.advance, [this, index] { runStep(index + 1); },
+                      slow ? 200 : StepChain::kDefaultPauseMs);
 }
 
 void CStatusProgressDlg::onFinish() {
     stopWindowTimer(kTimerFinish);
     finishing_ = true;
-    advance(100 - chain_->count(), 2);
-    chain_->then([this] {
-        running_ = false;
-        done(QDialog::Accepted);
-    });
+    chain().advance(100 - count());
+    chain().then([this] { finish(); });
 }
 
 } // namespace ui

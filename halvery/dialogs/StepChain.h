@@ -18,13 +18,15 @@ class StepChain : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int kDefaultPauseMs = 2;
+
     // `limit` > 0: the count stops there (the status dialog stops at 100); 0: no limit.
     // `tick` is called with the new count after every single step.
     StepChain(int limit, std::function<void(int count)> tick, QObject* parent = nullptr);
 
     // Queues n steps with `pauseMs` after each. Steps without a pause run at once when they
     // reach the head of the queue.
-    void advance(int steps, int pauseMs = 2);
+    void advance(int steps, int pauseMs = kDefaultPauseMs);
     // Queues an action that runs once every queued step before it has been shown.
     void then(std::function<void()> action);
     // Drops everything queued (a cancelled or failed chain).

@@ -140,7 +140,7 @@ TEST_F(AgingPageTest, ServiceCodeOpensThePageWithBothModesAndTheMenuHeld) {
     EXPECT_FALSE(connectPage().isVisible());
     EXPECT_FALSE(hub->connected());
     EXPECT_FALSE(notice().isVisible());
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         EXPECT_FALSE(mainControl(id)->isEnabled()) << id;
     EXPECT_TRUE(page().isChecked(CTest::IdTx));
     EXPECT_TRUE(page().isChecked(CTest::IdRx));

@@ -5,11 +5,11 @@
 #include "ProjectVersion.h"
 #include "WalkFixture.h"
 #include "corvane/pages/CInformation.h"
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/protocol/ConfigFields.h"
 #include "corvane/protocol/ConfigText.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 #include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
@@ -374,7 +374,7 @@ TEST_F(ConfigPagesTest, WepKeyLengthPicksWep64OrWep128AndEapTlsRenamesThePasswor
 
 TEST_F(ConfigPagesTest, AdhocKeepsAManualAddressAndDhcpClearsOnlyThePageAddresses) {
     show(PageCode::Network);
-    auto* ip = network().control<CIpAddressCtrl>(CNetwork::IdIpAddress);
+    auto* ip = network().control<dlg::CIpAddressCtrl>(CNetwork::IdIpAddress);
     click(network(), CNetwork::IdManual);
     ip->setAddress(0xC0A8000Au);
     EXPECT_EQ(network().workingIpAddress, 0xC0A8000Au);

@@ -1,10 +1,11 @@
 #include "ModuleSimProcess.h"
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 #include "tests/corvane/shell/HubFixture.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -15,6 +16,7 @@
 
 using namespace corvane;
 using namespace corvane::test;
+using testsupport::PaintCounter;
 
 namespace {
 
@@ -331,7 +333,7 @@ TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
 
 TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
     click(connectPage(), CConnect::IdWlanRadio);
-    auto* address = connectPage().control<CIpAddressCtrl>(CConnect::IdAddress);
+    auto* address = connectPage().control<dlg::CIpAddressCtrl>(CConnect::IdAddress);
     ASSERT_NE(address, nullptr);
     for (int i = 0; i < 4; ++i)
         address->field(i)->clear();
@@ -351,16 +353,6 @@ TEST_F(ConnectPageTest, TypingTheAddressReachesTheHub) {
 }
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
 
 TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
     auto options = at("127.0.3.31");

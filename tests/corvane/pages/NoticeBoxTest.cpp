@@ -1,9 +1,12 @@
 #include "corvane/pages/CAuth_Security.h"
+#include "corvane/pages/CPrintConf.h"
+#include "corvane/pages/CResult.h"
 #include "corvane/pages/Services.h"
 #include "tests/corvane/shell/HubFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -95,14 +98,54 @@ TEST_F(NoticeBoxTest, DismissalEnablesByTheFirstMatchingRow) {
     }
 }
 
+// The notice disables exactly the windows the page table says it holds, and the pop-ups that
+// give them back give back every one.
+TEST_F(NoticeBoxTest, HeldWindowsFollowTheTableAndPopUpsGiveThemBack) {
+    const std::vector<WindowRole> held = windowsHeldByNotice();
+    auto isHeld = [&](WindowRole role) {
+        return std::find(held.begin(), held.end(), role) != held.end();
+    };
+    std::vector<WindowRole> roles{WindowRole::MainWindow};
+    for (const PageEntry& e : pageTable())
+        if (e.role != WindowRole::NoticeBox)
+            roles.push_back(e.role);
+
+    hub->showNotice("Held");
+    for (WindowRole role : roles) {
+        ASSERT_NE(registeredWindow(role), nullptr) << int(role);
+        // Disabled itself, not only by the main window it is docked in.
+        EXPECT_EQ(registeredWindow(role)->testAttribute(Qt::WA_ForceDisabled), isHeld(role))
+            << int(role);
+    }
+    dismissNotice();
+    for (WindowRole role : roles)
+        EXPECT_TRUE(registeredWindow(role)->isEnabled()) << int(role);
+
+    // The quick configuration's Close and the Result list's OK give back everything else.
+    const std::pair<WindowRole, int> giveBack[] = {
+        {WindowRole::QuickConfiguration, CPrintConf::IdClose},
+        {WindowRole::ResultList, CResult::kOkId},
+    };
+    for (const auto& [popUp, button] : giveBack) {
+        SCOPED_TRACE(int(popUp));
+        registeredWindow(popUp)->show();
+        for (WindowRole role : held)
+            registeredWindow(role)->setEnabled(role == popUp);
+        click(*static_cast<CDialog*>(registeredWindow(popUp)), button);
+        EXPECT_FALSE(registeredWindow(popUp)->isVisible());
+        for (WindowRole role : held)
+            EXPECT_TRUE(registeredWindow(role)->isEnabled()) << int(role);
+    }
+}
+
 TEST_F(NoticeBoxTest, AuthenticationPageVisibleLeavesItsButtonOnlyDisabled) {
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         main().enableControl(id, false);
     main().showPage(PageCode::Authentication);
     ASSERT_TRUE(hub->authenticationPage()->isVisible());
     hub->showNotice("Auth");
     dismissNotice();
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         EXPECT_EQ(mainControl(id)->isEnabled(), id != MenuId::Authentication) << id;
 }
 

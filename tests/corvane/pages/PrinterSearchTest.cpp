@@ -3,12 +3,12 @@
 // search, the limits of the quick configuration's edits, and the broadcast address setting.
 // Every request goes to 127.255.255.255.
 #include "SearchFixture.h"
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/texts/Texts.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -90,11 +90,12 @@ TEST_F(PrinterSearchTest, SearchListsThePrintersAndQuickConfigurationChangesOne)
     EXPECT_EQ(quick().controlText(CPrintConf::IdMac), "001B2C000001");
     EXPECT_EQ(quick().controlText(CPrintConf::IdVersion), "Ver 1.5");
     EXPECT_EQ(quick().controlText(CPrintConf::IdBaudrate), "115200");
-    EXPECT_EQ(quick().control<CIpAddressCtrl>(CPrintConf::IdIpAddress)->address(), 0x7F000502u);
+    EXPECT_EQ(quick().control<dlg::CIpAddressCtrl>(CPrintConf::IdIpAddress)->address(),
+              0x7F000502u);
     EXPECT_EQ(quick().control<QComboBox>(CPrintConf::IdDhcp)->currentText(), "Diseable");
     EXPECT_EQ(quick().control<QComboBox>(CPrintConf::IdHttps)->currentText(), "Enable");
 
-    quick().control<CIpAddressCtrl>(CPrintConf::IdIpAddress)->setAddress(0x7F000563u);
+    quick().control<dlg::CIpAddressCtrl>(CPrintConf::IdIpAddress)->setAddress(0x7F000563u);
     auto* port = quick().control<QLineEdit>(CPrintConf::IdPort);
     port->selectAll();
     QTest::keyClicks(port, "9101");
@@ -134,7 +135,8 @@ TEST_F(PrinterSearchTest, SearchListsThePrintersAndQuickConfigurationChangesOne)
     EXPECT_TRUE(connectPage().isEnabled());
     EXPECT_EQ(connectPage().connectionMode(), ConnectionMode::Wlan);
     EXPECT_TRUE(connectPage().isChecked(CConnect::IdWlanRadio));
-    EXPECT_EQ(connectPage().control<CIpAddressCtrl>(CConnect::IdAddress)->address(), 0x7F000563u);
+    EXPECT_EQ(connectPage().control<dlg::CIpAddressCtrl>(CConnect::IdAddress)->address(),
+              0x7F000563u);
     EXPECT_EQ(hub->moduleAddress(), 0x7F000563u);
     EXPECT_EQ(hub->networkPage()->workingIpAddress, 0x7F000563u);
 }
@@ -240,7 +242,7 @@ TEST_F(PrinterSearchTest, QuickConfigurationLimitsAndTheRecordItSends) {
         q.setControlText(CPrintConf::IdPort, s.port);
         q.control<QComboBox>(CPrintConf::IdDhcp)->setCurrentIndex(s.dhcpIndex);
         q.control<QComboBox>(CPrintConf::IdHttps)->setCurrentIndex(s.httpsIndex);
-        q.control<CIpAddressCtrl>(CPrintConf::IdGateway)->setAddress(0x0A000001u);
+        q.control<dlg::CIpAddressCtrl>(CPrintConf::IdGateway)->setAddress(0x0A000001u);
         const auto bytes = buildPrtSetRequest(q.recordFromControls());
         ASSERT_EQ(bytes.size(), 47u);
         EXPECT_TRUE(std::equal(s.macBytes.begin(), s.macBytes.end(), bytes.begin() + 18));

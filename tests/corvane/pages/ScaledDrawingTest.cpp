@@ -1,13 +1,14 @@
 // Every skinned control grabbed on a scaled display: borders on all four sides, of one
 // thickness along each side, no stray pixels, no seams between pieces. CTest runs this program at
 // 1, 1.25, 1.5 and 2 (--scale); CORVANE_GRAB_DIR=<dir> keeps the grabs as PNG files to look at.
-#include "corvane/pages/CIpAddressCtrl.h"
 #include "corvane/pages/CMsgBox.h"
+#include "corvane/pages/CPrintConf.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CSkinButton.h"
 #include "corvane/skin/CSkinDialog.h"
 #include "corvane/skin/CTabCtrlEx.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace corvane;
 
@@ -34,7 +36,7 @@ protected:
     }
 
     // Shows the widget as a window of its own and grabs it at the display's scale.
-    QImage grab(QWidget& w, const char* name) {
+    QImage grab(QWidget& w, const QByteArray& name) {
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         const QPixmap shot = w.grab();
@@ -43,7 +45,8 @@ protected:
         const QString dir = qEnvironmentVariable("CORVANE_GRAB_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            image.save(QStringLiteral("%1/%2-x%3.png").arg(dir, QLatin1String(name)).arg(gScale));
+            image.save(
+                QStringLiteral("%1/%2-x%3.png").arg(dir, QString::fromLatin1(name)).arg(gScale));
         }
         return image;
     }
@@ -144,7 +147,7 @@ bool rowIsPlain(const QImage& image, int y, int left, int right, const QColor& c
 
 TEST_F(ScaledDrawingTest, AddressBoxHasItsBorderAllRoundAndNothingUnderTheDots) {
     QWidget window;
-    auto* box = new CIpAddressCtrl(&window);
+    auto* box = new dlg::CIpAddressCtrl(&window);
     box->setGeometry(10, 10, 200, 26);
     box->setAddress(0xC0A8010Au);
     window.resize(220, 46);
@@ -177,9 +180,80 @@ TEST_F(ScaledDrawingTest, AddressBoxHasItsBorderAllRoundAndNothingUnderTheDots) 
     }
 }
 
+// The narrowest address box, the quick configuration's: every digit stands clear of the frame,
+// of the dots and of its field's edges, so none is cut off or crowded.
+TEST_F(ScaledDrawingTest, NarrowAddressBoxKeepsItsDigitsClearOfFrameAndDots) {
+    for (const std::uint32_t address : {0xFFFFFFFFu, 0xC0A86415u, 0x0A000001u}) {
+        SCOPED_TRACE(address);
+        QWidget window;
+        window.setFont(QFont(QStringLiteral("Arial"), 9)); // Corvane's font
+        // An edit outside the picture keeps the focus, so no text cursor stands in a field.
+        auto* focus = new QLineEdit(&window);
+        focus->setGeometry(0, 100, 20, 20);
+        auto* box = new dlg::CIpAddressCtrl(&window);
+        box->setGeometry(QRect(QPoint(10, 10), CPrintConf::kValueSize));
+        box->setAddress(address);
+        window.resize(box->geometry().right() + 11, box->geometry().bottom() + 11);
+        focus->setFocus();
+        const QImage shot = grab(
+            window,
+            QStringLiteral("address-narrow-%1").arg(address, 8, 16, QLatin1Char('0')).toLatin1());
+        const QRect area(device(box->x()), device(box->y()),
+                         device(box->geometry().right() + 1) - device(box->x()),
+                         device(box->geometry().bottom() + 1) - device(box->y()));
+        const QRect inside = insideFrame(shot, area, box->palette().color(QPalette::Mid));
+
+        // The columns holding any of the text's pixels, its smoothed edges included.
+        auto inkAt = [&](int x) {
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                if (shot.pixelColor(x, y).lightness() < 224)
+                    return true;
+            return false;
+        };
+        std::vector<int> inkColumns;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (inkAt(x))
+                inkColumns.push_back(x);
+        ASSERT_FALSE(inkColumns.empty()) << "nothing drawn";
+        const int clear = device(2);
+        EXPECT_GE(inkColumns.front() - inside.left(), clear) << "touches the frame on the left";
+        EXPECT_GE(inside.right() - inkColumns.back(), clear) << "touches the frame on the right";
+
+        for (int gap = 0; gap < 3; ++gap) {
+            const QRect left = box->field(gap)->geometry().translated(box->pos());
+            const QRect right = box->field(gap + 1)->geometry().translated(box->pos());
+            const int dotFrom = device(left.right() + 1);
+            const int dotTo = device(right.left()) - 1;
+            int dotLeft = -1, dotRight = -1, digitsBefore = -1, digitsAfter = -1;
+            for (int x : inkColumns) {
+                if (x < dotFrom && x >= device(left.left()))
+                    digitsBefore = x;
+                if (x >= dotFrom && x <= dotTo) {
+                    dotLeft = dotLeft < 0 ? x : dotLeft;
+                    dotRight = x;
+                }
+                if (x > dotTo && x < device(right.right() + 1) && digitsAfter < 0)
+                    digitsAfter = x;
+            }
+            ASSERT_GE(dotLeft, 0) << "dot " << gap;
+            ASSERT_GE(digitsBefore, 0) << "field " << gap;
+            ASSERT_GE(digitsAfter, 0) << "field " << gap + 1;
+            EXPECT_GE(dotLeft - digitsBefore - 1, clear) << "digits against dot " << gap;
+            EXPECT_GE(digitsAfter - dotRight - 1, clear) << "dot " << gap << " against digits";
+        }
+        // A field too narrow for its digits cuts them at its edges.
+        for (int i = 0; i < 4; ++i) {
+            const QRect field = box->field(i)->geometry().translated(box->pos());
+            EXPECT_FALSE(inkAt(device(field.left()))) << "field " << i << " cut on the left";
+            EXPECT_FALSE(inkAt(device(field.right() + 1) - 1))
+                << "field " << i << " cut on the right";
+        }
+    }
+}
+
 TEST_F(ScaledDrawingTest, DisabledAddressBoxIsGreyWithItsBorder) {
     QWidget window;
-    auto* box = new CIpAddressCtrl(&window);
+    auto* box = new dlg::CIpAddressCtrl(&window);
     box->setGeometry(10, 10, 200, 26);
     box->setEnabled(false);
     window.resize(220, 46);

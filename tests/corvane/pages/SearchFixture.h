@@ -6,6 +6,7 @@
 #include "corvane/pages/SettingNames.h"
 #include "corvane/texts/Texts.h"
 #include "tests/corvane/shell/HubFixture.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QObject>
 
@@ -44,15 +45,6 @@ protected:
     }
 };
 
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
+using testsupport::PaintCounter;
 
 } // namespace corvane::test

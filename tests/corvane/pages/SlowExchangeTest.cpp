@@ -2,26 +2,16 @@
 // painting with a busy cursor, no second exchange starts, and closing ends it cleanly.
 #include "WalkFixture.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
 using namespace corvane;
 using namespace corvane::test;
+using testsupport::PaintCounter;
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class SlowExchangeTest : public WalkFixture {
 protected:

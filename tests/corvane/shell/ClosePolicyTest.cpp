@@ -234,13 +234,56 @@ TEST(PageTableTest, EachWindowIsListedOnceAndEveryMenuButtonLeadsToOne) {
     }
     // Every window but the main window has its row.
     EXPECT_EQ(roles.size(), static_cast<std::size_t>(WindowRole::Count) - 1);
-    for (int id : MenuId::kSwitching)
+    for (int id : menuStateButtons())
         EXPECT_NE(pageByMenu(id), nullptr) << id;
     EXPECT_EQ(pageByMenu(MenuId::WlanTest)->code, PageCode::AgingTest);
     for (int code : {0, 14, 16})
         EXPECT_EQ(pageByCode(code), nullptr) << code;
     EXPECT_EQ(pageByCode(PageCode::PrinterSearch)->placement, Placement::PopUpCentred);
     EXPECT_FALSE(pageByCode(PageCode::ResultList)->hiddenBySwitch());
+}
+
+// The menu and the windows a notice holds are read from the rows. These are the buttons, their
+// order (the keyboard's order too) and the held windows the program has always had, so a row
+// changed by mistake shows here.
+TEST(PageTableTest, MenuButtonsAndHeldWindowsComeFromTheRows) {
+    for (const PageEntry& e : pageTable()) {
+        SCOPED_TRACE(static_cast<int>(e.role));
+        EXPECT_NE(e.create, nullptr);
+        EXPECT_EQ(e.menuId != 0, e.menu.text.has_value());
+        EXPECT_EQ(pageByRole(e.role), &e);
+    }
+    std::vector<int> buttons;
+    for (const PageEntry* e : menuEntries())
+        buttons.push_back(e->menuId);
+    const std::vector<int> menuState{MenuId::Connect,     MenuId::System,   MenuId::Protocol,
+                                     MenuId::BssInfo,     MenuId::Network,  MenuId::Authentication,
+                                     MenuId::Certificate, MenuId::Firmware, MenuId::Download,
+                                     MenuId::Information};
+    std::vector<int> all = menuState;
+    all.push_back(MenuId::WlanTest);
+    EXPECT_EQ(buttons, all);
+    EXPECT_EQ(menuStateButtons(), menuState);
+    std::vector<int> shown = menuState;
+    shown.erase(std::find(shown.begin(), shown.end(), MenuId::Download));
+    EXPECT_EQ(shownMenuStateButtons(), shown);
+
+    std::vector<WindowRole> held = windowsHeldByNotice();
+    std::sort(held.begin(), held.end());
+    std::vector<WindowRole> expected{WindowRole::MainWindow,
+                                     WindowRole::ConnectPage,
+                                     WindowRole::PrinterSearch,
+                                     WindowRole::QuickConfiguration,
+                                     WindowRole::SystemPage,
+                                     WindowRole::ProtocolPage,
+                                     WindowRole::BssInformationPage,
+                                     WindowRole::NetworkPage,
+                                     WindowRole::AuthenticationPage,
+                                     WindowRole::ResultList,
+                                     WindowRole::UploadCertificatePage,
+                                     WindowRole::FirmwarePage};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(held, expected);
 }
 
 } // namespace

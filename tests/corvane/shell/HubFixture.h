@@ -5,8 +5,10 @@
 #include "corvane/pages/CMsgBox.h"
 #include "corvane/shell/CCorvaneDlg.h"
 #include "corvane/shell/CMenuShortCut.h"
+#include "corvane/shell/PageTable.h"
 #include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
+#include "tests/support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,16 +22,7 @@
 
 namespace corvane::test {
 
-// Runs the event loop until `done` holds; false when it still does not after a generous bound.
-inline bool waitFor(const std::function<bool()>& done, int boundMs = 5000) {
-    for (int waited = 0; waited < boundMs; waited += 5) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (done())
-            return true;
-        QThread::msleep(5);
-    }
-    return done();
-}
+using testsupport::waitFor;
 
 inline int openDescriptors() {
     return static_cast<int>(QDir("/proc/self/fd").count()) - 2;

@@ -86,7 +86,7 @@ TEST_F(HubTest, MenuBeforeConnectingSaysIsNotConnectedAndKeepsThePage) {
         EXPECT_EQ(notice().text(), "Is Not Connected");
         EXPECT_EQ(main().currentPage(), &connectPage());
         dismissNotice();
-        for (int button : MenuId::kSwitching)
+        for (int button : menuStateButtons())
             EXPECT_TRUE(mainControl(button)->isEnabled()) << button;
     }
 }

@@ -46,7 +46,7 @@ TEST_P(Identification, EveryModelClassIsIdentifiedWithItsVersion) {
         ASSERT_TRUE(sim.started()) << sim.error();
         PrinterContext context;
         sim.connect(context);
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         const std::string what = std::string(modelClassName(c.modelClass)) + " " + c.versionText;
 
         EXPECT_EQ(context.readModel(), Result::Success) << what;
@@ -84,7 +84,7 @@ TEST_P(Identification, AnUnknownModelGives107AndClosesThePort) {
     PrinterContext context;
     context.modelText = "before";
     sim.connect(context);
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readModel(), Result::NotSupported);
     EXPECT_FALSE(context.port.isOpen());
     EXPECT_EQ(context.modelText, "before");
@@ -100,17 +100,17 @@ TEST_P(Identification, ASilentPrinterTimesOutAndThePortIsClosed) {
         PrinterContext context;
         sim.connect(context);
         // Silence on the language question is no failure: the default text stands in.
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         EXPECT_EQ(context.readLanguage(), Result::Success);
         EXPECT_EQ(context.languageText, "_PC437");
         EXPECT_TRUE(context.port.isOpen());
 
         EXPECT_EQ(context.readModel(), Result::ReplyTimeout);
         EXPECT_FALSE(context.port.isOpen());
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         EXPECT_EQ(context.readVersion(), Result::ReplyTimeout);
         EXPECT_FALSE(context.port.isOpen());
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         EXPECT_EQ(context.readMsrMode(), Result::ReplyTimeout);
         EXPECT_FALSE(context.port.isOpen());
     }
@@ -126,21 +126,21 @@ TEST_P(Identification, MalformedRepliesFailTheirChecks) {
     PrinterContext context;
     sim.connect(context);
 
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readModel(), Result::NotSupported); // "_" is gone
     EXPECT_FALSE(context.port.isOpen());
 
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readMsrMode(), Result::MalformedReply);
     EXPECT_FALSE(context.port.isOpen());
 
     // A version reply without its leading "_" is no version reply.
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readVersion(), Result::MalformedReply);
     EXPECT_EQ(context.version, 0u);
     EXPECT_FALSE(context.port.isOpen());
 
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readLanguage(), Result::MalformedReply);
     EXPECT_FALSE(context.port.isOpen());
 }
@@ -157,7 +157,7 @@ TEST_P(Identification, ALateAnswerWaitingOnTheLineIsDroppedBeforeTheNextQuestion
     ASSERT_TRUE(sim.started()) << sim.error();
     PrinterContext context;
     sim.connect(context, 0.1);
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(context.readLanguage(), Result::Success);
     EXPECT_EQ(context.languageText, "_PC437");
@@ -178,7 +178,7 @@ TEST_P(Identification, ALateAnswerArrivingAfterTheQuestionIsNoVersion) {
     ASSERT_TRUE(sim.started()) << sim.error();
     PrinterContext context;
     sim.connect(context, 0.2); // language window 220 or 420 ms, version deadline 600 ms
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     ASSERT_EQ(context.readModel(), Result::Success);
 
     Faults late;
@@ -201,7 +201,7 @@ TEST_P(Identification, RepliesInPiecesAreJoinedUntilTheZeroByte) {
     ASSERT_TRUE(sim.started()) << sim.error();
     PrinterContext context;
     sim.connect(context, 0.3);
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readModel(), Result::Success);
     EXPECT_EQ(context.modelClass, ModelClass::K500VV);
     EXPECT_EQ(context.readVersion(), Result::Success);
@@ -218,7 +218,7 @@ TEST_P(Identification, ASlowReplyCountsOnlyWithinTheDeadline) {
     ASSERT_TRUE(sim.started()) << sim.error();
     PrinterContext context;
     sim.connect(context, 0.2); // reply deadline 600 ms
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(context.readModel(), Result::Success);
     EXPECT_EQ(context.modelClass, ModelClass::K700);
 

@@ -50,7 +50,7 @@ protected:
     void connect(SimHarness& sim, PrinterContext& context, NvImageStore& store) {
         ASSERT_TRUE(sim.started()) << sim.error();
         sim.connect(context, 0.1);
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         ASSERT_EQ(context.readModel(), 0);
         ASSERT_EQ(context.readVersion(), 0);
         store.context = &context;

@@ -32,7 +32,7 @@ using Ran = std::vector<std::pair<SwitchCommand, int>>;
 // message id, or "" when every step succeeded.
 std::string runJob(SwitchMode mode, MemorySwitchSet& set, Ran* ran = nullptr) {
     PrinterContext& c = *set.context;
-    if (!c.port.isOpen() && c.port.open() != 1)
+    if (!c.port.isOpen() && !c.port.open())
         return "Port open error!";
     if (mode == SwitchMode::ReadSwitches) {
         if (c.readModel() != 0)
@@ -241,7 +241,7 @@ TEST_P(SwitchOperations, theBluetoothPinReachesThePrinterButNotTheLog) {
     PrinterContext context;
     sim.connect(context);
     context.version = 101050;
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     MemorySwitchSet set;
     set.context = &context;
     set.btSecurity = 1;
@@ -280,7 +280,7 @@ TEST_P(SwitchOperations, factoryDefaultsPerClass) {
         ASSERT_TRUE(sim.started()) << sim.error();
         PrinterContext context;
         sim.connect(context, 0.05);
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         ASSERT_EQ(context.readModel(), 0);
         ASSERT_EQ(context.readVersion(), 0);
         MemorySwitchSet set;
@@ -343,7 +343,7 @@ TEST_P(SwitchOperations, faultsCloseThePortWithTheirCodes) {
         sim.connect(context, 0.1);
         context.version = 101050;
         const std::size_t before = testsupport::openDescriptors();
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         MemorySwitchSet set;
         set.context = &context;
         EXPECT_EQ(set.readSwitch(c.n), c.result) << c.what;
@@ -363,7 +363,7 @@ TEST_P(SwitchOperations, repliesThatAreNotUnderstood) {
     PrinterContext context;
     sim.connect(context, 0.05);
     context.version = 101050;
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     MemorySwitchSet set;
     set.context = &context;
     // The RF read is the one that leaves the port open.
@@ -377,7 +377,7 @@ TEST_P(SwitchOperations, repliesThatAreNotUnderstood) {
     // Below the extended versions the RF commands are refused without sending.
     context.version = 1040;
     EXPECT_EQ(set.readRfInterface(), Result::PortNotOpen);
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     EXPECT_EQ(set.readRfInterface(), Result::NotSupported);
     EXPECT_EQ(set.writeRfInterface(), Result::NotSupported);
     EXPECT_EQ(set.readSwitch(kSwitchBlackMark), Result::NotSupported);
@@ -396,7 +396,7 @@ TEST_P(SwitchOperations, refusedWriteFailsAndClosesThePort) {
     sim.connect(context, 0.05);
     context.version = 101050;
     const std::size_t before = testsupport::openDescriptors();
-    ASSERT_EQ(context.port.open(), 1);
+    ASSERT_TRUE(context.port.open());
     MemorySwitchSet set;
     set.context = &context;
     int result = 0;

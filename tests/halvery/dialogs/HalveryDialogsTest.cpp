@@ -4,14 +4,15 @@
 #include "ProjectVersion.h"
 #include "SettingsSandbox.h"
 #include "SimHarness.h"
+#include "dialog/CIpAddressCtrl.h"
 #include "halvery/dialogs/AdvancedMsrDlg.h"
 #include "halvery/dialogs/FirmwareDlg.h"
 #include "halvery/dialogs/HalveryDlg.h"
-#include "halvery/dialogs/IpAddressCtrl.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,9 +59,10 @@ public:
 };
 
 // Runs `action` once on the first visible dialog of type T, from the event loop (so it works
-// while a modal dialog runs its own loop).
+// while a modal dialog runs its own loop). The watch it returns ends by itself once it acted; a
+// test that may never see the dialog stops it.
 template <class T>
-void whenShown(std::function<void(T*)> action) {
+QPointer<QTimer> whenShown(std::function<void(T*)> action) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
@@ -74,6 +77,7 @@ void whenShown(std::function<void(T*)> action) {
         }
     });
     timer->start();
+    return timer;
 }
 
 void click(QWidget* dialog, int id) {
@@ -110,7 +114,7 @@ void typeInto(QWidget* dialog, int id, const QString& text) {
 void pointAt(CHalveryDlg& dialog, SimHarness& sim, Link link) {
     if (link == Link::Tcp) {
         choose(&dialog, 1006, 2);
-        auto* ip = dialog.control<CIpAddressCtrl>(1074);
+        auto* ip = dialog.control<dlg::CIpAddressCtrl>(1074);
         ip->setText(QStringLiteral("127.0.0.2"));
         typeInto(&dialog, 1075, QString::number(sim.simulator().tcpPort()));
     } else {
@@ -139,14 +143,14 @@ TEST(HalveryMainDialog, settingsSurviveARestartAndTheCloseBoxSavesNothing) {
         CHalveryDlg dialog;
         dialog.show();
         choose(&dialog, 1006, 2);
-        dialog.control<CIpAddressCtrl>(1074)->setText(QStringLiteral("10.1.2.3"));
+        dialog.control<dlg::CIpAddressCtrl>(1074)->setText(QStringLiteral("10.1.2.3"));
         typeInto(&dialog, 1075, QStringLiteral("9200"));
         click(&dialog, 1); // Exit saves
     }
     {
         CHalveryDlg dialog;
         EXPECT_EQ(combo(&dialog, 1006)->currentIndex(), 2);
-        EXPECT_EQ(dialog.control<CIpAddressCtrl>(1074)->text(), QStringLiteral("10.1.2.3"));
+        EXPECT_EQ(dialog.control<dlg::CIpAddressCtrl>(1074)->text(), QStringLiteral("10.1.2.3"));
         EXPECT_EQ(dialog.controlText(1075), QStringLiteral("9200"));
         EXPECT_TRUE(dialog.control(1074)->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.control(1007)->isVisibleTo(&dialog));
@@ -183,6 +187,43 @@ TEST(HalveryMainDialog, settingsSurviveARestartAndTheCloseBoxSavesNothing) {
     const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
     EXPECT_EQ(s.value(QStringLiteral("uPortType")).toInt(), 0);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// An address typed into the TCP/IP field key by key, as a user types it, is the one the printer
+// is reached at and the one kept for the next start.
+TEST(HalveryMainDialog, typedTcpAddressIsUsedAndSaved) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K600), {}, Link::Tcp, "127.100.1.20");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    {
+        CHalveryDlg dialog;
+        dialog.timeScale = 0.5;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        choose(&dialog, 1006, 2);
+        QLineEdit* first = dialog.control<dlg::CIpAddressCtrl>(1074)->field(0);
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+        // Each key goes where the focus is, as it moves from field to field.
+        for (const QChar c : QStringLiteral("127.100.1.20"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        typeInto(&dialog, 1075, QString::number(sim.simulator().tcpPort()));
+
+        bool reached = false;
+        const QPointer<QTimer> watch = whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+            reached = true;
+            click(d, 2);
+        });
+        click(&dialog, 1000);
+        if (watch)
+            delete watch.data();
+        EXPECT_TRUE(reached) << ui.messages.join(QLatin1Char('|')).toStdString();
+        click(&dialog, 1); // Exit saves
+    }
+    const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    EXPECT_EQ(s.value(QStringLiteral("uPort")).toString().toStdString(), "NET127.100.1.20");
+    CHalveryDlg restarted;
+    EXPECT_EQ(restarted.control<dlg::CIpAddressCtrl>(1074)->text().toStdString(), "127.100.1.20");
 }
 
 TEST(HalveryMainDialog, usbWithoutPrintersFallsBackToSerial) {
@@ -313,7 +354,7 @@ TEST(HalverySwitchDialog, advancedMsrCodesTypedInHexReachThePrinter) {
     dialog.timeScale = 0.5;
     dialog.show();
     pointAt(dialog, sim, Link::Tcp);
-    auto* setIp = dialog.control<CIpAddressCtrl>(1074);
+    auto* setIp = dialog.control<dlg::CIpAddressCtrl>(1074);
     setIp->setText(QStringLiteral("127.0.0.3"));
 
     QStringList advancedMessages;
@@ -449,7 +490,7 @@ TEST(HalveryFirmware, aFileGoesOutUnchangedAndNonRegularFilesAreRefused) {
     ui.nextFile = path;
     click(&dialog, 1026);
     EXPECT_FALSE(dialog.control(1)->isEnabled()); // Exit waits for the end
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
     EXPECT_EQ(ui.captions.back(), QStringLiteral("Halvery"));
     EXPECT_EQ(dialog.controlText(1003),
@@ -481,7 +522,7 @@ TEST(HalveryFirmware, theSerialSideCarriesTheFileToo) {
     dialog.show();
     ui.nextFile = path;
     click(&dialog, 1026);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Success to download firmware!")});
     PrinterContext idle;
     const auto held = testsupport::settled(sim, idle);
@@ -507,7 +548,7 @@ TEST(HalveryFirmware, aPrinterThatIsNotThereGivesTheOpenPortMessage) {
     dialog.show();
     ui.nextFile = path;
     click(&dialog, 1026);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Error : OpenPort! Please check printer")});
     EXPECT_EQ(dialog.controlText(1003),
               QStringLiteral("Firmware is downloading...Don't turn off the printer!!!"));
@@ -560,7 +601,7 @@ TEST(HalveryPortOpen, aPortTheUserMayNotOpenAsksForTheDialoutGroup) {
         testsupport::ActingAsNobody nobody;
         ASSERT_TRUE(nobody.acting());
         click(&dialog, 1026);
-        QTRY_VERIFY_WITH_TIMEOUT(!ui.messages.isEmpty(), 20000);
+        ASSERT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
     }
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral("Error : OpenPort! Please check printer") + detail});

@@ -10,9 +10,9 @@
 #include "halvery/dialogs/CNvProgressDlg.h"
 #include "halvery/dialogs/NvImageList.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -88,17 +88,6 @@ std::size_t openLinkDescriptors() {
             ++count;
     }
     return count;
-}
-
-template <class Pred>
-bool waitUntil(Pred pred, int ms = 5000) {
-    QDeadlineTimer deadline(ms);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 int darkPixels(const QImage& image) {
@@ -228,7 +217,7 @@ TEST_P(NvDialogs, managerAddsPreviewsDownloadsPrintsDeletesAndSaves) {
     clickKey(keys, 1);
     button(manager, CNvImageDlg::kPrintId)->click();
     EXPECT_TRUE(driver.boxes.empty()) << driver.texts().join('|').toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !sim.simulator().state().printed.empty(); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !sim.simulator().state().printed.empty(); }));
     EXPECT_EQ(sim.simulator().state().printed, (std::vector<std::string>{"11"}));
 
     // Delete all.
@@ -348,7 +337,7 @@ TEST_P(NvProgressFailures, endCancelledWithTheStepsText) {
     // Counted before the port opens: every failure below closes it again.
     const std::size_t descriptors = openLinkDescriptors();
     if (c.faultAfterIdentify) {
-        ASSERT_EQ(context.port.open(), 1);
+        ASSERT_TRUE(context.port.open());
         ASSERT_EQ(context.readModel(), 0);
         ASSERT_EQ(context.readVersion(), 0);
         store.identified = true;

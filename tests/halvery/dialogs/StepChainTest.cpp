@@ -1,6 +1,8 @@
 // The step chain: queued steps with pauses run in order, never block, and stop at a limit.
 #include "halvery/dialogs/StepChain.h"
 
+#include "tests/support/WaitFor.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +23,7 @@ TEST(StepChain, runsStepsAndActionsInOrderAndStopsAtTheLimit) {
     });
     // Nothing runs before the event loop does.
     EXPECT_TRUE(ticks.empty());
-    QTRY_VERIFY_WITH_TIMEOUT(chain.idle(), 5000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return chain.idle(); }));
     EXPECT_EQ(events, (QStringList{QStringLiteral("a@4"), QStringLiteral("b@10")}));
     ASSERT_EQ(ticks.size(), 10u);
     EXPECT_EQ(ticks.back(), 10);
@@ -36,7 +38,7 @@ TEST(StepChain, pausesRunOnTimersSoTheLoopKeepsTurning) {
     QElapsedTimer clock;
     clock.start();
     chain.advance(10, 20); // 200 ms of pauses
-    QTRY_VERIFY_WITH_TIMEOUT(chain.idle(), 5000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return chain.idle(); }));
     EXPECT_GE(clock.elapsed(), 180);
     EXPECT_GT(loopTurns, 5); // the loop served other timers meanwhile
     EXPECT_EQ(chain.count(), 10);

@@ -1,12 +1,13 @@
-#include "corvane/pages/CIpAddressCtrl.h"
+#include "dialog/CIpAddressCtrl.h"
 
-#include "corvane/protocol/ModuleConfig.h"
+#include "dialog/io/Ipv4Text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,11 +16,14 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace corvane {
+namespace dlg {
 
 namespace {
 
 constexpr int kDotWidth = 8;
+// A field's room beside its three digits: the edit's own margins and a little air, so the digits
+// touch neither the frame nor a dot.
+constexpr int kFieldPadding = 8;
 constexpr int kBorder = 1;
 
 // A field is full when another digit could only make it longer than three or above 255.
@@ -54,7 +58,6 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* parent) : QWidget(parent) {
         edit->setMaxLength(3);
         edit->setValidator(new QIntValidator(0, 255, edit));
         edit->setText(QStringLiteral("0"));
-        edit->setAccessibleName(QStringLiteral("octet %1").arg(i + 1));
         // Dropped or middle-clicked text would bypass the address check; pasting goes through it.
         edit->setAcceptDrops(false);
         edit->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -68,7 +71,13 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* parent) : QWidget(parent) {
         });
         fields_[i] = edit;
     }
+    setFieldNames(QStringLiteral("octet %1"));
     setFocusProxy(fields_[0]);
+}
+
+void CIpAddressCtrl::setFieldNames(const QString& pattern) {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        fields_[i]->setAccessibleName(pattern.arg(i + 1));
 }
 
 std::uint32_t CIpAddressCtrl::address() const {
@@ -87,12 +96,22 @@ void CIpAddressCtrl::setAddress(std::uint32_t address) {
     emit changed();
 }
 
+QString CIpAddressCtrl::text() const {
+    return QString::fromStdString(dialog::io::formatIpv4(address()));
+}
+
+bool CIpAddressCtrl::setText(const QString& address) {
+    const std::optional<std::uint32_t> parsed = parseAddressText(address);
+    setAddress(parsed.value_or(0));
+    return parsed.has_value();
+}
+
 std::optional<std::uint32_t> CIpAddressCtrl::parseAddressText(const QString& text) {
     const QString trimmed = text.trimmed();
     for (const QChar c : trimmed)
         if (c.unicode() > 0x7F)
             return std::nullopt;
-    return parseIpv4(trimmed.toStdString());
+    return dialog::io::parseIpv4(trimmed.toStdString());
 }
 
 bool CIpAddressCtrl::pasteAddress(const QString& text) {
@@ -105,7 +124,7 @@ bool CIpAddressCtrl::pasteAddress(const QString& text) {
 }
 
 QSize CIpAddressCtrl::sizeHint() const {
-    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("000")) + 6;
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("000")) + kFieldPadding;
     return {4 * digits + 3 * kDotWidth + 2 * kBorder, fontMetrics().height() + 8};
 }
 
@@ -271,9 +290,21 @@ bool CIpAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+int CIpAddressCtrl::dotWidth() const {
+    // A wide box keeps its even spacing; a narrow one (the quick configuration's) gives the
+    // fields the room and the dots no more than they need.
+    const QFontMetrics metrics = fontMetrics();
+    const int fieldNeeds = metrics.horizontalAdvance(QStringLiteral("000")) + kFieldPadding;
+    const int dotNeeds = std::min(kDotWidth, metrics.horizontalAdvance(QLatin1Char('.')) + 2);
+    const int inner = width() - 2 * kBorder;
+    return std::clamp((inner - 4 * fieldNeeds) / 3, dotNeeds, kDotWidth);
+}
+
 QRectF CIpAddressCtrl::dotRect(int gap) const {
     const QRect left = fields_[static_cast<std::size_t>(gap)]->geometry();
-    return QRectF(left.right() + 1, kBorder, kDotWidth, height() - 2 * kBorder);
+    const QRect right = fields_[static_cast<std::size_t>(gap) + 1]->geometry();
+    return QRectF(left.right() + 1, kBorder, right.left() - left.right() - 1,
+                  height() - 2 * kBorder);
 }
 
 void CIpAddressCtrl::paintEvent(QPaintEvent*) {
@@ -300,18 +331,21 @@ void CIpAddressCtrl::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         update();
+    else if (event->type() == QEvent::FontChange)
+        layoutFields();
 }
 
 void CIpAddressCtrl::layoutFields() {
     // Whole logical pixels inside the border, with the dots' room between the fields.
     const int inner = std::max(0, width() - 2 * kBorder);
-    const int fieldWidth = std::max(1, (inner - 3 * kDotWidth) / 4);
-    const int spare = std::max(0, inner - 4 * fieldWidth - 3 * kDotWidth);
+    const int dot = dotWidth();
+    const int fieldWidth = std::max(1, (inner - 3 * dot) / 4);
+    const int spare = std::max(0, inner - 4 * fieldWidth - 3 * dot);
     int x = kBorder + spare / 2;
     for (QLineEdit* edit : fields_) {
         edit->setGeometry(x, kBorder, fieldWidth, std::max(1, height() - 2 * kBorder));
-        x += fieldWidth + kDotWidth;
+        x += fieldWidth + dot;
     }
 }
 
-} // namespace corvane
+} // namespace dlg

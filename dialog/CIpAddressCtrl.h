@@ -1,9 +1,10 @@
-// The address control: four octet fields separated by dots; any edit of a field reports changed().
-// Typing follows the platform's address control: a full field moves on to the next one and
-// selects it, a dot or space moves on from a field that holds something, Backspace in an empty
-// field goes back, and a whole address can be pasted into any field.
+// The IPv4 address control both programs use: four octet fields separated by dots; any edit of a
+// field reports changed(). Typing follows the platform's address control: a full field moves on to
+// the next one and selects it, a dot or space moves on from a field that holds something, Backspace
+// in an empty field goes back, and a whole address can be pasted into any field.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -12,7 +13,7 @@
 class QLineEdit;
 class QKeyEvent;
 
-namespace corvane {
+namespace dlg {
 
 class CIpAddressCtrl : public QWidget {
     Q_OBJECT
@@ -23,12 +24,20 @@ public:
     // First octet in the most significant byte; an empty field counts as 0.
     std::uint32_t address() const;
     void setAddress(std::uint32_t address);
+    // The address as "a.b.c.d".
+    QString text() const;
+    // Takes a whole address as setAddress does; anything else clears the control to 0.0.0.0 and
+    // returns false.
+    bool setText(const QString& address);
     QLineEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
 
     // "a.b.c.d" with 0-255 each, surrounding white space allowed; anything else is nullopt.
     static std::optional<std::uint32_t> parseAddressText(const QString& text);
     // Takes a whole address into the four fields; anything else is refused and changes nothing.
     bool pasteAddress(const QString& text);
+
+    // The fields' accessible names: `pattern` with %1 for the field's number (1 to 4).
+    void setFieldNames(const QString& pattern);
 
     QSize sizeHint() const override;
 
@@ -49,6 +58,7 @@ private:
     void normalise(int index);
     void showContextMenu(int index, const QPoint& globalPos);
     void layoutFields();
+    int dotWidth() const;
     QRectF dotRect(int gap) const;
 
     std::array<QLineEdit*, 4> fields_{};
@@ -60,4 +70,4 @@ private:
     int advancedTo_ = -1;
 };
 
-} // namespace corvane
+} // namespace dlg

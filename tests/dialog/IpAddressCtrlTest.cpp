@@ -1,6 +1,6 @@
 // The address box typed into the way people type: whole addresses with and without dots, from
 // each way of arriving in the box, corrections with Backspace, and pasting.
-#include "corvane/pages/CIpAddressCtrl.h"
+#include "dialog/CIpAddressCtrl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-using namespace corvane;
+using dlg::CIpAddressCtrl;
 
 namespace {
 
