@@ -2,10 +2,13 @@
 // time-outs, but replies of up to the test size (megabytes) and any port.
 //
 // Thread rule: abort() from any thread, ends a blocked connect, send or receive at once; the
-// rest from the owning thread only.
+// rest from the owning thread only. Unlike the module link, an abort holds until clearAbort(),
+// so a reconnect between passes cannot undo the stop.
 #pragma once
 
 #include "corvane/protocol/IfMessage.h"
+#include "dialog/io/AbortSignal.h"
+#include "dialog/io/UniqueFd.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,7 +17,7 @@ namespace corvane {
 
 class AgingLink {
 public:
-    AgingLink();
+    AgingLink() = default;
     ~AgingLink();
     AgingLink(const AgingLink&) = delete;
     AgingLink& operator=(const AgingLink&) = delete;
@@ -37,22 +40,20 @@ public:
     // the receive time-out, or `out` is full. Returns the count (0: nothing, closed or error).
     std::size_t receiveReply(MutableByteSpan out);
     void closePort();
-    bool isOpen() const { return fd_.load() >= 0; }
+    bool isOpen() const { return socket_.valid(); }
 
     // Wakes whatever the owner is blocked in; every later call fails until clearAbort().
     void abort();
     void clearAbort();
 
 private:
-    int waitFor(int fd, short events, int timeoutMs) const;
-
     std::uint32_t address_ = 0;
     std::uint16_t port_ = 0;
     int connectTimeoutMs_ = 3000;
     int receiveTimeoutMs_ = 1500;
-    std::atomic<int> fd_{-1};
-    std::atomic<bool> aborted_{false};
-    int wake_[2] = {-1, -1};
+    dialog::io::UniqueFd socket_;
+    dialog::io::AbortSignal wake_;
+    std::atomic<bool> aborted_{false}; // set before wake_ is raised; cleared by clearAbort()
 };
 
 } // namespace corvane

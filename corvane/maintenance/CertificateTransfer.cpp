@@ -92,12 +92,18 @@ bool CertificateUpload::uploadTcp(TcpLink& link) {
     return true;
 }
 
-UploadOutcome CertificateUpload::runSerial(SerialLink& link) {
-    if (control_.aborted() || !link.openSerial())
-        return UploadOutcome::PortOpenFailed;
-    const bool ok = uploadSerial(link);
-    link.closeSerial();
-    return ok ? UploadOutcome::Completed : UploadOutcome::Failed;
+UploadOutcome CertificateUpload::runOn(ModuleLink& link, const LinkTarget& target,
+                                       LinkOpening* opening) {
+    UploadOutcome outcome = UploadOutcome::PortOpenFailed;
+    const LinkOpening opened = runOnModuleLink(link, target, [&](ModuleLink& l) {
+        if (l.mode() == LinkMode::Tcp)
+            outcome = runTcp(l.tcp());
+        else if (!control_.aborted())
+            outcome = uploadSerial(l.serial()) ? UploadOutcome::Completed : UploadOutcome::Failed;
+    });
+    if (opening)
+        *opening = opened;
+    return outcome;
 }
 
 bool CertificateUpload::uploadSerial(SerialLink& link) {

@@ -7,6 +7,7 @@
 #include "corvane/maintenance/MaintenanceCodec.h"
 #include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
+#include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/protocol/TcpLink.h"
 
@@ -46,10 +47,11 @@ public:
     // Progress position 0-100 after each taken chunk, on the engine's thread.
     void setProgressCallback(ProgressCallback callback) { progress_ = std::move(callback); }
 
+    // The whole upload to `target`, by the one link recipe (runOnModuleLink): a serial port that
+    // does not open is PortOpenFailed, and `opening` (when given) says why.
+    UploadOutcome runOn(ModuleLink& link, const LinkTarget& target, LinkOpening* opening = nullptr);
     // Connects, uploads, closes.
     UploadOutcome runTcp(TcpLink& link);
-    // Opens the port, uploads, closes.
-    UploadOutcome runSerial(SerialLink& link);
 
     void abort();
 

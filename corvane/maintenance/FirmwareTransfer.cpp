@@ -141,15 +141,24 @@ bool FirmwareTransfer::sendSummaryTcp(TcpLink& link) {
 
 // ---- Serial ----
 
-FirmwareOutcome FirmwareTransfer::runSerial(SerialLink& link) {
-    if (control_.aborted() || !link.openSerial())
+FirmwareOutcome FirmwareTransfer::runOn(ModuleLink& link, const LinkTarget& target,
+                                        LinkOpening* opening) {
+    FirmwareOutcome outcome = FirmwareOutcome::PortOpenFailed;
+    const LinkOpening opened = runOnModuleLink(link, target, [&](ModuleLink& l) {
+        outcome = l.mode() == LinkMode::Tcp ? runTcp(l.tcp()) : runOpenSerial(l.serial());
+    });
+    if (opening)
+        *opening = opened;
+    return outcome;
+}
+
+FirmwareOutcome FirmwareTransfer::runOpenSerial(SerialLink& link) {
+    if (control_.aborted())
         return FirmwareOutcome::PortOpenFailed;
     report(1);
-    FirmwareOutcome outcome = FirmwareOutcome::Failed;
-    if (control_.pause(timings_.serialSettleMs))
-        outcome = serialTransfer(link);
-    link.closeSerial();
-    return outcome;
+    if (!control_.pause(timings_.serialSettleMs))
+        return FirmwareOutcome::Failed;
+    return serialTransfer(link);
 }
 
 Bytes FirmwareTransfer::serialExchange(SerialLink& link, ByteSpan request) {

@@ -9,6 +9,7 @@
 #include "corvane/maintenance/MaintenanceCodec.h"
 #include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
+#include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/protocol/TcpLink.h"
 
@@ -55,11 +56,13 @@ public:
     // percentage + 1 after a block (101 after the last, as the bar expects).
     void setProgressCallback(ProgressCallback callback) { progress_ = std::move(callback); }
 
+    // The whole update on `target`, by the one link recipe (runOnModuleLink): a serial port that
+    // does not open is PortOpenFailed, and `opening` (when given) says why.
+    FirmwareOutcome runOn(ModuleLink& link, const LinkTarget& target,
+                          LinkOpening* opening = nullptr);
     // Connects to the module, sends the image and the summary, closes. The link's address is set
     // by the caller.
     FirmwareOutcome runTcp(TcpLink& link);
-    // Opens the port, waits for the module to settle, sends, closes.
-    FirmwareOutcome runSerial(SerialLink& link);
 
     // "Stop": served between blocks (over serial by the stop request to the module).
     void requestStop() { control_.requestStop(); }
@@ -72,6 +75,8 @@ public:
     std::size_t imageSize() const { return image_.size(); }
 
 private:
+    // Over the serial port the recipe opened: waits for the module to settle, sends.
+    FirmwareOutcome runOpenSerial(SerialLink& link);
     FirmwareOutcome tcpTransfer(TcpLink& link);
     FirmwareOutcome serialTransfer(SerialLink& link);
     bool sendSummaryTcp(TcpLink& link);

@@ -50,12 +50,6 @@ Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload) {
     return out;
 }
 
-Bytes hexFrame(ByteSpan message) {
-    Bytes out(2 * message.size() + 4, 0);
-    out.resize(encodeHexFrame(message, out));
-    return out;
-}
-
 Bytes firmwareSummaryPayload(ByteSpan image) {
     Bytes payload;
     appendLe32(payload, ifCrc32(image));

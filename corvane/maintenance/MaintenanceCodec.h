@@ -3,6 +3,7 @@
 // byte ranges; the engines move what these build.
 #pragma once
 
+#include "corvane/protocol/HexFrame.h"
 #include "corvane/protocol/IfMessage.h"
 
 #include <cstddef>
@@ -32,9 +33,6 @@ Bytes sealedMessage(const IfTag& tag, ByteSpan payload);
 
 // The serial form of a message: tag, payload and the CRC-32 of both, most significant first.
 Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload);
-
-// 1F 57 43, lowercase hex of `message`, 03.
-Bytes hexFrame(ByteSpan message);
 
 // FW__CRC payload: CRC-32 of the image and its size, both little-endian.
 Bytes firmwareSummaryPayload(ByteSpan image);

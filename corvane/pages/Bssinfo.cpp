@@ -28,25 +28,16 @@ QString fromRow(const std::string& text) {
 BssScanOutcome runBssScan(const BssScanRequest& request, ModuleLink& link,
                           const ProgressCallback& progress) {
     BssScanOutcome out;
-    if (request.connectionMode == ConnectionMode::Serial) {
-        link.setMode(LinkMode::Serial);
-        link.setSerialPort(request.serialPort);
-        link.setNoticeCallback([&out](std::string_view text) {
-            out.linkNotices << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        });
-        out.portOpened = !request.serialPort.empty() && link.openSerial();
-        if (!out.portOpened && !request.serialPort.empty())
-            out.openFailure = portOpenFailure(link.serial());
-        if (out.portOpened)
-            out.result = scanBss(link, out.table, progress);
-        link.closeSerial();
-        link.setNoticeCallback({});
-    } else {
-        link.setMode(LinkMode::Tcp);
-        link.setModuleAddress(request.moduleAddress);
-        out.result = scanBss(link, out.table, progress);
-        link.closeModule();
-    }
+    LinkTarget target;
+    target.mode =
+        request.connectionMode == ConnectionMode::Serial ? LinkMode::Serial : LinkMode::Tcp;
+    target.moduleAddress = request.moduleAddress;
+    target.serialPort = request.serialPort;
+    const LinkOpenReport opening = linkOpenReport(runOnModuleLink(
+        link, target, [&](ModuleLink& l) { out.result = scanBss(l, out.table, progress); }));
+    out.portOpened = opening.portOpened;
+    out.openFailure = opening.openFailure;
+    out.linkNotices = opening.linkNotices;
     return out;
 }
 

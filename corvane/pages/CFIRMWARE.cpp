@@ -158,17 +158,10 @@ void CFIRMWARE::onUpdateFirmware() {
                 control.setProgress(position);
             });
             FirmwareRun run;
-            if (serial) {
-                link.setMode(LinkMode::Serial);
-                link.setSerialPort(port);
-                run.outcome = transfer->runSerial(link.serial());
-                if (run.outcome == FirmwareOutcome::PortOpenFailed)
-                    run.openFailure = portOpenFailure(link.serial());
-            } else {
-                link.setMode(LinkMode::Tcp);
-                link.setModuleAddress(address);
-                run.outcome = transfer->runTcp(link.tcp());
-            }
+            LinkOpening opening;
+            run.outcome = transfer->runOn(
+                link, {serial ? LinkMode::Serial : LinkMode::Tcp, address, port}, &opening);
+            run.openFailure = linkOpenReport(opening).openFailure;
             transfer->setProgressCallback({});
             // Busy ends on the UI thread, once the end is shown: until then a second Update
             // would find the link still taken.

@@ -22,11 +22,11 @@ QString fromRow(const std::string& text) {
 } // namespace
 
 PrinterSearchOutcome runPrinterSearch(const DiscoverySettings& settings,
-                                      const ProgressCallback& progress, const StopRequest& stop) {
+                                      const ProgressCallback& progress, DiscoveryAbort* abort) {
     PrinterSearchOutcome out;
     // 500 slots of replies: kept off the worker's stack.
     auto table = std::make_unique<DiscoveryTable>();
-    out.result = searchPrinters(*table, settings, progress, stop);
+    out.result = searchPrinters(*table, settings, progress, abort);
     out.rows = printerRows(*table, kMaxPrinterRows);
     return out;
 }
@@ -111,9 +111,10 @@ void CPrint::onSearch() {
     const bool started = startTypedExchange<PrinterSearchOutcome>(
         session_,
         [settings](dlg::JobControl& control, ModuleLink&) {
+            DiscoveryAbort abort;
+            auto hook = control.onCancel([&abort] { abort.abort(); });
             return runPrinterSearch(
-                settings, [&control](int elapsed) { control.setProgress(elapsed); },
-                [&control] { return control.cancelRequested(); });
+                settings, [&control](int elapsed) { control.setProgress(elapsed); }, &abort);
         },
         [self](PrinterSearchOutcome outcome) {
             if (self)

@@ -22,7 +22,7 @@ struct PrinterSearchOutcome {
 
 // The search as it runs on the worker; the rows are capped at the list's 101.
 PrinterSearchOutcome runPrinterSearch(const DiscoverySettings& settings,
-                                      const ProgressCallback& progress, const StopRequest& stop);
+                                      const ProgressCallback& progress, DiscoveryAbort* abort);
 
 // "a.b.c.d" with each part read as a decimal number into one byte, the first part the most
 // significant; missing parts count as 0.

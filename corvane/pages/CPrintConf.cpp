@@ -196,7 +196,9 @@ void CPrintConf::onConfiguration() {
     const bool started = startTypedExchange<int>(
         session_,
         [request, settings](dlg::JobControl& control, ModuleLink&) {
-            return setPrinter(request, settings, [&control] { return control.cancelRequested(); });
+            DiscoveryAbort abort;
+            auto hook = control.onCancel([&abort] { abort.abort(); });
+            return setPrinter(request, settings, &abort);
         },
         [self](int result) {
             if (self)

@@ -38,19 +38,15 @@ CertificateUploadResult runCertificateUpload(const CertificateUploadRequest& req
         upload.abort();
         link.abort();
     });
-    if (request.connectionMode == ConnectionMode::Serial) {
-        link.setMode(LinkMode::Serial);
-        link.setSerialPort(request.serialPort);
-        if (request.serialPort.empty())
-            return {UploadOutcome::PortOpenFailed, {}};
-        CertificateUploadResult result{upload.runSerial(link.serial()), {}};
-        if (result.outcome == UploadOutcome::PortOpenFailed)
-            result.openFailure = portOpenFailure(link.serial());
-        return result;
-    }
-    link.setMode(LinkMode::Tcp);
-    link.setModuleAddress(request.moduleAddress);
-    return {upload.runTcp(link.tcp()), {}};
+    LinkTarget target;
+    target.mode =
+        request.connectionMode == ConnectionMode::Serial ? LinkMode::Serial : LinkMode::Tcp;
+    target.moduleAddress = request.moduleAddress;
+    target.serialPort = request.serialPort;
+    LinkOpening opening;
+    CertificateUploadResult result{upload.runOn(link, target, &opening), {}};
+    result.openFailure = linkOpenReport(opening).openFailure;
+    return result;
 }
 
 CUpload::CUpload(const HubServices& services, QWidget* parent)

@@ -6,8 +6,13 @@
 
 namespace corvane {
 
-PortOpenFailure portOpenFailure(const SerialLink& link) {
-    return {link.lastOpenFailure(), QString::fromStdString(serialDevicePath(link.portName()))};
+LinkOpenReport linkOpenReport(const LinkOpening& opening) {
+    LinkOpenReport report;
+    report.portOpened = opening.opened;
+    report.openFailure = {opening.failure, QString::fromStdString(opening.device)};
+    for (const std::string& notice : opening.notices)
+        report.linkNotices << QString::fromStdString(notice);
+    return report;
 }
 
 QString portOpenDetail(const PortOpenFailure& failure) {

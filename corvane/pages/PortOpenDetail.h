@@ -1,13 +1,13 @@
 // The line a page adds under its notice when a serial port did not open: why, and what to do.
 #pragma once
 
+#include "corvane/protocol/ModuleLink.h"
 #include "dialog/io/OpenFailure.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
-
-class SerialLink;
 
 // Why a serial port did not open, taken on the worker thread right after the attempt.
 struct PortOpenFailure {
@@ -15,8 +15,13 @@ struct PortOpenFailure {
     QString device; // the device node the port name stands for
 };
 
-// The reason `link`'s last openSerial() failed.
-PortOpenFailure portOpenFailure(const SerialLink& link);
+// What opening a module's link said, as the pages' outcomes carry it.
+struct LinkOpenReport {
+    bool portOpened = true;      // serial only: false when the port could not be opened
+    PortOpenFailure openFailure; // ... and why
+    QStringList linkNotices;     // what the link said on the way, in order
+};
+LinkOpenReport linkOpenReport(const LinkOpening& opening);
 
 // The line for `failure`; empty when there is nothing useful to add.
 QString portOpenDetail(const PortOpenFailure& failure);

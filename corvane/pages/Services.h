@@ -145,11 +145,13 @@ struct WriteOutcome {
     QStringList linkNotices;
 };
 
-// One exchange with a module or the printers, run off the UI thread. `work` runs on a worker and
-// may touch the hub's link and its own copies only; the stop request in `control` is raised when
-// the program closes meanwhile (the link is aborted too). `done` gets what `work` returned, on
-// the UI thread; an empty value when the work failed to produce one. `progress` sees each new
-// progress value, on the UI thread.
+// One exchange with a module or the printers, run off the UI thread. `work` runs on a worker with
+// a link of its own, made there with the hub's time-outs and pointed at nothing yet: the work
+// reaches its module through runOnModuleLink (ModuleLink.h) with a target it copied on the UI
+// thread, so no link state is shared between the two threads. The stop request in `control` is
+// raised when the program closes meanwhile (the link is aborted too). `done` gets what `work`
+// returned, on the UI thread; an empty value when the work failed to produce one. `progress` sees
+// each new progress value, on the UI thread.
 struct ExchangeTask {
     std::function<std::any(dlg::JobControl& control, ModuleLink& link)> work;
     std::function<void(std::any result)> done;

@@ -14,8 +14,4 @@ using ProgressCallback = std::function<void(int position)>;
 // Called with a notice text for the user, exactly as it must be shown.
 using NoticeCallback = std::function<void(std::string_view text)>;
 
-// Asked between blocking steps (any thread's request, read on the working thread): true ends
-// the operation early, as a failure.
-using StopRequest = std::function<bool()>;
-
 } // namespace corvane

@@ -1,5 +1,8 @@
 #include "corvane/protocol/Discovery.h"
 
+#include "dialog/io/UniqueFd.h"
+#include "dialog/io/Wait.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -8,7 +11,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace corvane {
 
@@ -33,85 +35,73 @@ std::string dotted(std::uint32_t address) {
     return text;
 }
 
-// The two UDP sockets of one exchange; both closed whatever happens.
+// The two UDP sockets of one exchange; both closed whatever happens. Their waits wake on the
+// exchange's abort.
 class UdpPair {
 public:
-    ~UdpPair() {
-        if (send_ >= 0)
-            ::close(send_);
-        if (receive_ >= 0)
-            ::close(receive_);
-    }
+    explicit UdpPair(DiscoveryAbort* abort) : abort_(abort ? *abort : own_) {}
+    ~UdpPair() { abort_.signal().disarm(); }
+    UdpPair(const UdpPair&) = delete;
+    UdpPair& operator=(const UdpPair&) = delete;
 
     bool open(const DiscoverySettings& settings) {
+        // Armed first: an abort that came before shows through aborted(), a later one wakes
+        // the waits.
+        abort_.signal().arm();
         if (::inet_pton(AF_INET, settings.broadcastAddress.c_str(), &destination_.sin_addr) != 1)
             return false;
         destination_.sin_family = AF_INET;
         destination_.sin_port = htons(settings.requestPort);
 
-        send_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        if (send_ < 0)
+        send_.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        if (!send_)
             return false;
         const int on = 1;
-        if (::setsockopt(send_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
+        if (::setsockopt(send_.get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
             return false;
 
-        receive_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        if (receive_ < 0)
+        receive_.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        if (!receive_)
             return false;
         // Hundreds of printers answer at once; a larger queue keeps the burst.
         const int queue = 1 << 20;
-        ::setsockopt(receive_, SOL_SOCKET, SO_RCVBUF, &queue, sizeof queue);
+        ::setsockopt(receive_.get(), SOL_SOCKET, SO_RCVBUF, &queue, sizeof queue);
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_port = htons(settings.replyPort);
         local.sin_addr.s_addr = htonl(INADDR_ANY);
-        return ::bind(receive_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+        return ::bind(receive_.get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
     }
 
     void send(ByteSpan message) {
-        ::sendto(send_, message.data(), message.size(), 0,
+        ::sendto(send_.get(), message.data(), message.size(), 0,
                  reinterpret_cast<const sockaddr*>(&destination_), sizeof destination_);
     }
 
-    // Bytes of one datagram, or 0 or less on time-out, error or stop. The wait is bounded by
-    // `timeoutMs`, in short slices that each ask the stop request (when there is one) first.
-    ssize_t receive(MutableByteSpan buffer, int timeoutMs, const StopRequest& stop) {
+    // Bytes of one datagram, or 0 or less on time-out, error or abort. The wait is bounded by
+    // `timeoutMs` and ends at once on an abort.
+    ssize_t receive(MutableByteSpan buffer, int timeoutMs) {
         std::memset(buffer.data(), 0, buffer.size());
-        if (!waitReadable(timeoutMs, stop))
+        if (aborted() ||
+            dialog::io::waitFor(receive_.get(), POLLIN, abort_.signal(),
+                                dialog::io::deadlineAfter(std::chrono::milliseconds(timeoutMs))) !=
+                dialog::io::WaitStatus::Ready)
             return -1;
         ssize_t n;
         do {
-            n = ::recv(receive_, buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive),
+            n = ::recv(receive_.get(), buffer.data(), std::min(buffer.size(), kIfMaxUdpReceive),
                        MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
         return n;
     }
 
-private:
-    bool waitReadable(int timeoutMs, const StopRequest& stop) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            if (stop && stop())
-                return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - std::chrono::steady_clock::now())
-                                  .count();
-            if (left <= 0)
-                return false;
-            pollfd fd{receive_, POLLIN, 0};
-            const int ready =
-                ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, kStopPollMs)));
-            if (ready > 0)
-                return true;
-            if (ready < 0 && errno != EINTR)
-                return false;
-        }
-    }
+    bool aborted() const { return abort_.aborted(); }
 
-    int send_ = -1;
-    int receive_ = -1;
+private:
+    DiscoveryAbort own_;
+    DiscoveryAbort& abort_;
+    dialog::io::UniqueFd send_;
+    dialog::io::UniqueFd receive_;
     sockaddr_in destination_{};
 };
 
@@ -219,9 +209,9 @@ std::vector<PrinterRow> printerRows(const DiscoveryTable& table, std::size_t max
 }
 
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
-                   const ProgressCallback& progress, const StopRequest& stop) {
+                   const ProgressCallback& progress, DiscoveryAbort* abort) {
     table.clear();
-    UdpPair sockets;
+    UdpPair sockets(abort);
     if (!sockets.open(settings))
         return 0;
     std::array<std::uint8_t, kIfBufferSize> buffer{};
@@ -235,8 +225,8 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     std::size_t slot = 0;
     int result = 0;
     for (;;) {
-        const ssize_t n = sockets.receive(buffer, settings.receiveTimeoutMs, stop);
-        if (stop && stop())
+        const ssize_t n = sockets.receive(buffer, settings.receiveTimeoutMs);
+        if (sockets.aborted())
             return 0;
         if (n <= 0) {
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -261,10 +251,10 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     return result;
 }
 
-int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRequest& stop) {
+int setPrinter(ByteSpan request, const DiscoverySettings& settings, DiscoveryAbort* abort) {
     if (request.size() != kPrtSetRequestSize)
         return 0;
-    UdpPair sockets;
+    UdpPair sockets(abort);
     if (!sockets.open(settings))
         return 0;
     std::array<std::uint8_t, kIfBufferSize> message{};
@@ -273,7 +263,7 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRe
         return 0;
     std::array<std::uint8_t, kIfBufferSize> reply{};
     for (int attempt = 0; attempt < settings.setAttempts; ++attempt) {
-        if (stop && stop())
+        if (sockets.aborted())
             return 0;
         sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
         // Other datagrams on the reply port (late answers to a search of many printers) are
@@ -286,7 +276,7 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings, const StopRe
                                   .count();
             if (left <= 0)
                 break;
-            const ssize_t n = sockets.receive(reply, static_cast<int>(left), stop);
+            const ssize_t n = sockets.receive(reply, static_cast<int>(left));
             if (n <= 0)
                 break;
             if (checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))

@@ -4,8 +4,10 @@
 
 #include "corvane/protocol/Callbacks.h"
 #include "corvane/protocol/IfMessage.h"
+#include "dialog/io/AbortSignal.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -101,21 +103,38 @@ struct DiscoverySettings {
     int setAttempts = 6;
 };
 
+// Ends a search or a set from another thread: abort() wakes its waiting receive at once and it
+// ends as stopped. One per search or set; once aborted it stays so.
+//
+// Thread rule: abort() and aborted() from any thread; the search or set that is given it runs
+// on one thread, which owns the wake-up.
+class DiscoveryAbort {
+public:
+    void abort() noexcept {
+        aborted_.store(true);
+        signal_.raise();
+    }
+    bool aborted() const noexcept { return aborted_.load(); }
+    // The search's or set's own thread: what its waits wake on.
+    dialog::io::AbortSignal& signal() noexcept { return signal_; }
+
+private:
+    std::atomic<bool> aborted_{false}; // set before the signal is raised
+    dialog::io::AbortSignal signal_;
+};
+
 // Broadcasts PRT_REG and collects replies into `table` (cleared first) until the search window
 // has passed at a silent receive, a damaged datagram arrives or 500 replies were taken.
 // Returns the last classification: 0 when nothing usable came or the last datagram was
 // damaged, otherwise non-zero. `progress` gets the elapsed milliseconds (range 0 to the search
-// window) after each silent receive, and the window's end when the table fills. A `stop` that
-// answers true ends the search within kStopPollMs, with 0; what was taken stays in the table.
+// window) after each silent receive, and the window's end when the table fills. An `abort`
+// ends the search at once, with 0; what was taken stays in the table.
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings = {},
-                   const ProgressCallback& progress = {}, const StopRequest& stop = {});
+                   const ProgressCallback& progress = {}, DiscoveryAbort* abort = nullptr);
 
 // Sends the 47-byte request (tag and record) up to setAttempts times; 1 as soon as a sealed
-// SET_RSP arrives, 0 otherwise (also when `stop` answers true, within kStopPollMs).
+// SET_RSP arrives, 0 otherwise (also when `abort` comes, at once).
 int setPrinter(ByteSpan request, const DiscoverySettings& settings = {},
-               const StopRequest& stop = {});
-
-// How often a waiting receive asks its stop request.
-inline constexpr int kStopPollMs = 50;
+               DiscoveryAbort* abort = nullptr);
 
 } // namespace corvane

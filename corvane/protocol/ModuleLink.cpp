@@ -26,4 +26,29 @@ void ModuleLink::closeAll() {
     serial_.closeSerial();
 }
 
+LinkOpening runOnModuleLink(ModuleLink& link, const LinkTarget& target,
+                            const std::function<void(ModuleLink&)>& work) {
+    LinkOpening opening;
+    link.setMode(target.mode);
+    if (target.mode == LinkMode::Tcp) {
+        link.setModuleAddress(target.moduleAddress);
+        work(link);
+        link.closeAll();
+        return opening;
+    }
+    link.setSerialPort(target.serialPort);
+    link.setNoticeCallback(
+        [&opening](std::string_view text) { opening.notices.emplace_back(text); });
+    opening.opened = !target.serialPort.empty() && link.openSerial();
+    if (!opening.opened && !target.serialPort.empty()) {
+        opening.failure = link.serial().lastOpenFailure();
+        opening.device = serialDevicePath(target.serialPort);
+    }
+    if (opening.opened)
+        work(link);
+    link.closeAll();
+    link.setNoticeCallback({});
+    return opening;
+}
+
 } // namespace corvane

@@ -9,12 +9,40 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
 // The values match the Connect page's connection mode.
 enum class LinkMode { Serial = 0, Tcp = 1 };
+
+// The time-outs of both sides, which the link's owner sets once when it makes the link.
+struct LinkTimings {
+    TcpTimings tcp;
+    SerialTimings serial;
+};
+
+// Where one user action reaches the module. A value: the thread that runs the action holds its
+// own copy and configures its own link from it.
+struct LinkTarget {
+    LinkMode mode = LinkMode::Serial;
+    std::uint32_t moduleAddress = 0; // TCP
+    std::string serialPort;          // serial; empty when none was chosen
+};
+
+// How opening the link went.
+struct LinkOpening {
+    // Serial: the port opened. TCP: always true, as every exchange connects by itself and
+    // reports a failed connect as its own outcome.
+    bool opened = true;
+    // A named serial port that did not open: why, and the device node it stands for.
+    dialog::io::OpenFailure failure = dialog::io::OpenFailure::None;
+    std::string device;
+    // What the link said on the way (the line-settings notice), in order.
+    std::vector<std::string> notices;
+};
 
 // Thread rule: the owner thread calls everything but abort(), which any thread may call.
 class ModuleLink {
@@ -64,10 +92,21 @@ public:
         serial_.abort();
     }
 
+    void setTimings(const LinkTimings& timings) {
+        tcp_.setTimings(timings.tcp);
+        serial_.setTimings(timings.serial);
+    }
+
 private:
     LinkMode mode_ = LinkMode::Serial;
     TcpLink tcp_;
     SerialLink serial_;
 };
+
+// The one recipe of every user action on a module, in the windows and the command line alike:
+// points `link` at `target`, opens the serial port (over TCP each exchange connects by itself),
+// runs `work` when the port opened, and closes whatever is open in every outcome. Owner thread.
+LinkOpening runOnModuleLink(ModuleLink& link, const LinkTarget& target,
+                            const std::function<void(ModuleLink&)>& work);
 
 } // namespace corvane

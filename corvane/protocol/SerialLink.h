@@ -1,16 +1,12 @@
 // The serial side of the module link: the port at 115200 8N1 with RTS/CTS, the attention
-// handshake, and interface messages carried as hexadecimal frames.
+// handshake, and interface messages carried as hexadecimal frames (HexFrame.h).
 //
 // Thread rule (dialog/io/Link.h): the owner thread calls everything but abort(); abort() may
 // come from any thread and makes a blocked read or write fail at once.
-//
-//   control command   1F 57 43 <code> 1D 1F 03          (attention: code 7F)
-//   attention answer  1F 57 4D 7F ...
-//   hex frame out     1F 57 43 <two lowercase hex digits per message byte> 03
-//   hex reply in      <three marker bytes> <hex digits> <end byte>
 #pragma once
 
 #include "corvane/protocol/Callbacks.h"
+#include "corvane/protocol/HexFrame.h"
 #include "corvane/protocol/IfMessage.h"
 #include "dialog/io/AbortSignal.h"
 #include "dialog/io/Link.h"
@@ -26,7 +22,6 @@ namespace corvane {
 
 inline constexpr std::size_t kSerialReadSize = 4096;
 inline constexpr std::size_t kHexBufferSize = 8192;
-inline constexpr std::uint8_t kAttentionCode = 0x7F;
 inline constexpr std::string_view kDcbSettingError = "Connect Failed. DCB Setting Error";
 
 struct SerialTimings {
@@ -46,22 +41,6 @@ struct SerialTimings {
 // The device path for a port name: a short name ("ttyUSB0") lives in /dev, a name with a
 // slash is a path already.
 std::string serialDevicePath(std::string_view portName);
-
-// 1F 57 43 <code> 1D 1F 03.
-std::array<std::uint8_t, 7> controlCommand(std::uint8_t code);
-
-// True when `answer` is at least four bytes, starts 1F 57 4D and repeats `code` in byte 3.
-bool isControlAnswer(ByteSpan answer, std::uint8_t code);
-
-// Writes 1F 57 43, two lowercase hex digits per byte of `message`, 03 into `out`. Returns the
-// frame length (2n + 4), or 0 when `out` is too small.
-std::size_t encodeHexFrame(ByteSpan message, MutableByteSpan out);
-
-// Skips the three marker bytes and turns pairs of hex digits into bytes: (length - 3) / 2 of
-// them, an odd remainder (the end byte) dropped. A digit above '9' counts as its code minus
-// 87, as the module only sends lowercase. Returns the count written to `out` (at most its
-// size), 0 for a reply shorter than 3 bytes.
-std::size_t decodeHexReply(ByteSpan reply, MutableByteSpan out);
 
 struct SerialReadResult {
     bool ok = false;       // false: the device reported an error

@@ -33,11 +33,6 @@ QString name(const char* value) {
 }
 } // namespace
 
-void abortModuleLink(ModuleLink& link) {
-    // Any thread: wakes a blocked connect, read or write on either side at once.
-    link.abort();
-}
-
 CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(QIcon(CGlobal::instance().SkinIcon(0, CGlobal::Icon32)));
@@ -263,16 +258,19 @@ bool CCorvaneDlg::writeSetting(const QString& sectionName, const QString& valueN
 
 void CCorvaneDlg::setConnectionMode(int mode) {
     connectionMode_ = mode;
-    link_.setMode(mode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial);
 }
 
 bool CCorvaneDlg::startExchange(ExchangeTask task) {
     if (exchangeRunning() || !task.work)
         return false;
-    const bool started =
-        exchange_.start([this, work = std::move(task.work)](dlg::JobControl& control) {
-            auto wake = control.onCancel([this] { abortModuleLink(link_); });
-            return work(control, link_);
+    // Each exchange has a link of its own, made and configured on its worker: the UI thread
+    // shares nothing with it but the abort.
+    const bool started = exchange_.start(
+        [timings = linkTimings_, work = std::move(task.work)](dlg::JobControl& control) {
+            ModuleLink link;
+            link.setTimings(timings);
+            auto wake = control.onCancel([&link] { link.abort(); });
+            return work(control, link);
         });
     if (!started)
         return false;
@@ -312,14 +310,16 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
                                std::function<void(const ConnectOutcome&)> done) {
     if (exchangeRunning())
         return false;
-    link_.setMode(request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp
-                                                                 : LinkMode::Serial);
-    link_.setModuleAddress(moduleAddress_);
     serialPort_ = request.serialPort;
+    LinkTarget target;
+    target.mode = request.connectionMode == ConnectionMode::Wlan ? LinkMode::Tcp : LinkMode::Serial;
+    target.moduleAddress = moduleAddress_;
+    target.serialPort = request.serialPort.toStdString();
     ExchangeTask task;
     task.busyPage = connectPage();
-    task.work = [this, request, info = info_, config = config_](dlg::JobControl&, ModuleLink&) {
-        return std::any(runExchange(request, info, config));
+    task.work = [request, target, info = info_, config = config_](dlg::JobControl&,
+                                                                  ModuleLink& link) {
+        return std::any(runExchange(link, request, target, info, config));
     };
     task.done = [this, done = std::move(done)](std::any result) {
         // A work that produced nothing arrives as a default exchange: a failed read.
@@ -329,33 +329,19 @@ bool CCorvaneDlg::startConnect(const ConnectRequest& request,
     return startExchange(std::move(task));
 }
 
-CCorvaneDlg::Exchange CCorvaneDlg::runExchange(const ConnectRequest& request, ModuleInfo info,
+CCorvaneDlg::Exchange CCorvaneDlg::runExchange(ModuleLink& link, const ConnectRequest& request,
+                                               const LinkTarget& target, ModuleInfo info,
                                                ModuleConfig config) {
     Exchange e{{}, std::move(info), std::move(config)};
     const std::string user = request.userId.toStdString();
     const std::string password = request.userPassword.toStdString();
-    auto read = [&] {
+    const LinkOpenReport opening = linkOpenReport(runOnModuleLink(link, target, [&](ModuleLink& l) {
         e.outcome.result =
-            static_cast<ReadResult>(readConfiguration(link_, user, password, e.info, e.config));
-    };
-    if (request.connectionMode == ConnectionMode::Serial) {
-        link_.setSerialPort(request.serialPort.toStdString());
-        link_.setNoticeCallback([&e](std::string_view text) {
-            e.outcome.linkNotices << QString::fromUtf8(text.data(),
-                                                       static_cast<qsizetype>(text.size()));
-        });
-        e.outcome.portOpened = !request.serialPort.isEmpty() && link_.openSerial();
-        if (!e.outcome.portOpened && !request.serialPort.isEmpty()) {
-            e.outcome.openFailure = portOpenFailure(link_.serial());
-        }
-        if (e.outcome.portOpened)
-            read();
-        link_.closeSerial();
-        link_.setNoticeCallback({});
-    } else {
-        read();
-        link_.closeModule();
-    }
+            static_cast<ReadResult>(readConfiguration(l, user, password, e.info, e.config));
+    }));
+    e.outcome.portOpened = opening.portOpened;
+    e.outcome.openFailure = opening.openFailure;
+    e.outcome.linkNotices = opening.linkNotices;
     return e;
 }
 
@@ -403,30 +389,21 @@ bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload
                              std::function<void(const WriteOutcome&)> done) {
     if (exchangeRunning())
         return false;
-    const bool serial = connectionMode_ == ConnectionMode::Serial;
-    link_.setMode(serial ? LinkMode::Serial : LinkMode::Tcp);
-    link_.setModuleAddress(moduleAddress_);
+    LinkTarget target;
+    target.mode = connectionMode_ == ConnectionMode::Serial ? LinkMode::Serial : LinkMode::Tcp;
+    target.moduleAddress = moduleAddress_;
+    target.serialPort = serialPort_.toStdString();
     ExchangeTask task;
     task.busyPage = busyPage;
-    task.work = [this, serial, payload, port = serialPort_](dlg::JobControl&, ModuleLink&) {
+    task.work = [target, payload](dlg::JobControl&, ModuleLink& link) {
         WriteOutcome outcome;
-        if (serial) {
-            link_.setSerialPort(port.toStdString());
-            link_.setNoticeCallback([&outcome](std::string_view text) {
-                outcome.linkNotices
-                    << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            });
-            outcome.portOpened = !port.isEmpty() && link_.openSerial();
-            if (!outcome.portOpened && !port.isEmpty())
-                outcome.openFailure = portOpenFailure(link_.serial());
-            if (outcome.portOpened)
-                outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
-            link_.closeSerial();
-            link_.setNoticeCallback({});
-        } else {
-            outcome.written = writeConfiguration(link_, payload) == kExchangeOk;
-            link_.closeModule();
-        }
+        const LinkOpenReport opening =
+            linkOpenReport(runOnModuleLink(link, target, [&](ModuleLink& l) {
+                outcome.written = writeConfiguration(l, payload) == kExchangeOk;
+            }));
+        outcome.portOpened = opening.portOpened;
+        outcome.openFailure = opening.openFailure;
+        outcome.linkNotices = opening.linkNotices;
         return std::any(outcome);
     };
     task.done = [done = std::move(done)](std::any result) {

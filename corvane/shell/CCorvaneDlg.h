@@ -28,9 +28,6 @@
 
 namespace corvane {
 
-// Wakes whatever the link is blocked in, from another thread, and makes it fail.
-void abortModuleLink(ModuleLink& link);
-
 class CCorvaneDlg : public CSkinDialog,
                     public NoticeService,
                     public SettingsService,
@@ -110,7 +107,8 @@ public:
     bool serialPortsKnown() const { return portsKnown_; }
 
     int tcpPort() const { return tcpPort_; }
-    ModuleLink& moduleLink() { return link_; }
+    // The time-outs every exchange's link starts with. UI thread, between exchanges.
+    LinkTimings& moduleLinkTimings() { return linkTimings_; }
     const ModuleConfig& moduleConfig() const { return config_; }
     const ModuleInfo& moduleInfo() const { return info_; }
     bool firmwareBusy() const { return firmware_.busy; }
@@ -162,18 +160,19 @@ private:
     void onNoticeDismissed();
     void startPortEnumeration();
 
-    // The exchange as it runs on the worker: touches the link and its own copies only.
+    // The exchange as it runs on the worker: touches its link and its own copies only.
     struct Exchange {
         ConnectOutcome outcome;
         ModuleInfo info;
         ModuleConfig config;
     };
-    Exchange runExchange(const ConnectRequest& request, ModuleInfo info, ModuleConfig config);
+    static Exchange runExchange(ModuleLink& link, const ConnectRequest& request,
+                                const LinkTarget& target, ModuleInfo info, ModuleConfig config);
     void finishConnect(const Exchange& e, const std::function<void(const ConnectOutcome&)>& done);
     std::vector<CConfigPage*> configPages() const;
 
     ConnectSettings settings_;
-    ModuleLink link_;
+    LinkTimings linkTimings_;
     ModuleConfig config_;
     ModuleInfo info_;
     std::uint32_t moduleAddress_ = 0;

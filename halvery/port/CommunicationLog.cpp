@@ -1,5 +1,7 @@
 #include "halvery/port/CommunicationLog.h"
 
+#include "dialog/io/UniqueFd.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -44,20 +46,19 @@ std::string maskedText(std::string_view text, const LogMask& mask) {
 // Opens the log for appending, owner-only: created 0600, and a file left readable by others
 // from an earlier version is tightened. A symbolic link in its place is not followed.
 std::FILE* openLog(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0)
+    dialog::io::UniqueFd fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    if (!fd)
         return nullptr;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return nullptr;
-    }
     if ((info.st_mode & 0077) != 0)
-        ::fchmod(fd, S_IRUSR | S_IWUSR);
-    std::FILE* file = ::fdopen(fd, "ab");
-    if (file == nullptr)
-        ::close(fd);
+        ::fchmod(fd.get(), S_IRUSR | S_IWUSR);
+    std::FILE* file = ::fdopen(fd.get(), "ab");
+    // The stream owns the descriptor from here on.
+    if (file != nullptr)
+        static_cast<void>(fd.release());
     return file;
 }
 

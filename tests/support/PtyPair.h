@@ -2,6 +2,8 @@
 // path, the test plays the device on the controlling side.
 #pragma once
 
+#include "dialog/io/UniqueFd.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -15,44 +17,36 @@ namespace testsupport {
 class PtyPair {
 public:
     PtyPair() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+        master_.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+        if (!master_ || ::grantpt(master_.get()) != 0 || ::unlockpt(master_.get()) != 0)
             return;
         char name[128] = {};
-        if (::ptsname_r(master_, name, sizeof name) != 0)
+        if (::ptsname_r(master_.get(), name, sizeof name) != 0)
             return;
         path_ = name;
         // Keeps the terminal alive and raw while the link is closed.
-        held_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        held_.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
         termios tio{};
-        ::tcgetattr(held_, &tio);
+        ::tcgetattr(held_.get(), &tio);
         ::cfmakeraw(&tio);
-        ::tcsetattr(held_, TCSANOW, &tio);
-    }
-    ~PtyPair() {
-        closeMaster();
-        if (held_ >= 0)
-            ::close(held_);
+        ::tcsetattr(held_.get(), TCSANOW, &tio);
     }
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
 
-    void closeMaster() {
-        if (master_ >= 0)
-            ::close(master_);
-        master_ = -1;
-    }
-    bool valid() const { return master_ >= 0 && held_ >= 0; }
+    void closeMaster() { master_.reset(); }
+    bool valid() const { return master_.valid() && held_.valid(); }
     const std::string& path() const { return path_; }
-    int master() const { return master_; }
+    int master() const { return master_.get(); }
 
     bool send(std::string_view bytes) {
-        return ::write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        return ::write(master_.get(), bytes.data(), bytes.size()) ==
+               static_cast<ssize_t>(bytes.size());
     }
 
 private:
-    int master_ = -1;
-    int held_ = -1;
+    dialog::io::UniqueFd master_;
+    dialog::io::UniqueFd held_;
     std::string path_;
 };
 

@@ -45,19 +45,26 @@ TEST(CorvaneCliDiscovery, ListsEveryDistinctPrinter) {
 }
 
 TEST(CorvaneCliDiscovery, AllListsEveryDistinctPrinterPastTheListsCap) {
+    {
+        e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "150"});
+        ASSERT_TRUE(sim.ready());
+        // The five copies of the request bring 750 replies; the search takes 500 of them.
+        const e2e::Run r = e2e::run(discover({"--all"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonArray rows = printers(r);
+        ASSERT_EQ(rows.size(), 150);
+        QSet<QString> macs;
+        for (const QJsonValue& row : rows)
+            macs.insert(row.toObject().value("macAddress").toString());
+        EXPECT_EQ(macs.size(), 150);
+        EXPECT_EQ(rows[149].toObject().value("macAddress").toString(), "001B2C000095");
+    }
+
+    // A simulator of its own: the first one may still be answering the copies of the last
+    // request after that search has taken its 500, and a search started meanwhile would list
+    // those late replies first.
     e2e::Simulator sim({kSim, "--no-tcp", "--discovery", "--printers", "150"});
     ASSERT_TRUE(sim.ready());
-    // The five copies of the request bring 750 replies; the search takes 500 of them.
-    const e2e::Run r = e2e::run(discover({"--all"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    const QJsonArray rows = printers(r);
-    ASSERT_EQ(rows.size(), 150);
-    QSet<QString> macs;
-    for (const QJsonValue& row : rows)
-        macs.insert(row.toObject().value("macAddress").toString());
-    EXPECT_EQ(macs.size(), 150);
-    EXPECT_EQ(rows[149].toObject().value("macAddress").toString(), "001B2C000095");
-
     const e2e::Run text =
         e2e::run({kCli, "discover", "--all", "--broadcast", "127.255.255.255", "--window", "300"});
     ASSERT_EQ(text.status, 0) << text.err;

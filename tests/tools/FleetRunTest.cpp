@@ -10,10 +10,12 @@
 #include <QJsonDocument>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 
@@ -262,4 +264,43 @@ TEST_F(FleetRunTest, TwoModulesOfOneMacDoNotShareABackup) {
     ASSERT_TRUE(decodeModuleConfigPayload(sims_[1]->record(), held));
     EXPECT_EQ(held.printerName, modulesim::demoConfig().printerName);
     EXPECT_EQ(entryOf(run.report(), 0).value("status").toString(), "done");
+}
+
+TEST_F(FleetRunTest, ASinkThatBlocksStallsOnlyTheModuleWhoseLineItHolds) {
+    startModules(3, {});
+    FleetPlan p = plan();
+    p.sendFirmware = false;
+    p.parallel = 3;
+    const std::string held = simtest::dotted(modules_[0].address) + " ";
+
+    // The sink blocks on the first line of module 0, as a full stderr pipe would, until the
+    // other modules have reported their last step or a bound passes.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int othersVerified = 0;
+    bool released = false;
+    FleetRun run(p, modules_, [&](const std::string& line) {
+        std::unique_lock lock(mutex);
+        if (line.rfind(held, 0) == 0) {
+            changed.wait_for(lock, std::chrono::seconds(20),
+                             [&] { return released || othersVerified == 2; });
+            released = true;
+        } else if (line.find(" verify ok") != std::string::npos) {
+            ++othersVerified;
+            changed.notify_all();
+        }
+    });
+    std::thread runner([&] { EXPECT_EQ(run.run(), Success); });
+    bool othersFinished = false;
+    {
+        std::unique_lock lock(mutex);
+        othersFinished =
+            changed.wait_for(lock, std::chrono::seconds(15), [&] { return othersVerified == 2; });
+        released = true;
+    }
+    changed.notify_all();
+    runner.join();
+    EXPECT_TRUE(othersFinished);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(entryOf(run.report(), i).value("status").toString(), "done") << i;
 }

@@ -1,6 +1,8 @@
 // Runs corvane-cli and module-sim as the user would, for the end-to-end tests.
 #pragma once
 
+#include "dialog/io/UniqueFd.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -123,9 +125,11 @@ public:
         int pipeFds[2];
         if (::pipe2(pipeFds, O_CLOEXEC) != 0)
             return;
+        dialog::io::UniqueFd readEnd(pipeFds[0]);
+        dialog::io::UniqueFd writeEnd(pipeFds[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), 1);
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -133,20 +137,20 @@ public:
         if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeFds[1]);
+        // Only the child writes: the banner ends when it closes its end.
+        writeEnd.reset();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         char chunk[256];
         while (pid_ > 0 && banner_.find("ready\n") == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
-            pollfd p{pipeFds[0], POLLIN, 0};
+            pollfd p{readEnd.get(), POLLIN, 0};
             if (::poll(&p, 1, 200) <= 0)
                 continue;
-            const ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
+            const ssize_t n = ::read(readEnd.get(), chunk, sizeof chunk);
             if (n <= 0)
                 break;
             banner_.append(chunk, static_cast<std::size_t>(n));
         }
-        ::close(pipeFds[0]);
     }
     ~Simulator() {
         if (pid_ > 0) {

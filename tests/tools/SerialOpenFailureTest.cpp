@@ -2,6 +2,7 @@
 // telling a user without access (or facing a busy port) what to do, with exit status 1.
 #include "ProcessSupport.h"
 #include "dialog/io/OpenFailure.h"
+#include "dialog/io/UniqueFd.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -67,9 +68,7 @@ TEST(OpenFailureTest, AccessGroupIsTheNodesOwnWhenItGrantsAccess) {
     char pattern[] = "/tmp/access-group-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string node = std::string(pattern) + "/lp0";
-    const int fd = ::open(node.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    ASSERT_TRUE(dialog::io::UniqueFd(::open(node.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)));
     const struct {
         gid_t group;
         mode_t mode;
@@ -170,10 +169,10 @@ TEST_F(SerialOpenFailureCli, NoPermissionAsksForTheDialoutGroup) {
     // Sending firmware opens the port its own way and says the same.
     const std::string firmware = dir_ + "/printer.fls";
     {
-        const int fd = ::open(firmware.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, "firmware", 8), 8);
-        ::close(fd);
+        const dialog::io::UniqueFd fd(
+            ::open(firmware.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        ASSERT_TRUE(fd);
+        ASSERT_EQ(::write(fd.get(), "firmware", 8), 8);
     }
     const e2e::Run run = runAsNobody({HALVERY_CLI_PATH, "--port", device_, "firmware", firmware});
     ::unlink(firmware.c_str());
@@ -185,16 +184,16 @@ TEST_F(SerialOpenFailureCli, NoPermissionAsksForTheDialoutGroup) {
 }
 
 TEST_F(SerialOpenFailureCli, ExclusivelyHeldPortSaysItIsBusy) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const std::string slave = ::ptsname(master);
+    const dialog::io::UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(master);
+    ASSERT_EQ(::grantpt(master.get()), 0);
+    ASSERT_EQ(::unlockpt(master.get()), 0);
+    const std::string slave = ::ptsname(master.get());
     // Anyone may open it; only the exclusive hold below stands in the way.
     ASSERT_EQ(::chmod(slave.c_str(), 0666), 0);
-    const int held = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::ioctl(held, TIOCEXCL), 0);
+    const dialog::io::UniqueFd held(::open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(held);
+    ASSERT_EQ(::ioctl(held.get(), TIOCEXCL), 0);
     const std::string detail =
         slave + " is in use by another program. Close that program and try again.";
     for (const Tool& tool : kTools) {
@@ -204,9 +203,7 @@ TEST_F(SerialOpenFailureCli, ExclusivelyHeldPortSaysItIsBusy) {
         EXPECT_NE(run.err.find(std::string(tool.notice) + "\n"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(detail + "\n"), std::string::npos) << run.err;
     }
-    ::ioctl(held, TIOCNXCL);
-    ::close(held);
-    ::close(master);
+    ::ioctl(held.get(), TIOCNXCL);
 }
 
 TEST(SerialOpenFailureCliPlain, MissingPortSaysItDoesNotExist) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/io/OpenFailure.h"
@@ -32,19 +33,18 @@ inline void say(corvane::Text notice) {
     say(corvane::sourceText(notice));
 }
 
-// Why `link` did not open and what to do, when that is known.
-inline void sayWhyPortDidNotOpen(const corvane::SerialLink& link) {
-    const std::string device = corvane::serialDevicePath(link.portName());
-    const std::string detail = dialog::io::openFailureText(link.lastOpenFailure(), device,
-                                                           dialog::io::deviceAccessGroup(device));
+// Why the port did not open and what to do, when that is known.
+inline void sayWhyPortDidNotOpen(const corvane::LinkOpening& opening) {
+    const std::string detail = dialog::io::openFailureText(
+        opening.failure, opening.device, dialog::io::deviceAccessGroup(opening.device));
     if (!detail.empty())
         say(detail);
 }
 
 // The port-open notice, with the reason on the next line.
-inline void sayPortOpenFailed(const corvane::SerialLink& link) {
+inline void sayPortOpenFailed(const corvane::LinkOpening& opening) {
     say(corvane::Text::PortOpenFailed);
-    sayWhyPortDidNotOpen(link);
+    sayWhyPortDidNotOpen(opening);
 }
 
 // The exit status of a configuration read's result, and the notice of a failed one.

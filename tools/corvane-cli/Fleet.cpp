@@ -296,16 +296,18 @@ StepResult FleetRun::step(std::size_t index, const char* name, const dlg::JobCon
         entry.insert("steps", steps);
         mac = entry.value("mac").toString().toStdString();
         ++version_;
-        if (progress_) {
-            std::string line = address + (mac.empty() ? "" : " " + mac) + " " + name + " " +
-                               record.value("result").toString().toStdString() + " (" +
-                               std::to_string(ms) + " ms)";
-            if (!result.ok())
-                line += ", exit " + std::to_string(result.exit) + ": " + oneLine(result.reason);
-            progress_(line);
-        }
     }
     save();
+    // Outside the lock: a sink that blocks (a full stderr pipe) holds up this module only.
+    // Each module's lines still come in the order of its steps, as one worker runs them.
+    if (progress_) {
+        std::string line = address + (mac.empty() ? "" : " " + mac) + " " + name + " " +
+                           record.value("result").toString().toStdString() + " (" +
+                           std::to_string(ms) + " ms)";
+        if (!result.ok())
+            line += ", exit " + std::to_string(result.exit) + ": " + oneLine(result.reason);
+        progress_(line);
+    }
     return result;
 }
 
@@ -414,12 +416,16 @@ int FleetRun::run() {
 
     std::vector<std::size_t> queue;
     for (std::size_t i = 0; i < modules_.size(); ++i) {
-        std::lock_guard lock(mutex_);
-        if (entries_[i].value("status").toString() == "done" &&
-            entries_[i].value("skipped").toBool()) {
+        std::string skipped;
+        {
+            std::lock_guard lock(mutex_);
+            if (entries_[i].value("status").toString() == "done" &&
+                entries_[i].value("skipped").toBool())
+                skipped = entries_[i].value("address").toString().toStdString();
+        }
+        if (!skipped.empty()) {
             if (progress_)
-                progress_(entries_[i].value("address").toString().toStdString() +
-                          " skipped: done in the earlier run");
+                progress_(skipped + " skipped: done in the earlier run");
             continue;
         }
         queue.push_back(i);

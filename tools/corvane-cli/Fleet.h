@@ -3,7 +3,9 @@
 // crash or an interrupt leaves a valid account of what happened.
 //
 // Thread rule: run() on one thread (the owner); stop() from any thread. The progress sink is
-// called from the workers, one line at a time.
+// called from the workers, each call one whole line, several workers at once (so it serialises
+// its own output), and never under the runner's lock: a sink that blocks holds up only the
+// module whose line it holds. A module's lines come in the order of its steps.
 #pragma once
 
 #include "corvane/maintenance/FirmwareTransfer.h"

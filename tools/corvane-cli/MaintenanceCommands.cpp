@@ -43,26 +43,30 @@ std::optional<long> parseCount(const std::string& text, long min, long max) {
     return value;
 }
 
+LinkTarget linkTarget(const ModuleTarget& target) {
+    LinkTarget link;
+    link.mode = target.host ? LinkMode::Tcp : LinkMode::Serial;
+    link.moduleAddress = target.host.value_or(0);
+    link.serialPort = target.serialPort;
+    return link;
+}
+
 // The login the configuration read does, as the window does before a transfer. With `backup`,
 // the record read is saved there before anything changes.
 int logIn(const ModuleTarget& target, const std::string& backup = {}) {
     ModuleLink link;
-    link.setNoticeCallback([](std::string_view text) { say(text); });
-    if (target.host) {
-        link.setMode(LinkMode::Tcp);
-        link.setModuleAddress(*target.host);
-    } else {
-        link.setMode(LinkMode::Serial);
-        link.setSerialPort(target.serialPort);
-        if (!link.openSerial()) {
-            sayPortOpenFailed(link.serial());
-            return Failure;
-        }
-    }
     ModuleInfo info;
     ModuleConfig config;
-    const StepResult read = readRecord(link, {target.userId, target.password}, info, config);
-    link.closeAll();
+    StepResult read;
+    const LinkOpening opening = runOnModuleLink(link, linkTarget(target), [&](ModuleLink& l) {
+        read = readRecord(l, {target.userId, target.password}, info, config);
+    });
+    for (const std::string& notice : opening.notices)
+        say(notice);
+    if (!opening.opened) {
+        sayPortOpenFailed(opening);
+        return Failure;
+    }
     if (!read.ok()) {
         say(read.reason);
         return read.exit;
@@ -110,18 +114,11 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
                       << transfer.imageSize() << " bytes)\n";
         }
     });
-    FirmwareOutcome outcome;
-    SerialLink serial;
-    if (target.host) {
-        TcpLink link;
-        link.setModuleAddress(*target.host);
-        outcome = transfer.runTcp(link);
-    } else {
-        serial.setPortName(target.serialPort);
-        outcome = transfer.runSerial(serial);
-    }
+    ModuleLink link;
+    LinkOpening opening;
+    const FirmwareOutcome outcome = transfer.runOn(link, linkTarget(target), &opening);
     if (outcome == FirmwareOutcome::PortOpenFailed)
-        sayPortOpenFailed(serial);
+        sayPortOpenFailed(opening);
     else
         say(firmwareOutcomeText(outcome));
     if (watcher.interrupted())
@@ -153,20 +150,13 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
         return watcher.interrupted() ? Interrupted : login;
     if (watcher.interrupted())
         return Interrupted;
-    UploadOutcome outcome;
-    SerialLink serial;
-    if (target.host) {
-        TcpLink link;
-        link.setModuleAddress(*target.host);
-        outcome = upload.runTcp(link);
-    } else {
-        serial.setPortName(target.serialPort);
-        outcome = upload.runSerial(serial);
-    }
+    ModuleLink link;
+    LinkOpening opening;
+    const UploadOutcome outcome = upload.runOn(link, linkTarget(target), &opening);
     say(uploadOutcomeText(outcome));
     // The window's notice for this one is the not-connected one; the reason still helps.
     if (outcome == UploadOutcome::PortOpenFailed)
-        sayWhyPortDidNotOpen(serial);
+        sayWhyPortDidNotOpen(opening);
     if (watcher.interrupted())
         return Interrupted;
     return outcome == UploadOutcome::Completed ? Success : Failure;

@@ -9,6 +9,7 @@
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "dialog/io/UniqueFd.h"
 #include "dialog/io/UserFile.h"
 #include "tools/common/ToolArguments.h"
 #include "tools/corvane-cli/CliCommon.h"
@@ -125,7 +126,9 @@ LineRead readFirstLine(int fd, std::string& line) {
 // as a file is refused; pipes, as from `--password-file <(...)`, are files here.
 int readPassword(const std::optional<std::string>& path, std::string& password) {
     const std::string where = path ? *path : std::string("standard input");
-    const int fd = path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+    // A named file is owned here; standard input stays open.
+    const dialog::io::UniqueFd owned(path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    const int fd = path ? owned.get() : STDIN_FILENO;
     if (fd < 0)
         return usage("cannot read " + where + ": " + std::strerror(errno));
     struct stat st {};
@@ -137,8 +140,6 @@ int readPassword(const std::optional<std::string>& path, std::string& password) 
         error = EISDIR;
     else if ((result = readFirstLine(fd, password)) == LineRead::Unreadable)
         error = errno;
-    if (path)
-        ::close(fd);
     if (result == LineRead::Unreadable)
         return usage("cannot read " + where + ": " + std::strerror(error));
     if (result == LineRead::TooLong)
@@ -189,47 +190,30 @@ std::optional<long> parseNumber(const std::string& text) {
     return value;
 }
 
-// The link the module options chose, with the DCB notice going to stderr.
-class Session {
-public:
-    explicit Session(const Options& options) {
-        link_.setNoticeCallback([](std::string_view text) { std::cerr << text << "\n"; });
-        if (options.host) {
-            link_.setMode(LinkMode::Tcp);
-            link_.setModuleAddress(*options.host);
-        } else {
-            link_.setMode(LinkMode::Serial);
-            link_.setSerialPort(options.serialPort);
-        }
+// Runs `work` on the module the options name, by the one link recipe: the serial port is open
+// for the command and closed after it. A port that does not open is a failure, said on stderr
+// after what the link said on the way.
+int onModule(const Options& options, const std::function<int(ModuleLink&)>& work) {
+    LinkTarget target;
+    target.mode = options.host ? LinkMode::Tcp : LinkMode::Serial;
+    target.moduleAddress = options.host.value_or(0);
+    target.serialPort = options.serialPort;
+    ModuleLink link;
+    int status = Failure;
+    const LinkOpening opening =
+        runOnModuleLink(link, target, [&](ModuleLink& l) { status = work(l); });
+    for (const std::string& notice : opening.notices)
+        std::cerr << notice << "\n";
+    if (!opening.opened) {
+        sayPortOpenFailed(opening);
+        return Failure;
     }
-    ~Session() { link_.closeAll(); }
-
-    // Serial: the port is opened for the command and closed after it. TCP: nothing to do.
-    bool open() {
-        if (link_.mode() == LinkMode::Tcp)
-            return true;
-        if (link_.openSerial())
-            return true;
-        sayPortOpenFailed(link_.serial());
-        return false;
-    }
-    // After each exchange, as the pages do: a TCP link is closed at once.
-    void endExchange() {
-        if (link_.mode() == LinkMode::Tcp)
-            link_.closeModule();
-    }
-    ModuleLink& link() { return link_; }
-
-private:
-    ModuleLink link_;
-};
+    return status;
+}
 
 // Reads with the login; fills `info` and `config`. Returns the exit status.
-int readModule(const Options& options, Session& session, ModuleInfo& info, ModuleConfig& config) {
-    if (!session.open())
-        return Failure;
-    const StepResult read =
-        readRecord(session.link(), {options.userId, options.password}, info, config);
+int readModule(const Options& options, ModuleLink& link, ModuleInfo& info, ModuleConfig& config) {
+    const StepResult read = readRecord(link, {options.userId, options.password}, info, config);
     if (!read.ok())
         say(read.reason);
     return read.exit;
@@ -243,10 +227,10 @@ int commandRead(const Options& options) {
     const bool writeText = parser.isSet("text");
     const std::string textFile = parser.value("text").toStdString();
     const bool showSecrets = parser.isSet("show-secrets");
-    Session session(options);
     ModuleInfo info;
     ModuleConfig config;
-    const int status = readModule(options, session, info, config);
+    const int status = onModule(
+        options, [&](ModuleLink& link) { return readModule(options, link, info, config); });
     if (status != Success)
         return status;
     say(Text::ConnectSucceeded);
@@ -330,37 +314,40 @@ int commandWrite(const Options& options) {
     WriteOptions writeOptions;
     if (const int status = collectChanges(options, changes, writeOptions); status != Success)
         return status;
-    Session session(options);
-    ModuleInfo info;
-    ModuleConfig config;
-    if (const int status = readModule(options, session, info, config); status != Success)
-        return status;
-    if (!writeOptions.backupFile.empty()) {
-        if (const StepResult saved = saveBackup(writeOptions.backupFile, info, config);
-            !saved.ok()) {
-            std::cerr << "corvane-cli: " << saved.reason << "\n";
-            return saved.exit;
-        }
-    }
-    if (const StepResult applied = applyChanges(config, changes); !applied.ok()) {
-        std::cerr << applied.reason << "\n";
-        return applied.exit;
-    }
     SummaryValues summary;
     ModuleConfigBytes sent{};
-    if (const StepResult written = writeRecord(session.link(), config, sent, summary);
-        !written.ok()) {
-        say(Text::ConfigFailed);
-        return written.exit;
-    }
-    say(Text::ConfigCompleted);
-    if (writeOptions.verify) {
-        if (const StepResult verified = verifyRecord(session.link(), sent); !verified.ok()) {
-            say(verified.reason);
-            return verified.exit;
+    const int status = onModule(options, [&](ModuleLink& link) -> int {
+        ModuleInfo info;
+        ModuleConfig config;
+        if (const int read = readModule(options, link, info, config); read != Success)
+            return read;
+        if (!writeOptions.backupFile.empty()) {
+            if (const StepResult saved = saveBackup(writeOptions.backupFile, info, config);
+                !saved.ok()) {
+                std::cerr << "corvane-cli: " << saved.reason << "\n";
+                return saved.exit;
+            }
         }
-        say("verify: the module holds every field sent");
-    }
+        if (const StepResult applied = applyChanges(config, changes); !applied.ok()) {
+            std::cerr << applied.reason << "\n";
+            return applied.exit;
+        }
+        if (const StepResult written = writeRecord(link, config, sent, summary); !written.ok()) {
+            say(Text::ConfigFailed);
+            return written.exit;
+        }
+        say(Text::ConfigCompleted);
+        if (writeOptions.verify) {
+            if (const StepResult verified = verifyRecord(link, sent); !verified.ok()) {
+                say(verified.reason);
+                return verified.exit;
+            }
+            say("verify: the module holds every field sent");
+        }
+        return Success;
+    });
+    if (status != Success)
+        return status;
     if (options.json) {
         QJsonArray rows;
         for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
@@ -381,13 +368,14 @@ int commandScan(const Options& options) {
     QCommandLineParser parser;
     if (const auto status = parseCommand(parser, options, {}))
         return *status;
-    Session session(options);
-    if (!session.open())
-        return Failure;
     std::vector<BssEntry> table;
-    const int result = scanBss(session.link(), table,
-                               [](int percent) { std::cerr << "scan " << percent << "%\n"; });
-    session.endExchange();
+    int result = 0;
+    if (onModule(options, [&](ModuleLink& link) -> int {
+            result =
+                scanBss(link, table, [](int percent) { std::cerr << "scan " << percent << "%\n"; });
+            return Success;
+        }) != Success)
+        return Failure;
     if (result != 1) {
         say(Text::BssFailed);
         return Failure;

@@ -191,8 +191,10 @@ ModuleSimulator::ModuleSimulator(Settings settings) : settings_(std::move(settin
                                                                 : settings_.certificateBundle);
 }
 
-bool ModuleSimulator::openListener(int& fd, std::uint16_t port, std::string* what) {
-    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+bool ModuleSimulator::openListener(dialog::io::UniqueFd& listener, std::uint16_t port,
+                                   std::string* what) {
+    listener.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int fd = listener.get();
     if (fd < 0) {
         *what = "socket";
         return false;
@@ -219,10 +221,7 @@ bool ModuleSimulator::openListener(int& fd, std::uint16_t port, std::string* wha
 }
 
 void ModuleSimulator::refuseFurtherConnections(bool aging) {
-    int& fd = aging ? agingFd_ : listenFd_;
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
+    (aging ? agingFd_ : listenFd_).reset();
 }
 
 ModuleSimulator::~ModuleSimulator() {
@@ -236,8 +235,11 @@ bool ModuleSimulator::start(std::string* error) {
         stop();
         return false;
     };
-    if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+    int wake[2];
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         return fail("pipe");
+    wakeRead_.reset(wake[0]);
+    wakeWrite_.reset(wake[1]);
 
     if (settings_.enableTcp) {
         std::string what;
@@ -248,23 +250,24 @@ bool ModuleSimulator::start(std::string* error) {
     }
 
     if (settings_.enableSerial) {
-        masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0)
+        masterFd_.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+        if (!masterFd_.valid() || ::grantpt(masterFd_.get()) != 0 ||
+            ::unlockpt(masterFd_.get()) != 0)
             return fail("pseudo-terminal");
         char name[128] = {};
-        if (::ptsname_r(masterFd_, name, sizeof name) != 0)
+        if (::ptsname_r(masterFd_.get(), name, sizeof name) != 0)
             return fail("ptsname");
         serialPath_ = name;
         // Held open so the line stays up between the program's opens and closes.
-        slaveFd_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (slaveFd_ < 0)
+        slaveFd_.reset(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+        if (!slaveFd_.valid())
             return fail("open " + serialPath_);
         termios tio{};
-        if (::tcgetattr(slaveFd_, &tio) == 0) {
+        if (::tcgetattr(slaveFd_.get(), &tio) == 0) {
             ::cfmakeraw(&tio);
-            ::tcsetattr(slaveFd_, TCSANOW, &tio);
+            ::tcsetattr(slaveFd_.get(), TCSANOW, &tio);
         }
-        setNonBlocking(masterFd_);
+        setNonBlocking(masterFd_.get());
         if (!settings_.serialLinkPath.empty()) {
             struct stat st {};
             if (::lstat(settings_.serialLinkPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
@@ -275,12 +278,12 @@ bool ModuleSimulator::start(std::string* error) {
     }
 
     if (settings_.enableDiscovery) {
-        udpFd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        if (udpFd_ < 0)
+        udpFd_.reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        if (!udpFd_.valid())
             return fail("socket");
         const int on = 1;
         // Several simulators may answer the same broadcast, as several printers do.
-        ::setsockopt(udpFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        ::setsockopt(udpFd_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(settings_.discoveryPort);
@@ -288,7 +291,7 @@ bool ModuleSimulator::start(std::string* error) {
             errno = EINVAL;
             return fail("discovery address " + settings_.discoveryAddress);
         }
-        if (::bind(udpFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+        if (::bind(udpFd_.get(), reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
             return fail("bind " + settings_.discoveryAddress + ":" +
                         std::to_string(settings_.discoveryPort));
     }
@@ -300,21 +303,16 @@ bool ModuleSimulator::start(std::string* error) {
 
 void ModuleSimulator::stop() {
     stopping_ = true;
-    if (wakePipe_[1] >= 0) {
+    if (wakeWrite_) {
         const char byte = 1;
-        [[maybe_unused]] const ssize_t n = ::write(wakePipe_[1], &byte, 1);
+        [[maybe_unused]] const ssize_t n = ::write(wakeWrite_.get(), &byte, 1);
     }
     if (thread_.joinable())
         thread_.join();
-    for (Client& c : clients_)
-        ::close(c.fd);
     clients_.clear();
-    for (int* fd :
-         {&listenFd_, &agingFd_, &udpFd_, &masterFd_, &slaveFd_, &wakePipe_[0], &wakePipe_[1]}) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    for (dialog::io::UniqueFd* fd :
+         {&listenFd_, &agingFd_, &udpFd_, &masterFd_, &slaveFd_, &wakeRead_, &wakeWrite_})
+        fd->reset();
     if (!settings_.serialLinkPath.empty() && !serialPath_.empty())
         ::unlink(settings_.serialLinkPath.c_str());
     serialPath_.clear();
@@ -386,7 +384,7 @@ bool ModuleSimulator::waitUntilIdle(int timeoutMs) const {
 bool ModuleSimulator::sleepInterruptible(int ms) {
     if (ms <= 0)
         return !stopping_;
-    pollfd p{wakePipe_[0], POLLIN, 0};
+    pollfd p{wakeRead_.get(), POLLIN, 0};
     ::poll(&p, 1, ms);
     return !stopping_;
 }
@@ -527,16 +525,15 @@ void ModuleSimulator::serveClient(Client& client) {
     // A firmware block is 21 KB: taken in one receive, not six, when a fleet of simulators
     // shares two cores.
     std::uint8_t chunk[64 * 1024];
-    const ssize_t n = ::recv(client.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    const ssize_t n = ::recv(client.fd.get(), chunk, sizeof chunk, MSG_DONTWAIT);
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
-        ::close(client.fd);
-        client.fd = -1;
+        client.fd.reset();
         return;
     }
     if (n < 0)
         return;
     client.buffer.insert(client.buffer.end(), chunk, chunk + n);
-    while (client.fd >= 0) {
+    while (client.fd.valid()) {
         auto request = takeMessage(client.buffer);
         if (!request)
             return;
@@ -547,8 +544,7 @@ void ModuleSimulator::serveClient(Client& client) {
         const Faults faults = currentFaults();
         const bool applies = faultApplies(request->tagName, faults);
         if ((applies && faults.drop) || (reply.message.empty() && reply.closeAfter)) {
-            ::close(client.fd);
-            client.fd = -1;
+            client.fd.reset();
             return;
         }
         if ((applies && faults.silence) || reply.message.empty())
@@ -561,28 +557,26 @@ void ModuleSimulator::serveClient(Client& client) {
         for (std::size_t at = 0; at < out.size(); at += chunkSize) {
             if (at > 0 && !sleepInterruptible(faults.splitGapMs))
                 return;
-            if (!writeAll(client.fd, out.data() + at, std::min(chunkSize, out.size() - at)))
+            if (!writeAll(client.fd.get(), out.data() + at, std::min(chunkSize, out.size() - at)))
                 break;
         }
         if (reply.closeAfter) {
-            ::close(client.fd);
-            client.fd = -1;
+            client.fd.reset();
         }
     }
 }
 
 void ModuleSimulator::serveAgingClient(Client& client) {
     std::vector<std::uint8_t> chunk(65536);
-    const ssize_t n = ::recv(client.fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    const ssize_t n = ::recv(client.fd.get(), chunk.data(), chunk.size(), MSG_DONTWAIT);
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
-        ::close(client.fd);
-        client.fd = -1;
+        client.fd.reset();
         return;
     }
     if (n < 0)
         return;
     client.buffer.insert(client.buffer.end(), chunk.begin(), chunk.begin() + n);
-    while (client.fd >= 0) {
+    while (client.fd.valid()) {
         const auto request = takeAgingRequest(client.buffer, client.agingParse);
         if (!request)
             return;
@@ -590,8 +584,7 @@ void ModuleSimulator::serveAgingClient(Client& client) {
         const Faults faults = currentFaults();
         const bool applies = faultApplies(request->tagName, faults);
         if (applies && faults.drop) {
-            ::close(client.fd);
-            client.fd = -1;
+            client.fd.reset();
             return;
         }
         const Bytes reply = maintenance_->agingReply(*request, faults);
@@ -599,9 +592,8 @@ void ModuleSimulator::serveAgingClient(Client& client) {
             continue;
         if (!sleepInterruptible(applies ? faults.delayMs : 0))
             return;
-        if (!writeAll(client.fd, reply.data(), reply.size())) {
-            ::close(client.fd);
-            client.fd = -1;
+        if (!writeAll(client.fd.get(), reply.data(), reply.size())) {
+            client.fd.reset();
         }
     }
 }
@@ -612,14 +604,14 @@ void ModuleSimulator::sendSerial(const Bytes& raw, const Faults& faults) {
     for (std::size_t at = 0; at < raw.size(); at += chunkSize) {
         if (at > 0 && !sleepInterruptible(faults.splitGapMs))
             return;
-        if (!writeAll(masterFd_, raw.data() + at, std::min(chunkSize, raw.size() - at)))
+        if (!writeAll(masterFd_.get(), raw.data() + at, std::min(chunkSize, raw.size() - at)))
             return;
     }
 }
 
 void ModuleSimulator::serveSerial() {
     std::uint8_t chunk[4096];
-    const ssize_t n = ::read(masterFd_, chunk, sizeof chunk);
+    const ssize_t n = ::read(masterFd_.get(), chunk, sizeof chunk);
     if (n <= 0)
         return;
     {
@@ -659,7 +651,7 @@ void ModuleSimulator::serveSerial() {
                 if (handler) {
                     const Bytes raw = handler(code);
                     if (!raw.empty())
-                        writeAll(masterFd_, raw.data(), raw.size());
+                        writeAll(masterFd_.get(), raw.data(), raw.size());
                 }
                 continue;
             }
@@ -670,7 +662,7 @@ void ModuleSimulator::serveSerial() {
                 return;
             const std::uint8_t answer = faults.badAttention ? 0x7E : kAttentionCode;
             const Bytes raw{0x1F, 0x57, 0x4D, answer, 0x1D, 0x1F, 0x03};
-            writeAll(masterFd_, raw.data(), raw.size());
+            writeAll(masterFd_.get(), raw.data(), raw.size());
             continue;
         }
 
@@ -716,7 +708,7 @@ void ModuleSimulator::serveDiscovery() {
     std::uint8_t datagram[2048];
     sockaddr_in from{};
     socklen_t fromLength = sizeof from;
-    const ssize_t n = ::recvfrom(udpFd_, datagram, sizeof datagram, MSG_DONTWAIT,
+    const ssize_t n = ::recvfrom(udpFd_.get(), datagram, sizeof datagram, MSG_DONTWAIT,
                                  reinterpret_cast<sockaddr*>(&from), &fromLength);
     if (n <= 0)
         return;
@@ -730,7 +722,7 @@ void ModuleSimulator::serveDiscovery() {
     sockaddr_in to = from;
     to.sin_port = htons(settings_.replyPort);
     const auto sendTo = [&](const Bytes& message) {
-        ::sendto(udpFd_, message.data(), message.size(), 0, reinterpret_cast<sockaddr*>(&to),
+        ::sendto(udpFd_.get(), message.data(), message.size(), 0, reinterpret_cast<sockaddr*>(&to),
                  sizeof to);
     };
     const Faults faults = currentFaults();
@@ -800,18 +792,18 @@ void ModuleSimulator::serveDiscovery() {
 void ModuleSimulator::run() {
     while (!stopping_) {
         std::vector<pollfd> fds;
-        fds.push_back({wakePipe_[0], POLLIN, 0});
-        if (listenFd_ >= 0)
-            fds.push_back({listenFd_, POLLIN, 0});
-        if (agingFd_ >= 0)
-            fds.push_back({agingFd_, POLLIN, 0});
-        if (udpFd_ >= 0)
-            fds.push_back({udpFd_, POLLIN, 0});
-        if (masterFd_ >= 0)
-            fds.push_back({masterFd_, POLLIN, 0});
+        fds.push_back({wakeRead_.get(), POLLIN, 0});
+        if (listenFd_.valid())
+            fds.push_back({listenFd_.get(), POLLIN, 0});
+        if (agingFd_.valid())
+            fds.push_back({agingFd_.get(), POLLIN, 0});
+        if (udpFd_.valid())
+            fds.push_back({udpFd_.get(), POLLIN, 0});
+        if (masterFd_.valid())
+            fds.push_back({masterFd_.get(), POLLIN, 0});
         const std::size_t firstClient = fds.size();
         for (const Client& c : clients_)
-            fds.push_back({c.fd, POLLIN, 0});
+            fds.push_back({c.fd.get(), POLLIN, 0});
 
         const int ready = ::poll(fds.data(), fds.size(), 1000);
         if (ready < 0 && errno != EINTR)
@@ -821,21 +813,21 @@ void ModuleSimulator::run() {
         for (std::size_t i = 1; i < firstClient; ++i) {
             if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
                 continue;
-            if (fds[i].fd == listenFd_ || fds[i].fd == agingFd_) {
-                const bool aging = fds[i].fd == agingFd_;
+            if (fds[i].fd == listenFd_.get() || fds[i].fd == agingFd_.get()) {
+                const bool aging = fds[i].fd == agingFd_.get();
                 const int fd = ::accept4(fds[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
                     Client client;
-                    client.fd = fd;
+                    client.fd.reset(fd);
                     client.aging = aging;
                     client.id = nextClientId_++;
                     clients_.push_back(std::move(client));
                     openClients_ = static_cast<int>(clients_.size());
                     ++accepted_;
                 }
-            } else if (fds[i].fd == udpFd_) {
+            } else if (fds[i].fd == udpFd_.get()) {
                 serveDiscovery();
-            } else if (fds[i].fd == masterFd_) {
+            } else if (fds[i].fd == masterFd_.get()) {
                 serveSerial();
             }
         }
@@ -843,7 +835,7 @@ void ModuleSimulator::run() {
             if (!(fds[i].revents & (POLLIN | POLLERR | POLLHUP)))
                 continue;
             for (Client& c : clients_) {
-                if (c.fd != fds[i].fd)
+                if (c.fd.get() != fds[i].fd)
                     continue;
                 if (c.aging)
                     serveAgingClient(c);
@@ -853,9 +845,9 @@ void ModuleSimulator::run() {
         }
         if (currentFaults().refuseReconnect)
             for (const Client& c : clients_)
-                if (c.fd < 0 && c.maintenance)
+                if (!c.fd.valid() && c.maintenance)
                     refuseFurtherConnections(c.aging);
-        std::erase_if(clients_, [](const Client& c) { return c.fd < 0; });
+        std::erase_if(clients_, [](const Client& c) { return !c.fd.valid(); });
         openClients_ = static_cast<int>(clients_.size());
     }
 }

@@ -9,6 +9,7 @@
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/IfMessage.h"
 #include "corvane/protocol/ModuleConfig.h"
+#include "dialog/io/UniqueFd.h"
 #include "tools/module-sim/MaintenanceSim.h"
 
 #include <atomic>
@@ -159,7 +160,7 @@ public:
 
 private:
     struct Client {
-        int fd = -1;
+        dialog::io::UniqueFd fd;
         Bytes buffer;
         bool aging = false;
         bool maintenance = false; // carried a firmware, certificate or aging request
@@ -175,7 +176,7 @@ private:
     bool faultApplies(const std::string& requestTag, const Faults& faults) const;
     void serveClient(Client& client);
     void serveAgingClient(Client& client);
-    bool openListener(int& fd, std::uint16_t port, std::string* what);
+    bool openListener(dialog::io::UniqueFd& fd, std::uint16_t port, std::string* what);
     void refuseFurtherConnections(bool aging);
     void serveSerial();
     void serveDiscovery();
@@ -197,14 +198,15 @@ private:
     std::vector<Bytes> datagrams_;
     int ignoredSets_ = 0;
 
-    int listenFd_ = -1;
-    int agingFd_ = -1;
+    dialog::io::UniqueFd listenFd_;
+    dialog::io::UniqueFd agingFd_;
     std::uint64_t nextClientId_ = 1;
     std::unique_ptr<MaintenanceService> maintenance_;
-    int udpFd_ = -1;
-    int masterFd_ = -1;
-    int slaveFd_ = -1;
-    int wakePipe_[2] = {-1, -1};
+    dialog::io::UniqueFd udpFd_;
+    dialog::io::UniqueFd masterFd_;
+    dialog::io::UniqueFd slaveFd_;
+    dialog::io::UniqueFd wakeRead_;
+    dialog::io::UniqueFd wakeWrite_;
     std::string serialPath_;
     Bytes serialBuffer_;
     std::vector<Client> clients_;

@@ -64,7 +64,8 @@ DeviceState makeDevice(ModelClass modelClass) {
 }
 
 struct PrinterSimulator::Connection {
-    int fd = -1;
+    int fd = -1; // the terminal's is the simulator's own; a client's is `owned`
+    dialog::io::UniqueFd owned;
     bool isPty = false;
     Bytes pending;
     long long total = 0;
@@ -96,10 +97,10 @@ void sendAll(int fd, ByteView bytes, bool isSocket) {
 }
 
 // Closes a TCP connection with a reset, as a printer that refuses more data would.
-void resetConnection(int fd) {
+void resetConnection(dialog::io::UniqueFd& fd) {
     linger hard{1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-    ::close(fd);
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    fd.reset();
 }
 
 } // namespace
@@ -133,38 +134,34 @@ void PrinterSimulator::setFaults(const Faults& faults) {
 }
 
 bool PrinterSimulator::openPty(std::string* error) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+    dialog::io::UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!master || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
         if (error)
             *error = "cannot create a pseudo-terminal";
-        if (master >= 0)
-            ::close(master);
         return false;
     }
     char name[128] = {};
-    if (::ptsname_r(master, name, sizeof name) != 0) {
-        ::close(master);
+    if (::ptsname_r(master.get(), name, sizeof name) != 0) {
         if (error)
             *error = "cannot name the pseudo-terminal";
         return false;
     }
     // Holding the terminal open keeps it alive between clients; raw mode so that bytes pass
     // unchanged before a client sets its own line settings.
-    const int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave < 0) {
-        ::close(master);
+    dialog::io::UniqueFd slave(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!slave) {
         if (error)
             *error = "cannot open the pseudo-terminal";
         return false;
     }
     termios tio{};
-    if (::tcgetattr(slave, &tio) == 0) {
+    if (::tcgetattr(slave.get(), &tio) == 0) {
         ::cfmakeraw(&tio);
-        ::tcsetattr(slave, TCSANOW, &tio);
+        ::tcsetattr(slave.get(), TCSANOW, &tio);
     }
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    ptyMaster_ = master;
-    ptyHeldSlave_ = slave;
+    ::fcntl(master.get(), F_SETFL, ::fcntl(master.get(), F_GETFL) | O_NONBLOCK);
+    ptyMaster_ = std::move(master);
+    ptyHeldSlave_ = std::move(slave);
     ptyDevice_ = name;
     if (!config_.ptyLink.empty()) {
         ::unlink(config_.ptyLink.c_str());
@@ -179,42 +176,35 @@ bool PrinterSimulator::openPty(std::string* error) {
 }
 
 void PrinterSimulator::closePty() {
-    if (ptyMaster_ >= 0)
-        ::close(ptyMaster_);
-    if (ptyHeldSlave_ >= 0)
-        ::close(ptyHeldSlave_);
-    ptyMaster_ = -1;
-    ptyHeldSlave_ = -1;
+    ptyMaster_.reset();
+    ptyHeldSlave_.reset();
 }
 
 bool PrinterSimulator::start(std::string* error) {
     if (thread_.joinable())
         return true;
     if (config_.tcp) {
-        listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        listenFd_.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         const int one = 1;
-        ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ::setsockopt(listenFd_.get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(config_.tcpPort));
         if (::inet_pton(AF_INET, config_.listenAddress.c_str(), &address.sin_addr) != 1 ||
-            ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listenFd_, 4) != 0) {
+            ::bind(listenFd_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listenFd_.get(), 4) != 0) {
             if (error)
                 *error = "cannot listen on " + config_.listenAddress + ":" +
                          std::to_string(config_.tcpPort);
-            ::close(listenFd_);
-            listenFd_ = -1;
+            listenFd_.reset();
             return false;
         }
         socklen_t length = sizeof address;
-        ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length);
+        ::getsockname(listenFd_.get(), reinterpret_cast<sockaddr*>(&address), &length);
         boundPort_ = ntohs(address.sin_port);
     }
     if (config_.pty && !openPty(error)) {
-        if (listenFd_ >= 0)
-            ::close(listenFd_);
-        listenFd_ = -1;
+        listenFd_.reset();
         return false;
     }
     int pipeFds[2];
@@ -223,8 +213,8 @@ bool PrinterSimulator::start(std::string* error) {
             *error = "cannot create a pipe";
         return false;
     }
-    wakeRead_ = pipeFds[0];
-    wakeWrite_ = pipeFds[1];
+    wakeRead_.reset(pipeFds[0]);
+    wakeWrite_.reset(pipeFds[1]);
     stopping_ = false;
     thread_ = std::thread([this] { run(); });
     return true;
@@ -235,14 +225,11 @@ void PrinterSimulator::stop() {
         return;
     stopping_ = true;
     const char wake = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(wakeWrite_, &wake, 1);
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeWrite_.get(), &wake, 1);
     thread_.join();
-    ::close(wakeRead_);
-    ::close(wakeWrite_);
-    wakeRead_ = wakeWrite_ = -1;
-    if (listenFd_ >= 0)
-        ::close(listenFd_);
-    listenFd_ = -1;
+    wakeRead_.reset();
+    wakeWrite_.reset();
+    listenFd_.reset();
     closePty();
     if (!config_.ptyLink.empty())
         ::unlink(config_.ptyLink.c_str());
@@ -253,21 +240,23 @@ void PrinterSimulator::run() {
     auto makeConnection = [this](int fd, bool isPty) {
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
+        if (!isPty)
+            connection->owned.reset(fd);
         connection->isPty = isPty;
         Connection* raw = connection.get();
         connection->session = std::make_unique<SimSession>(
             state_, faults_, [raw](ByteView bytes) { sendAll(raw->fd, bytes, !raw->isPty); });
         return connection;
     };
-    if (ptyMaster_ >= 0)
-        connections.push_back(makeConnection(ptyMaster_, true));
+    if (ptyMaster_.valid())
+        connections.push_back(makeConnection(ptyMaster_.get(), true));
 
     std::vector<std::uint8_t> buffer(65536);
     while (!stopping_) {
         std::vector<pollfd> fds;
-        fds.push_back({wakeRead_, POLLIN, 0});
-        if (listenFd_ >= 0)
-            fds.push_back({listenFd_, POLLIN, 0});
+        fds.push_back({wakeRead_.get(), POLLIN, 0});
+        if (listenFd_.valid())
+            fds.push_back({listenFd_.get(), POLLIN, 0});
         const std::size_t first = fds.size();
         for (const auto& connection : connections)
             fds.push_back({connection->fd, POLLIN, 0});
@@ -275,8 +264,8 @@ void PrinterSimulator::run() {
             break;
         if (stopping_)
             break;
-        if (listenFd_ >= 0 && (fds[1].revents & POLLIN)) {
-            const int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (listenFd_.valid() && (fds[1].revents & POLLIN)) {
+            const int client = ::accept4(listenFd_.get(), nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0)
                 connections.push_back(makeConnection(client, false));
         }
@@ -296,7 +285,7 @@ void PrinterSimulator::run() {
                 std::lock_guard lock(mutex_);
                 state_.raw.insert(state_.raw.end(), connection.pending.begin(),
                                   connection.pending.end());
-                ::close(connection.fd);
+                connection.owned.reset();
                 connection.fd = -1;
                 continue;
             }
@@ -315,10 +304,10 @@ void PrinterSimulator::run() {
                 if (connection.isPty) {
                     closePty();
                     openPty(nullptr);
-                    connection.fd = ptyMaster_;
+                    connection.fd = ptyMaster_.get();
                     connection.total = 0;
                 } else {
-                    resetConnection(connection.fd);
+                    resetConnection(connection.owned);
                     connection.fd = -1;
                 }
                 continue;
@@ -332,9 +321,6 @@ void PrinterSimulator::run() {
         tcpConnections_ = static_cast<int>(std::count_if(connections.begin(), connections.end(),
                                                          [](const auto& c) { return !c->isPty; }));
     }
-    for (const auto& connection : connections)
-        if (!connection->isPty && connection->fd >= 0)
-            ::close(connection->fd);
 }
 
 } // namespace printersim

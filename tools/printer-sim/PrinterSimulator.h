@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommandDispatcher.h"
+#include "dialog/io/UniqueFd.h"
 
 #include <atomic>
 #include <mutex>
@@ -66,13 +67,13 @@ private:
     Faults faults_;
     SimConfig config_;
     CommandDispatcher dispatcher_;
-    int listenFd_ = -1;
+    dialog::io::UniqueFd listenFd_;
     int boundPort_ = 0;
-    int ptyMaster_ = -1;
-    int ptyHeldSlave_ = -1;
+    dialog::io::UniqueFd ptyMaster_;
+    dialog::io::UniqueFd ptyHeldSlave_;
     std::string ptyDevice_;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
+    dialog::io::UniqueFd wakeRead_;
+    dialog::io::UniqueFd wakeWrite_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> tcpConnections_{0};
     std::thread thread_;

@@ -1,7 +1,9 @@
 #include "corvane/protocol/BssScan.h"
 #include "corvane/protocol/ConfigExchange.h"
+#include "corvane/protocol/HexFrame.h"
 #include "corvane/protocol/SerialLink.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
@@ -17,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const corvane::ByteSpan decoded(message.data(), count);
     corvane::isControlAnswer(reply, corvane::kAttentionCode);
+    // What was decoded goes back out as a frame that decodes to the same bytes.
+    const std::vector<std::uint8_t> frame = corvane::hexFrame(decoded);
+    if (frame.size() != 2 * count + 4)
+        std::abort();
+    std::array<std::uint8_t, corvane::kIfBufferSize> again{};
+    if (corvane::decodeHexReply(frame, again) != count ||
+        !std::equal(decoded.begin(), decoded.end(), again.begin()))
+        std::abort();
     const int login = corvane::loginMatches(decoded, "admin", "");
     if (login != 1 && login != 3 && login != 4)
         std::abort();

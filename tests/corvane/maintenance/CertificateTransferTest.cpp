@@ -26,9 +26,8 @@ protected:
         CertificateUpload job(kind, certificate);
         job.setTimings(timings);
         if (serial) {
-            SerialLink link;
-            link.setPortName(sim_->serialPath());
-            return job.runSerial(link);
+            ModuleLink link;
+            return job.runOn(link, {LinkMode::Serial, 0, sim_->serialPath()});
         }
         TcpLink link;
         link.setModuleAddress(address_);
@@ -149,9 +148,9 @@ TEST_F(CertificateTest, NoModuleIsNotConnected) {
     TcpLink tcp;
     tcp.setModuleAddress(simtest::uniqueLoopback());
     EXPECT_EQ(job.runTcp(tcp), UploadOutcome::NotConnected);
-    SerialLink serial;
-    serial.setPortName("/nonexistent/tty");
-    EXPECT_EQ(job.runSerial(serial), UploadOutcome::PortOpenFailed);
+    ModuleLink serial;
+    EXPECT_EQ(job.runOn(serial, {LinkMode::Serial, 0, "/nonexistent/tty"}),
+              UploadOutcome::PortOpenFailed);
 }
 
 TEST(CertificateFile, EveryRefusal) {

@@ -20,9 +20,8 @@ protected:
         return transfer.runTcp(link);
     }
     FirmwareOutcome sendSerial(FirmwareTransfer& transfer) {
-        SerialLink link;
-        link.setPortName(sim_->serialPath());
-        return transfer.runSerial(link);
+        ModuleLink link;
+        return transfer.runOn(link, {LinkMode::Serial, 0, sim_->serialPath()});
     }
     // Short pauses so the fault cases stay quick; the bounds they prove scale with these.
     static FirmwareTimings quick() {

@@ -172,7 +172,7 @@ TEST_F(BssPageTest, ScanFailuresSayWhyAndLeaveTheListEmpty) {
     ModuleSimProcess wrongTag(module(14, {"--fault", "wrong-tag", "--fault-on", "BSS_REQ"}));
     ASSERT_TRUE(silent.ready()) << silent.errors().toStdString();
     ASSERT_TRUE(wrongTag.ready()) << wrongTag.errors().toStdString();
-    hub->moduleLink().tcp().setTimings({1000, 150, 50});
+    hub->moduleLinkTimings().tcp = {1000, 150, 50};
     for (int last : {13, 14}) {
         SCOPED_TRACE(last);
         openPage(last);
@@ -191,7 +191,7 @@ TEST_F(BssPageTest, ScanFailuresSayWhyAndLeaveTheListEmpty) {
 }
 
 TEST_F(BssPageTest, ScanOverTheSerialCableAndAPortThatWillNotOpen) {
-    hub->moduleLink().serial().setTimings({1500, 100});
+    hub->moduleLinkTimings().serial = {1500, 100};
     auto options = module(15, {"--bss-count", "4"});
     options.serial = true;
     ModuleSimProcess sim(options);
@@ -280,7 +280,7 @@ TEST_F(BssPageTest, EndingTheProgramDuringAScanAbortsIt) {
     ModuleSimProcess sim(module(17, {"--bss-delay", "20000"}));
     ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
     openPage(17);
-    hub->moduleLink().tcp().setTimings({3000, 20000, 50}); // would wait 20 s for the answer
+    hub->moduleLinkTimings().tcp = {3000, 20000, 50}; // would wait 20 s for the answer
     click(page(), Bssinfo::IdGetInformation);
     ASSERT_TRUE(hub->exchangeRunning());
     QThread::msleep(300); // the worker waits for the answer now

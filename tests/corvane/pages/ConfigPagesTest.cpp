@@ -442,7 +442,7 @@ TEST_F(ConfigPagesTest, UpdateShowsTheNoticeOfEachOutcomeAndLeavesNoDescriptor) 
     for (const UpdateCase& c : kUpdates) {
         SCOPED_TRACE(c.name);
         restartHub();
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
         QStringList faults;
         if (*c.fault)
             faults << QString::fromLatin1(c.fault);

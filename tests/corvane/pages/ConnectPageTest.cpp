@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         // Short waits: a silent module or an empty address fails quickly.
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
     }
     // Presses "Connect" and waits for the exchange, which runs off the UI thread, to end.
     void pressConnect() {
@@ -103,7 +103,7 @@ TEST_F(ConnectPageTest, WlanConnectShowsTheNoticeOfEachResult) {
 }
 
 TEST_F(ConnectPageTest, SerialConnectShowsTheNoticeOfEachResult) {
-    hub->moduleLink().serial().setTimings({600, 100});
+    hub->moduleLinkTimings().serial = {600, 100};
     ModuleSimProcess module(at("127.0.3.29", false, true));
     ModuleSimProcess silent(at("127.0.3.30", true, true));
     ASSERT_TRUE(module.ready()) << module.errors().toStdString();
@@ -359,7 +359,7 @@ TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
     options.faults << "slow=700";
     ModuleSimProcess module(options);
     ASSERT_TRUE(module.ready()) << module.errors().toStdString();
-    hub->moduleLink().tcp().setTimings({2000, 2000, 50});
+    hub->moduleLinkTimings().tcp = {2000, 2000, 50};
     chooseWlan(loopback(31));
     typeLogin("admin", "secret");
 
@@ -386,7 +386,7 @@ TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
 TEST_F(ConnectPageTest, EndingTheProgramDuringAnExchangeAbortsIt) {
     ModuleSimProcess silent(at("127.0.3.32", true));
     ASSERT_TRUE(silent.ready());
-    hub->moduleLink().tcp().setTimings({3000, 20000, 50}); // would wait 20 s for an answer
+    hub->moduleLinkTimings().tcp = {3000, 20000, 50}; // would wait 20 s for an answer
     chooseWlan(loopback(32));
     typeLogin("admin", "secret");
     click(connectPage(), CConnect::IdConnect);

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         SearchFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
     }
     void TearDown() override {
         SearchFixture::TearDown();
@@ -181,7 +181,7 @@ TEST_F(DownloadPageTest, FailuresLeaveAnEarlierFileUntouchedAndSaySo) {
 TEST_F(DownloadPageTest, ClosingDuringTheDownloadLeavesTheTargetAndNoDescriptor) {
     const int descriptors = openDescriptors();
     startModule(9, bytesOfSize(2085, 4), {QStringLiteral("slow=3000")});
-    hub->moduleLink().tcp().setTimings({400, 5000, 50});
+    hub->moduleLinkTimings().tcp = {400, 5000, 50};
     openPage();
     const QString file = write(QStringLiteral("kept.p12"), "earlier");
     target(file);

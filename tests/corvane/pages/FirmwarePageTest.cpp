@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         SearchFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
-        hub->moduleLink().serial().setTimings({600, 100});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
+        hub->moduleLinkTimings().serial = {600, 100};
         FirmwareTimings timings;
         timings.serialSettleMs = 100;
         page().setTimings(timings);
@@ -231,7 +231,7 @@ TEST_F(FirmwarePageTest, RefusedSummaryEndsWithTheCrcErrorOverBothLinks) {
     for (const bool serial : {false, true}) {
         SCOPED_TRACE(serial);
         restartHub();
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
         FirmwareTimings timings;
         timings.serialSettleMs = 100;
         page().setTimings(timings);
@@ -257,8 +257,8 @@ TEST_F(FirmwarePageTest, SilentModuleEndsAsFailedWithinItsBound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.silentOn);
         restartHub();
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
-        hub->moduleLink().serial().setTimings({600, 100});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
+        hub->moduleLinkTimings().serial = {600, 100};
         FirmwareTimings timings;
         timings.serialSettleMs = 100;
         page().setTimings(timings);
@@ -277,7 +277,7 @@ TEST_F(FirmwarePageTest, StopEndsTheTransferBetweenBlocks) {
     for (const bool serial : {false, true}) {
         SCOPED_TRACE(serial);
         restartHub();
-        hub->moduleLink().tcp().setTimings({400, 1500, 50});
+        hub->moduleLinkTimings().tcp = {400, 1500, 50};
         FirmwareTimings timings;
         timings.serialSettleMs = 100;
         page().setTimings(timings);

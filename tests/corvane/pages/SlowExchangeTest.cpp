@@ -17,7 +17,7 @@ class SlowExchangeTest : public WalkFixture {
 protected:
     void startSlowUpdate(int last) {
         connectTo(last, {QStringLiteral("slow=1500")}, QStringLiteral("IF__SET"));
-        hub->moduleLink().tcp().setTimings({3000, 3000, 50});
+        hub->moduleLinkTimings().tcp = {3000, 3000, 50};
         hub->showPage(PageCode::Authentication);
         click(auth(), CAuth_Security::IdUpdate);
     }

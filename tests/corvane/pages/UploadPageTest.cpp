@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         SearchFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
         page().setTimings({5, 2000, 2000});
     }
     void TearDown() override {
@@ -265,7 +265,7 @@ TEST_F(UploadPageTest, RefusalsAndSilenceEndAsAFailedUpload) {
         SCOPED_TRACE(c.faults.join(' ').toStdString());
         if (last > 52) {
             restartHub();
-            hub->moduleLink().tcp().setTimings({400, 300, 50});
+            hub->moduleLinkTimings().tcp = {400, 300, 50};
             page().setTimings({5, 2000, 2000});
             module_.reset();
         }
@@ -305,7 +305,7 @@ TEST_F(UploadPageTest, ClosingTheProgramMidUploadEndsItAtOnce) {
     module_ = std::make_unique<ModuleSimProcess>(options);
     ASSERT_TRUE(module_->ready()) << module_->errors().toStdString();
     logIn(loopbackAddress(8, 55));
-    hub->moduleLink().tcp().setTimings({400, 10000, 50});
+    hub->moduleLinkTimings().tcp = {400, 10000, 50};
     click(main(), MenuId::Certificate);
     EXPECT_EQ(choose(writeFile("slow.pem", pem(1300))),
               QString::fromLatin1(sourceText(Text::CertificateSelected)));

@@ -30,7 +30,7 @@ class WalkFixture : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
-        hub->moduleLink().tcp().setTimings({400, 300, 50});
+        hub->moduleLinkTimings().tcp = {400, 300, 50};
     }
     void TearDown() override {
         HubFixture::TearDown();

@@ -184,38 +184,51 @@ TEST_F(PrinterDiscovery, AStopRequestEndsAWaitingSearchOrSetEarlyAndClosesEveryt
     DiscoverySettings slow = loopbackSettings();
     slow.receiveTimeoutMs = 1500;
     slow.searchWindowMs = 4000;
-    std::atomic<bool> stop{false};
-    const StopRequest stopRequest = [&stop] { return stop.load(); };
 
-    // Without a stop the stop request changes nothing: every printer is found.
-    EXPECT_EQ(searchPrinters(table_, loopbackSettings(), {}, stopRequest), 1);
-    EXPECT_EQ(printerRows(table_).size(), 2u);
+    // Without a stop the abort changes nothing: every printer is found.
+    {
+        DiscoveryAbort unused;
+        EXPECT_EQ(searchPrinters(table_, loopbackSettings(), {}, &unused), 1);
+        EXPECT_EQ(printerRows(table_).size(), 2u);
+    }
 
     const int before = simtest::openDescriptors();
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        stop = true;
-    });
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(searchPrinters(table_, slow, {}, stopRequest), 0);
-    auto took = std::chrono::steady_clock::now() - start;
-    stopper.join();
-    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the search ran its whole window";
-    EXPECT_EQ(printerRows(table_).size(), 2u) << "what came before the stop stays";
-    EXPECT_EQ(simtest::openDescriptors(), before);
+    const auto stopLater = [](DiscoveryAbort& abort) {
+        return std::thread([&abort] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            abort.abort();
+        });
+    };
+    {
+        DiscoveryAbort abort;
+        std::thread stopper = stopLater(abort);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(searchPrinters(table_, slow, {}, &abort), 0);
+        const auto took = std::chrono::steady_clock::now() - start;
+        stopper.join();
+        EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the search ran its whole window";
+        EXPECT_EQ(printerRows(table_).size(), 2u) << "what came before the stop stays";
+        EXPECT_EQ(simtest::openDescriptors(), before);
+    }
 
     // A printer that never answers: the attempts end at the stop, not after six time-outs.
     PrinterRecord stranger = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
     stranger.macAddress[0] = 0x42;
-    stop = false;
-    stopper = std::thread([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        stop = true;
-    });
-    start = std::chrono::steady_clock::now();
-    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, stopRequest), 0);
-    took = std::chrono::steady_clock::now() - start;
-    stopper.join();
-    EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the attempts ran to their end";
+    {
+        DiscoveryAbort abort;
+        std::thread stopper = stopLater(abort);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, &abort), 0);
+        const auto took = std::chrono::steady_clock::now() - start;
+        stopper.join();
+        EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the attempts ran to their end";
+        EXPECT_EQ(simtest::openDescriptors(), before);
+    }
+    // An abort that came before the set started holds: the set ends at once.
+    DiscoveryAbort early;
+    early.abort();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, &early), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
     EXPECT_EQ(simtest::openDescriptors(), before);
 }

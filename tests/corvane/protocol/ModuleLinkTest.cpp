@@ -20,10 +20,6 @@ std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-std::vector<std::uint8_t> sealed(const IfTag& tag) {
-    return modulesim::sealMessage(tag);
-}
-
 // A listening socket on this process's own loopback address and port 3318, for tests that
 // play the module by hand.
 struct RawModule {
@@ -43,72 +39,6 @@ struct RawModule {
 };
 
 } // namespace
-
-TEST(SerialFraming, ControlCommandAndAnswer) {
-    const auto attention = controlCommand(kAttentionCode);
-    EXPECT_EQ(std::vector<std::uint8_t>(attention.begin(), attention.end()),
-              (std::vector<std::uint8_t>{0x1F, 0x57, 0x43, 0x7F, 0x1D, 0x1F, 0x03}));
-
-    struct Case {
-        std::vector<std::uint8_t> answer;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {{0x1F, 0x57, 0x4D, 0x7F}, true},  {{0x1F, 0x57, 0x4D, 0x7F, 0x1D, 0x1F, 0x03}, true},
-        {{0x1F, 0x57, 0x4D, 0x7E}, false}, {{0x1F, 0x57, 0x43, 0x7F}, false},
-        {{0x1F, 0x57, 0x4D}, false},       {{}, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isControlAnswer(c.answer, kAttentionCode), c.accepted) << c.answer.size();
-}
-
-TEST(SerialFraming, IfGetFrameIsFortyFourBytesOfLowercaseHex) {
-    const auto message = sealed(IfTags::IfGet);
-    ASSERT_EQ(message.size(), 20u);
-    std::array<std::uint8_t, kHexBufferSize> out{};
-    ASSERT_EQ(encodeHexFrame(message, out), 44u);
-    EXPECT_EQ(out[0], 0x1F);
-    EXPECT_EQ(out[1], 0x57);
-    EXPECT_EQ(out[2], 0x43);
-    EXPECT_EQ(out[43], 0x03);
-    // "__[I_F]__[IF__GET]" is 5f 5f 5b 49 ...
-    EXPECT_EQ(std::string(out.begin() + 3, out.begin() + 11), "5f5f5b49");
-    for (std::size_t i = 3; i < 43; ++i)
-        EXPECT_TRUE((out[i] >= '0' && out[i] <= '9') || (out[i] >= 'a' && out[i] <= 'f'));
-
-    // A frame that does not fit is refused rather than cut.
-    std::array<std::uint8_t, 43> small{};
-    EXPECT_EQ(encodeHexFrame(message, small), 0u);
-}
-
-TEST(SerialFraming, HexReplyDecoding) {
-    struct Case {
-        std::string reply;
-        std::vector<std::uint8_t> expected;
-    };
-    const Case cases[] = {
-        {"\x1f\x57\x4d"
-         "0aff10\x03",
-         {0x0A, 0xFF, 0x10}}, // 3 + 2k + 1 bytes: the end byte is never decoded
-        {"\x1f\x57\x4d"
-         "0aff1",
-         {0x0A, 0xFF}},       // an odd digit left over is dropped
-        {"\x1f\x57\x4d", {}}, // markers only
-        {"\x1f\x57", {}},     // shorter than the markers
-        {"\x1f\x57\x4d"
-         "AB",
-         {0x8B}}, // uppercase: (65 - 87) * 16 + (66 - 87), modulo 256
-    };
-    for (const Case& c : cases) {
-        std::array<std::uint8_t, 16> out{};
-        const std::size_t n = decodeHexReply(bytesOf(c.reply), out);
-        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + n), c.expected) << c.reply;
-    }
-    // Never writes past the output.
-    const auto longReply = bytesOf("\x1f\x57\x4d" + std::string(100, 'a'));
-    std::array<std::uint8_t, 8> out{};
-    EXPECT_EQ(decodeHexReply(longReply, out), 8u);
-}
 
 TEST(SerialFraming, PortNames) {
     EXPECT_EQ(serialDevicePath("ttyUSB0"), "/dev/ttyUSB0");
