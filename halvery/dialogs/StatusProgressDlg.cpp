@@ -12,9 +12,10 @@ namespace ui {
 
 namespace {
 
-enum Control : int { kBar = 1020, kStepLine = 1021, kCancel = 2 };
+// No fixed underlying types: lupdate loses the class context after one.
+enum Control { kBar = 1020, kStepLine = 1021, kCancel = 2 };
 
-enum Timer : int {
+enum Timer {
     kTimerRead = 1000,
     kTimerWrite = 2000,
     kTimerFactory = 3000,

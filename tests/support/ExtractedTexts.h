@@ -17,24 +17,8 @@ namespace testsupport {
 
 using ExtractedText = std::pair<QString, QString>;
 
-// Nothing when lupdate cannot be run or fails.
-inline std::optional<std::set<ExtractedText>> extractTexts(const QStringList& folders) {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return std::nullopt;
-    const QString ts = dir.filePath(QStringLiteral("texts.ts"));
-    QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                     QStringLiteral("none"), QStringLiteral("-I"),
-                     QStringLiteral(PROJECT_SOURCE_DIR)};
-    for (const QString& folder : folders)
-        args << QDir(QStringLiteral(PROJECT_SOURCE_DIR)).filePath(folder);
-    args << QStringLiteral("-ts") << ts;
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(PROJECT_LUPDATE), args);
-    if (!lupdate.waitForFinished(60000) || lupdate.exitStatus() != QProcess::NormalExit ||
-        lupdate.exitCode() != 0)
-        return std::nullopt;
-
+// The (context, source text) pairs of a translation source file; nothing when it cannot be read.
+inline std::optional<std::set<ExtractedText>> readTsTexts(const QString& ts) {
     QFile file(ts);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -64,6 +48,27 @@ inline std::optional<std::set<ExtractedText>> extractTexts(const QStringList& fo
     if (xml.hasError())
         return std::nullopt;
     return texts;
+}
+
+// Nothing when lupdate cannot be run or fails.
+inline std::optional<std::set<ExtractedText>> extractTexts(const QStringList& folders) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString ts = dir.filePath(QStringLiteral("texts.ts"));
+    QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"),
+                     QStringLiteral("none"), QStringLiteral("-I"),
+                     QStringLiteral(PROJECT_SOURCE_DIR)};
+    for (const QString& folder : folders)
+        args << QDir(QStringLiteral(PROJECT_SOURCE_DIR)).filePath(folder);
+    args << QStringLiteral("-ts") << ts;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(PROJECT_LUPDATE), args);
+    if (!lupdate.waitForFinished(60000) || lupdate.exitStatus() != QProcess::NormalExit ||
+        lupdate.exitCode() != 0)
+        return std::nullopt;
+
+    return readTsTexts(ts);
 }
 
 } // namespace testsupport

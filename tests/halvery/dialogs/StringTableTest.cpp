@@ -28,3 +28,16 @@ TEST(StringTable, lupdateFindsEveryText) {
         EXPECT_TRUE(extracted->count({QStringLiteral("StringTable"), englishMessage(id)}))
             << "message " << id << " \"" << englishMessage(id).toStdString() << "\"";
 }
+
+// A text that lupdate files under another context than the language packs hold is not
+// translated at run time: a construct lupdate misreads puts a class's texts under its namespace.
+TEST(StringTable, everyTextLupdateFindsIsInTheLanguagePacksUnderItsContext) {
+    const auto extracted = testsupport::extractTexts({QStringLiteral("halvery/dialogs")});
+    ASSERT_TRUE(extracted) << "lupdate did not run";
+    const auto packed = testsupport::readTsTexts(
+        QStringLiteral(PROJECT_SOURCE_DIR "/halvery/translations/German.ts"));
+    ASSERT_TRUE(packed) << "German.ts did not read";
+    for (const auto& [context, source] : *extracted)
+        EXPECT_TRUE(packed->count({context, source}))
+            << context.toStdString() << ": \"" << source.toStdString() << "\"";
+}
