@@ -34,12 +34,10 @@ void CertificateUpload::report(std::size_t offset) {
 }
 
 UploadOutcome CertificateUpload::runTcp(TcpLink& link) {
-    tcp_.store(&link);
     UploadOutcome outcome = UploadOutcome::NotConnected;
-    if (!control_.aborted() && link.connectModule())
+    whileConnected(link, tcp_, control_, [&] {
         outcome = uploadTcp(link) ? UploadOutcome::Completed : UploadOutcome::Failed;
-    tcp_.store(nullptr);
-    link.closeModule();
+    });
     return outcome;
 }
 

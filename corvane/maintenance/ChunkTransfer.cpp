@@ -199,6 +199,15 @@ ChunkResult run(Wire& wire, const ChunkPlan& plan, TransferControl& control) {
 
 } // namespace
 
+void whileConnected(TcpLink& link, std::atomic<TcpLink*>& waking, const TransferControl& control,
+                    const std::function<void()>& send) {
+    waking.store(&link);
+    if (!control.aborted() && link.connectModule())
+        send();
+    waking.store(nullptr);
+    link.closeModule();
+}
+
 ChunkResult sendChunks(TcpLink& link, const ChunkPlan& plan, TransferControl& control) {
     TcpWire wire(link, plan, control);
     return run(wire, plan, control);

@@ -12,6 +12,7 @@
 #include "corvane/protocol/SerialLink.h"
 #include "corvane/protocol/TcpLink.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,11 @@ enum class ChunkResult {
     SummaryFailed, // every chunk taken, the summary refused or unanswered
     Failed,
 };
+
+// Connects `link` unless aborted, runs `send` while `waking` lets another thread's abort reach
+// the link, and closes it in every outcome.
+void whileConnected(TcpLink& link, std::atomic<TcpLink*>& waking, const TransferControl& control,
+                    const std::function<void()>& send);
 
 ChunkResult sendChunks(TcpLink& link, const ChunkPlan& plan, TransferControl& control);
 // On a serial port the caller opened.

@@ -30,14 +30,11 @@ void FirmwareTransfer::report(int position) {
 // ---- TCP ----
 
 FirmwareOutcome FirmwareTransfer::runTcp(TcpLink& link) {
-    tcp_.store(&link);
     FirmwareOutcome outcome = FirmwareOutcome::NotConnected;
-    if (!control_.aborted() && link.connectModule()) {
+    whileConnected(link, tcp_, control_, [&] {
         report(1);
         outcome = tcpTransfer(link);
-    }
-    tcp_.store(nullptr);
-    link.closeModule();
+    });
     return outcome;
 }
 
