@@ -178,12 +178,14 @@ ChunkResult run(Wire& wire, const ChunkPlan& plan, TransferControl& control) {
             reconnects = 0;
             if (plan.taken)
                 plan.taken(offset);
-            if (offset == size)
-                return plan.summaryTag               ? summarise(wire, plan)
-                       : control.pause(plan.pauseMs) ? ChunkResult::Done
-                                                     : ChunkResult::Failed;
+            // The summary decides at once; without one the pause after the last chunk still
+            // counts, as after every other.
+            if (offset == size && plan.summaryTag)
+                return summarise(wire, plan);
             if (!control.pause(plan.pauseMs))
                 return ChunkResult::Failed;
+            if (offset == size)
+                return ChunkResult::Done;
             continue;
         }
         if (retries <= 0)
