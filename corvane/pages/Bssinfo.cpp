@@ -41,7 +41,7 @@ BssScanOutcome runBssScan(const BssScanRequest& request, ModuleLink& link,
     target.moduleAddress = request.moduleAddress;
     target.serialPort = request.serialPort;
     const LinkOpenReport opening = linkOpenReport(runOnModuleLink(
-        link, target, [&](ModuleLink& l) { out.result = scanBss(l, out.table, progress); }));
+        link, target, [&](ModuleLink& l) { out.scanned = scanBss(l, out.table, progress); }));
     out.portOpened = opening.portOpened;
     out.openFailure = opening.openFailure;
     out.linkNotices = opening.linkNotices;
@@ -140,7 +140,7 @@ void Bssinfo::onScanDone(const BssScanOutcome& outcome) {
     // What the link said comes first, as it did while the exchange ran.
     for (const QString& text : outcome.linkNotices)
         notices_.showNotice(text);
-    const bool succeeded = outcome.portOpened && outcome.result == 1;
+    const bool succeeded = outcome.portOpened && outcome.scanned;
     // The notice holds the main window and this page until it is dismissed.
     notices_.showNotice(succeeded ? tr(kSucceeded)
                                   : withPortOpenDetail(tr(kFailed), outcome.openFailure));

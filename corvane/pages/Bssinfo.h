@@ -19,7 +19,7 @@ class CGradientProgressCtrl;
 struct BssScanOutcome {
     bool portOpened = true;      // serial only
     PortOpenFailure openFailure; // ... and why it did not open
-    int result = 0;              // scanBss: 1 when a BSS_RSP was received and decoded
+    bool scanned = false;        // a BSS_RSP was received and decoded
     std::vector<BssEntry> table;
     QStringList linkNotices; // what the link said on the way, in order
 };

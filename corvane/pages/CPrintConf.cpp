@@ -192,16 +192,16 @@ void CPrintConf::onConfiguration() {
     setEnabled(false);
 
     QPointer<CPrintConf> self(this);
-    const bool started = startTypedExchange<int>(
+    const bool started = startTypedExchange<bool>(
         session_,
         [request, settings](dlg::JobControl& control, ModuleLink&) {
             DiscoveryAbort abort;
             auto hook = control.onCancel([&abort] { abort.abort(); });
             return setPrinter(request, settings, &abort);
         },
-        [self](int result) {
+        [self](bool configured) {
             if (self)
-                self->onConfigured(result);
+                self->onConfigured(configured);
         });
     if (!started) {
         enableWindow(WindowRole::PrinterSearch, true);
@@ -209,14 +209,14 @@ void CPrintConf::onConfiguration() {
     }
 }
 
-void CPrintConf::onConfigured(int result) {
+void CPrintConf::onConfigured(bool configured) {
     navigation_.setMainWindowEnabled(false);
     enableWindow(WindowRole::ConnectPage, false);
     enableWindow(WindowRole::PrinterSearch, false);
     setEnabled(false);
     // Dismissing the notice gives the Printer Search and this dialog back; the dialog keeps
     // its values for another try.
-    notices_.showNotice(result != 0 ? tr(kSucceeded) : tr(kFailed));
+    notices_.showNotice(configured ? tr(kSucceeded) : tr(kFailed));
 }
 
 void CPrintConf::onClose() {

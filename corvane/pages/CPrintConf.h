@@ -68,7 +68,7 @@ private:
     void onPortChanged();
     void onInactivityChanged();
     void onConfiguration();
-    void onConfigured(int result);
+    void onConfigured(bool configured);
     void onClose();
 
     NoticeService& notices_;

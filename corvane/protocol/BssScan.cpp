@@ -10,9 +10,9 @@ bool BssEntry::isEmpty() const {
     return std::all_of(bssid.begin(), bssid.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-int decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table) {
+bool decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table) {
     if (!checkIfMessage(message, IfTags::BssRsp) || message.size() < IfTag::kSize + 2)
-        return 0;
+        return false;
     table.clear();
     table.reserve(kMaxBssEntries);
 
@@ -52,7 +52,7 @@ int decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table) {
         offset += 4;
         table.push_back(entry);
     }
-    return 1;
+    return true;
 }
 
 void appendBssEntry(std::vector<std::uint8_t>& payload, const BssEntry& entry) {
@@ -106,14 +106,14 @@ void report(const ProgressCallback& progress, int position) {
         progress(position);
 }
 
-int scanOverTcp(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress,
-                const BssScanTimings& timings) {
+bool scanOverTcp(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress,
+                 const BssScanTimings& timings) {
     if (!link.connectModule())
-        return 0;
+        return false;
     std::array<std::uint8_t, kIfBufferSize> buffer{};
     const int length = buildIfMessage(buffer, IfTags::BssReq, {});
     if (length <= 0)
-        return 0;
+        return false;
     // A failed send shows as no reply in the receive attempts below, which keep their steps.
     [[maybe_unused]] const int sent =
         link.sendModule(ByteSpan(buffer.data(), static_cast<std::size_t>(length)));
@@ -129,20 +129,20 @@ int scanOverTcp(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCa
     }
     report(progress, 100);
     if (received <= 0)
-        return 0;
+        return false;
     return decodeBssResponse(ByteSpan(buffer.data(), static_cast<std::size_t>(received)), table);
 }
 
-int scanOverSerial(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress,
-                   const BssScanTimings& timings) {
+bool scanOverSerial(ModuleLink& link, std::vector<BssEntry>& table,
+                    const ProgressCallback& progress, const BssScanTimings& timings) {
     SerialLink& serial = link.serial();
     if (!serial.isOpen() || !serial.attention())
-        return 0;
+        return false;
     std::array<std::uint8_t, kIfBufferSize> message{};
     const int length = buildIfMessage(message, IfTags::BssReq, {});
     if (length <= 0 ||
         !serial.sendHexFrame(ByteSpan(message.data(), static_cast<std::size_t>(length))))
-        return 0;
+        return false;
 
     report(progress, 25);
     std::vector<std::uint8_t> hex(kHexBufferSize, 0);
@@ -150,13 +150,13 @@ int scanOverSerial(ModuleLink& link, std::vector<BssEntry>& table, const Progres
     for (int attempt = 1; attempt <= timings.serialReadAttempts; ++attempt) {
         read = serial.serialRead(hex);
         if (!read.ok)
-            return 0;
+            return false;
         if (read.count > 0)
             break;
         report(progress, 25 * (attempt + 1));
     }
     if (read.count == 0)
-        return 0;
+        return false;
     report(progress, 100);
     message.fill(0);
     const std::size_t decoded = decodeHexReply(ByteSpan(hex.data(), read.count), message);
@@ -165,8 +165,8 @@ int scanOverSerial(ModuleLink& link, std::vector<BssEntry>& table, const Progres
 
 } // namespace
 
-int scanBss(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress,
-            const BssScanTimings& timings) {
+bool scanBss(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress,
+             const BssScanTimings& timings) {
     table.clear();
     if (link.mode() == LinkMode::Tcp)
         return scanOverTcp(link, table, progress, timings);

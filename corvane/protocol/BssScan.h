@@ -50,10 +50,10 @@ inline constexpr std::array<std::string_view, 6> kBssSecurityNames{"WEP64", "WEP
                                                                    "WPA2",  "RSN1",   "RSN2"};
 
 // Checks the message (checksum, BSS_RSP) and decodes its entries into `table`, which is cleared
-// first. Returns 0 when the message is refused, 1 otherwise. Decoding stops at an SSID element
+// first. False when the message is refused. Decoding stops at an SSID element
 // longer than 30 bytes, at an entry that would run past the end of the payload, and after the
 // hundredth entry; what was decoded before stays.
-int decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table);
+[[nodiscard]] bool decodeBssResponse(ByteSpan message, std::vector<BssEntry>& table);
 
 // Appends one entry as the module lays it out: the SSID element when there is an SSID, the
 // BSSID element, mode, rssi, security. For simulators, tests and benchmarks.
@@ -85,12 +85,13 @@ struct BssScanTimings {
 };
 
 // Runs the scan over the link's current mode and decodes the reply into `table` (cleared
-// first). Returns 1 when a BSS_RSP was received and decoded, 0 otherwise. Progress positions
+// first). True when a BSS_RSP was received and decoded. Progress positions
 // (range 0-100) go to `progress`: over TCP 0, 12, then 24 ... 96 after each silent receive,
 // then 100; over serial 25, then 50, 75, 100 after each silent read, and 100 on data.
 // Over TCP the scan connects itself and the caller closes; over serial the caller opens and
 // closes the port.
-int scanBss(ModuleLink& link, std::vector<BssEntry>& table, const ProgressCallback& progress = {},
-            const BssScanTimings& timings = {});
+[[nodiscard]] bool scanBss(ModuleLink& link, std::vector<BssEntry>& table,
+                           const ProgressCallback& progress = {},
+                           const BssScanTimings& timings = {});
 
 } // namespace corvane

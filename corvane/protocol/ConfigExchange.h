@@ -10,31 +10,27 @@
 
 namespace corvane {
 
-// Results of readConfiguration (writeConfiguration uses the first two). The numbers are the
-// exchange's own and corvane-cli's exit codes.
+// How a configuration read ended. The numbers are the exchange's own (1, 0, 3, 4) and
+// corvane-cli's exit codes.
 enum class ReadResult : int { Failed = 0, Succeeded = 1, WrongUserId = 3, WrongPassword = 4 };
-inline constexpr int kExchangeFailed = static_cast<int>(ReadResult::Failed);
-inline constexpr int kExchangeOk = static_cast<int>(ReadResult::Succeeded);
-inline constexpr int kWrongUserId = static_cast<int>(ReadResult::WrongUserId);
-inline constexpr int kWrongPassword = static_cast<int>(ReadResult::WrongPassword);
 
-// Compares the login typed by the user with the record inside an IF__CUR reply: 3 when the
-// user ID differs (checked first, case-sensitive), 4 when the password differs, 1 otherwise.
-// A reply that does not check or carries another tag gives 1: the decode that follows refuses
-// it. An empty text matches an all-zero field.
-[[nodiscard]] int loginMatches(ByteSpan reply, std::string_view userId,
-                               std::string_view userPassword);
+// Compares the login typed by the user with the record inside an IF__CUR reply: WrongUserId
+// when the user ID differs (checked first, case-sensitive), WrongPassword when the password
+// differs, Succeeded otherwise. A reply that does not check or carries another tag gives
+// Succeeded: the decode that follows refuses it. An empty text matches an all-zero field.
+[[nodiscard]] ReadResult loginMatches(ByteSpan reply, std::string_view userId,
+                                      std::string_view userPassword);
 
-// SYS_REQ -> SYS_RSP, IF__GET -> IF__CUR, login check, decode. Returns 1, 0, 3 or 4.
+// SYS_REQ -> SYS_RSP, IF__GET -> IF__CUR, login check, decode.
 // `info` is replaced as soon as a valid SYS_RSP arrived (also when a later step fails);
 // `config` only on success. Over TCP the exchange connects itself and the caller closes the
 // link afterwards; over serial the caller opens and closes the port.
-[[nodiscard]] int readConfiguration(ModuleLink& link, std::string_view userId,
-                                    std::string_view userPassword, ModuleInfo& info,
-                                    ModuleConfig& config);
+[[nodiscard]] ReadResult readConfiguration(ModuleLink& link, std::string_view userId,
+                                           std::string_view userPassword, ModuleInfo& info,
+                                           ModuleConfig& config);
 
-// IF__SET with the 603 bytes from collectSettings; 1 only when the module answered with a
-// sealed IF__SUC, 0 otherwise. Closing is the caller's, as for the read.
-[[nodiscard]] int writeConfiguration(ModuleLink& link, const ModuleConfigBytes& payload);
+// IF__SET with the 603 bytes from collectSettings; true only when the module answered with a
+// sealed IF__SUC. Closing is the caller's, as for the read.
+[[nodiscard]] bool writeConfiguration(ModuleLink& link, const ModuleConfigBytes& payload);
 
 } // namespace corvane

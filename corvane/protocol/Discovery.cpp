@@ -251,20 +251,20 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
     return result;
 }
 
-int setPrinter(ByteSpan request, const DiscoverySettings& settings, DiscoveryAbort* abort) {
+bool setPrinter(ByteSpan request, const DiscoverySettings& settings, DiscoveryAbort* abort) {
     if (request.size() != kPrtSetRequestSize)
-        return 0;
+        return false;
     UdpPair sockets(abort);
     if (!sockets.open(settings))
-        return 0;
+        return false;
     std::array<std::uint8_t, kIfBufferSize> message{};
     const int length = buildIfMessage(message, request);
     if (length <= 0)
-        return 0;
+        return false;
     std::array<std::uint8_t, kIfBufferSize> reply{};
     for (int attempt = 0; attempt < settings.setAttempts; ++attempt) {
         if (sockets.aborted())
-            return 0;
+            return false;
         sockets.send(ByteSpan(message.data(), static_cast<std::size_t>(length)));
         // Other datagrams on the reply port (late answers to a search of many printers) are
         // passed over within the attempt's time rather than spending the attempt.
@@ -280,10 +280,10 @@ int setPrinter(ByteSpan request, const DiscoverySettings& settings, DiscoveryAbo
             if (n <= 0)
                 break;
             if (checkIfMessage(ByteSpan(reply.data(), static_cast<std::size_t>(n)), IfTags::SetRsp))
-                return 1;
+                return true;
         }
     }
-    return 0;
+    return false;
 }
 
 } // namespace corvane

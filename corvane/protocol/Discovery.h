@@ -132,9 +132,9 @@ private:
 int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings = {},
                    const ProgressCallback& progress = {}, DiscoveryAbort* abort = nullptr);
 
-// Sends the 47-byte request (tag and record) up to setAttempts times; 1 as soon as a sealed
-// SET_RSP arrives, 0 otherwise (also when `abort` comes, at once).
-int setPrinter(ByteSpan request, const DiscoverySettings& settings = {},
-               DiscoveryAbort* abort = nullptr);
+// Sends the 47-byte request (tag and record) up to setAttempts times; true as soon as a sealed
+// SET_RSP arrives, false otherwise (also when `abort` comes, at once).
+[[nodiscard]] bool setPrinter(ByteSpan request, const DiscoverySettings& settings = {},
+                              DiscoveryAbort* abort = nullptr);
 
 } // namespace corvane

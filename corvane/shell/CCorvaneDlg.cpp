@@ -336,8 +336,7 @@ CCorvaneDlg::Exchange CCorvaneDlg::runExchange(ModuleLink& link, const ConnectRe
     const std::string user = request.userId.toStdString();
     const std::string password = request.userPassword.toStdString();
     const LinkOpenReport opening = linkOpenReport(runOnModuleLink(link, target, [&](ModuleLink& l) {
-        e.outcome.result =
-            static_cast<ReadResult>(readConfiguration(l, user, password, e.info, e.config));
+        e.outcome.result = readConfiguration(l, user, password, e.info, e.config);
     }));
     e.outcome.portOpened = opening.portOpened;
     e.outcome.openFailure = opening.openFailure;
@@ -399,7 +398,7 @@ bool CCorvaneDlg::startWrite(QWidget* busyPage, const ModuleConfigBytes& payload
         WriteOutcome outcome;
         const LinkOpenReport opening =
             linkOpenReport(runOnModuleLink(link, target, [&](ModuleLink& l) {
-                outcome.written = writeConfiguration(l, payload) == kExchangeOk;
+                outcome.written = writeConfiguration(l, payload);
             }));
         outcome.portOpened = opening.portOpened;
         outcome.openFailure = opening.openFailure;

@@ -259,18 +259,18 @@ int NvImageStore::printAll() {
     return context->confirmWritten();
 }
 
-int NvImageStore::saveAsFile(const std::string& path) const {
+bool NvImageStore::saveAsFile(const std::string& path) const {
     const auto text = [](const Bytes& bytes) {
         return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     };
     dialog::io::ReplacingFile file;
     if (!file.open(path))
-        return 0;
+        return false;
     if (shortFamily())
         file.write(text(downloadHeader(downloads.size(), downloadTotal())));
     for (const NvImageData& d : downloads)
         file.write(text(d.bytes));
-    return file.commit() ? 1 : 0;
+    return static_cast<bool>(file.commit());
 }
 
 int downloadAdvance(std::size_t recordLength, std::uint32_t total) {

@@ -83,8 +83,8 @@ public:
     int printAll();
 
     // Writes exactly what a download would send, replacing `path` whole (a link there is
-    // replaced, not followed). 1 on success, 0 when the file cannot be written.
-    int saveAsFile(const std::string& path) const;
+    // replaced, not followed). False when the file cannot be written (the target stays as it was).
+    [[nodiscard]] bool saveAsFile(const std::string& path) const;
 
     // The remembered picture count of the short family (settings group "NV", value "Count").
     // A value the printer cannot hold (not a number, negative, above kShortNvMaxPictures)

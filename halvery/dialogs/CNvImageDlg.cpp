@@ -482,7 +482,7 @@ void CNvImageDlg::onSaveAs() {
     if (!prepareAll({}, &savedKeys_))
         return;
 
-    const bool ok = store_.saveAsFile(QFile::encodeName(target).toStdString()) == 1;
+    const bool ok = store_.saveAsFile(QFile::encodeName(target).toStdString());
     store_.clearDownloads();
     message(ok ? text(Text::Saved) : text(Text::SaveFailed), QMessageBox::Warning);
 }

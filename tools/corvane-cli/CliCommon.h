@@ -50,25 +50,25 @@ inline void sayPortOpenFailed(const corvane::LinkOpening& opening) {
 }
 
 // The exit status of a configuration read's result, and the notice of a failed one.
-inline int readResultStatus(int result) {
+inline int readResultStatus(corvane::ReadResult result) {
     switch (result) {
-    case corvane::kExchangeOk:
+    case corvane::ReadResult::Succeeded:
         return Success;
-    case corvane::kWrongUserId:
+    case corvane::ReadResult::WrongUserId:
         return WrongUser;
-    case corvane::kWrongPassword:
+    case corvane::ReadResult::WrongPassword:
         return WrongPassword;
     default:
         return Failure;
     }
 }
-inline const char* readResultNotice(int result) {
+inline const char* readResultNotice(corvane::ReadResult result) {
     switch (result) {
-    case corvane::kExchangeOk:
+    case corvane::ReadResult::Succeeded:
         return "";
-    case corvane::kWrongUserId:
+    case corvane::ReadResult::WrongUserId:
         return Notice::wrongUser;
-    case corvane::kWrongPassword:
+    case corvane::ReadResult::WrongPassword:
         return Notice::wrongPassword;
     default:
         return Notice::notConnected;
@@ -76,8 +76,8 @@ inline const char* readResultNotice(int result) {
 }
 
 // The exit status of a configuration read, with the notice of a failed one.
-inline int readResultExit(int result) {
-    if (result != corvane::kExchangeOk)
+inline int readResultExit(corvane::ReadResult result) {
+    if (result != corvane::ReadResult::Succeeded)
         say(readResultNotice(result));
     return readResultStatus(result);
 }

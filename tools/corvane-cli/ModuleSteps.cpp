@@ -130,10 +130,10 @@ StepResult precheckChanges(const Changes& changes) {
 
 StepResult readRecord(ModuleLink& link, const Login& login, ModuleInfo& info,
                       ModuleConfig& config) {
-    const int result = readConfiguration(link, login.userId, login.password, info, config);
+    const ReadResult result = readConfiguration(link, login.userId, login.password, info, config);
     if (link.mode() == LinkMode::Tcp)
         link.closeModule();
-    if (result == kExchangeOk)
+    if (result == ReadResult::Succeeded)
         return {};
     return {readResultStatus(result), readResultNotice(result)};
 }
@@ -166,10 +166,10 @@ StepResult writeRecord(ModuleLink& link, const ModuleConfig& config, ModuleConfi
                        SummaryValues& summary) {
     const CollectedSettings collected = collectSettings(config, summary);
     sent = collected.payload;
-    const int result = writeConfiguration(link, collected.payload);
+    const bool written = writeConfiguration(link, collected.payload);
     if (link.mode() == LinkMode::Tcp)
         link.closeModule();
-    if (result != kExchangeOk)
+    if (!written)
         return {Failure, "Failed a configuration."};
     return {};
 }

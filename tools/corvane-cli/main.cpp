@@ -384,14 +384,14 @@ int commandScan(const Options& options) {
     if (const auto status = parseCommand(parser, options, {}))
         return *status;
     std::vector<BssEntry> table;
-    int result = 0;
+    bool scanned = false;
     if (onModule(options, [&](ModuleLink& link) -> int {
-            result =
+            scanned =
                 scanBss(link, table, [](int percent) { std::cerr << "scan " << percent << "%\n"; });
             return Success;
         }) != Success)
         return Failure;
-    if (result != 1) {
+    if (!scanned) {
         say(Notice::notScanned);
         return Failure;
     }
@@ -622,7 +622,7 @@ int commandSetPrinter(const Options& options) {
     record.versionMajor = 0;
     record.versionMinor = 0;
 
-    if (setPrinter(buildPrtSetRequest(record), settings) != 1) {
+    if (!setPrinter(buildPrtSetRequest(record), settings)) {
         say(Notice::notConfigured);
         return Failure;
     }

@@ -220,7 +220,7 @@ int save(Cli& cli, NvImageStore& store, const std::string& out, const PictureLis
     // Manual codes only have to differ from each other in a print file.
     if (!prepare(cli, store, list, {}))
         return halverycli::kExitFailure;
-    if (store.saveAsFile(out) != 1)
+    if (!store.saveAsFile(out))
         return cli.failMessage("cannot write " + out);
     cli.field(QStringLiteral("file"), QString::fromStdString(out));
     cli.field(QStringLiteral("pictures"), static_cast<qint64>(store.downloads.size()));

@@ -7,8 +7,8 @@ namespace {
 
 void decodeAndList(corvane::ByteSpan message) {
     std::vector<corvane::BssEntry> table;
-    const int result = corvane::decodeBssResponse(message, table);
-    if (table.size() > corvane::kMaxBssEntries || (result == 0 && !table.empty()))
+    const bool decoded = corvane::decodeBssResponse(message, table);
+    if (table.size() > corvane::kMaxBssEntries || (!decoded && !table.empty()))
         std::abort();
     if (corvane::bssRows(table).size() > table.size())
         std::abort();

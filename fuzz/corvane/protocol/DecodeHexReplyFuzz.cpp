@@ -27,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (corvane::decodeHexReply(frame, again) != count ||
         !std::equal(decoded.begin(), decoded.end(), again.begin()))
         std::abort();
-    const int login = corvane::loginMatches(decoded, "admin", "");
-    if (login != 1 && login != 3 && login != 4)
+    using corvane::ReadResult;
+    const ReadResult login = corvane::loginMatches(decoded, "admin", "");
+    if (login != ReadResult::Succeeded && login != ReadResult::WrongUserId &&
+        login != ReadResult::WrongPassword)
         std::abort();
     std::vector<corvane::BssEntry> table;
-    corvane::decodeBssResponse(decoded, table);
+    (void)corvane::decodeBssResponse(decoded, table);
     return 0;
 }

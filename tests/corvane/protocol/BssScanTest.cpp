@@ -45,7 +45,7 @@ TEST(BssDecode, ElementsAreOptionalAndFieldsAreBigEndian) {
                         0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x01, 0x01,
                         0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x01, 0x01};
     std::vector<BssEntry> table;
-    ASSERT_EQ(decodeBssResponse(bssReply(payload), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(payload), table));
     ASSERT_GE(table.size(), 3u);
     EXPECT_EQ(table[0].ssid(), "Home");
     EXPECT_EQ(table[0].bssid, (std::array<std::uint8_t, 6>{0xA0, 0xB1, 0xC2, 0xD3, 0xE4, 0xF5}));
@@ -76,7 +76,7 @@ TEST(BssDecode, SsidEndsAtItsFirstZeroByte) {
     payload.insert(payload.end(), padded.begin(), padded.end());
     payload.insert(payload.end(), 26, 0x00); // room for the loop's own rule
     std::vector<BssEntry> table;
-    ASSERT_EQ(decodeBssResponse(bssReply(payload), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(payload), table));
     ASSERT_GE(table.size(), 2u);
     EXPECT_EQ(table[0].ssid(), "");
     EXPECT_EQ(table[1].ssid(), "Cafe");
@@ -100,14 +100,13 @@ TEST(BssDecode, RefusedRepliesAndEmptyPayload) {
     std::vector<BssEntry> table{entry("stale", 1, 0, 0, 0)};
     Bytes damaged = bssReply(modulesim::demoBssPayload(3));
     damaged[25] ^= 0x04;
-    EXPECT_EQ(decodeBssResponse(damaged, table), 0);
-    EXPECT_EQ(decodeBssResponse(modulesim::sealMessage(IfTags::IfCur, modulesim::demoBssPayload(3)),
-                                table),
-              0);
-    EXPECT_EQ(decodeBssResponse(Bytes{}, table), 0);
+    EXPECT_FALSE(decodeBssResponse(damaged, table));
+    EXPECT_FALSE(decodeBssResponse(
+        modulesim::sealMessage(IfTags::IfCur, modulesim::demoBssPayload(3)), table));
+    EXPECT_FALSE(decodeBssResponse(Bytes{}, table));
     EXPECT_EQ(table.size(), 1u); // a refused reply leaves the table alone
 
-    EXPECT_EQ(decodeBssResponse(bssReply({}), table), 1);
+    EXPECT_TRUE(decodeBssResponse(bssReply({}), table));
     EXPECT_TRUE(table.empty());
     EXPECT_TRUE(bssRows(table).empty());
 }
@@ -123,14 +122,14 @@ TEST(BssDecode, StopsAtLongSsidTruncatedEntryAndTheHundredth) {
     payload.insert(payload.end(), bad.begin(), bad.end());
     payload.insert(payload.end(), 40, 0x00);
     std::vector<BssEntry> table;
-    ASSERT_EQ(decodeBssResponse(bssReply(payload), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(payload), table));
     EXPECT_EQ(table, entries);
 
     // An entry whose BSSID element runs past the payload is not read past it.
     Bytes truncated = payloadOf(entries);
     truncated.insert(truncated.end(), {0x01, 0xFF, 0x01, 0x02});
     truncated.insert(truncated.end(), 24, 0x55);
-    ASSERT_EQ(decodeBssResponse(bssReply(truncated), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(truncated), table));
     EXPECT_EQ(table, entries);
 
     // 120 entries decode as 100.
@@ -138,7 +137,7 @@ TEST(BssDecode, StopsAtLongSsidTruncatedEntryAndTheHundredth) {
     for (int i = 0; i < 120; ++i)
         many.push_back(
             entry("n" + std::to_string(i), static_cast<std::uint8_t>(i + 1), 0, -60, 0x00));
-    ASSERT_EQ(decodeBssResponse(bssReply(payloadOf(many)), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(payloadOf(many)), table));
     ASSERT_EQ(table.size(), kMaxBssEntries);
     EXPECT_EQ(table.back(), many[99]);
     EXPECT_EQ(bssRows(table).size(), 100u);
@@ -150,7 +149,7 @@ TEST(BssDecode, ThirtyCharacterSsidRoundTrips) {
     Bytes payload = payloadOf(entries);
     payload.insert(payload.end(), 26, 0x00); // the trailing zeros are room, not entries
     std::vector<BssEntry> table;
-    ASSERT_EQ(decodeBssResponse(bssReply(payload), table), 1);
+    ASSERT_TRUE(decodeBssResponse(bssReply(payload), table));
     ASSERT_GE(table.size(), 2u);
     EXPECT_EQ(table[0].ssid(), ssid);
     EXPECT_EQ(bssRows(table).size(), 2u);
@@ -177,7 +176,7 @@ protected:
     int scan(std::vector<int>& progress) {
         if (GetParam() == LinkMode::Serial && !link_.openSerial())
             return -1;
-        const int result = scanBss(link_, table_, [&](int p) { progress.push_back(p); });
+        const int result = scanBss(link_, table_, [&](int p) { progress.push_back(p); }) ? 1 : 0;
         link_.closeAll();
         EXPECT_TRUE(sim_->waitUntilIdle());
         return result;
@@ -265,7 +264,7 @@ TEST(BssScanTcp, NothingListeningFailsWithoutProgress) {
     link.setModuleAddress(simtest::uniqueLoopback());
     std::vector<int> progress;
     std::vector<BssEntry> table;
-    EXPECT_EQ(scanBss(link, table, [&](int p) { progress.push_back(p); }), 0);
+    EXPECT_FALSE(scanBss(link, table, [&](int p) { progress.push_back(p); }));
     link.closeModule();
     EXPECT_TRUE(progress.empty());
 }

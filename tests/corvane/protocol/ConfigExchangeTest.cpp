@@ -41,7 +41,8 @@ protected:
     int read(std::string_view user, std::string_view password) {
         if (serial() && !link_.openSerial())
             return -1;
-        const int result = readConfiguration(link_, user, password, info_, config_);
+        const int result =
+            static_cast<int>(readConfiguration(link_, user, password, info_, config_));
         serial() ? link_.closeSerial() : link_.closeModule();
         EXPECT_TRUE(sim_->waitUntilIdle());
         return result;
@@ -49,7 +50,7 @@ protected:
     int write(const ModuleConfigBytes& payload) {
         if (serial() && !link_.openSerial())
             return -1;
-        const int result = writeConfiguration(link_, payload);
+        const int result = writeConfiguration(link_, payload) ? 1 : 0;
         serial() ? link_.closeSerial() : link_.closeModule();
         EXPECT_TRUE(sim_->waitUntilIdle());
         return result;
@@ -68,23 +69,26 @@ TEST(LoginMatches, ComparesUserIdFirstThenPasswordExactly) {
     struct Case {
         const char* user;
         const char* password;
-        int expected;
+        ReadResult expected;
     };
+    constexpr ReadResult ok = ReadResult::Succeeded;
+    constexpr ReadResult user = ReadResult::WrongUserId;
+    constexpr ReadResult password = ReadResult::WrongPassword;
     const Case cases[] = {
-        {"admin", "Secret1", 1},  {"admin", "secret1", 4}, {"Admin", "Secret1", 3},
-        {"admin", "", 4},         {"nobody", "wrong", 3},  {"", "", 3},
-        {"admin", "Secret12", 4}, {"admi", "Secret1", 3},
+        {"admin", "Secret1", ok},        {"admin", "secret1", password}, {"Admin", "Secret1", user},
+        {"admin", "", password},         {"nobody", "wrong", user},      {"", "", user},
+        {"admin", "Secret12", password}, {"admi", "Secret1", user},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loginMatches(reply, c.user, c.password), c.expected)
             << c.user << " / " << c.password;
 
     // All-zero login fields accept empty texts.
-    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig("", "")), "", ""), 1);
+    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig("", "")), "", ""), ok);
     // A 32-character ID fills its field with no terminator and still compares whole.
     const std::string full(32, 'u');
-    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig(full, "p")), full, "p"), 1);
-    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig(full, "p")), full + "x", "p"), 3);
+    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig(full, "p")), full, "p"), ok);
+    EXPECT_EQ(loginMatches(curReply(simtest::loginConfig(full, "p")), full + "x", "p"), user);
 }
 
 TEST(LoginMatches, RepliesThatAreNoRecordAreLeftToTheDecode) {
@@ -94,7 +98,7 @@ TEST(LoginMatches, RepliesThatAreNoRecordAreLeftToTheDecode) {
         sealed(IfTags::IfSuc, encodeModuleConfig(simtest::loginConfig("x", "y")));
     const Bytes shortCur = sealed(IfTags::IfCur, Bytes(100, 0));
     for (const Bytes* reply : {&std::as_const(damaged), &otherTag, &shortCur})
-        EXPECT_EQ(loginMatches(*reply, "someone", "else"), 1);
+        EXPECT_EQ(loginMatches(*reply, "someone", "else"), ReadResult::Succeeded);
 }
 
 TEST_P(ConfigExchange, ReadTakesInfoAndRecordAndPutsTwoRequestsOnTheWire) {
@@ -275,7 +279,7 @@ TEST_P(SerialConfigExchange, AttentionAndHexFaultsFailTheRead) {
     }
     // A read without an open port fails at once.
     sim_->setFaults({});
-    EXPECT_EQ(readConfiguration(link_, "admin", "pw", info_, config_), 0);
+    EXPECT_EQ(readConfiguration(link_, "admin", "pw", info_, config_), ReadResult::Failed);
 }
 
 TEST(ConfigExchangeTcp, NothingListeningFailsAndTheCallersCloseLeavesTheLinkClosed) {
@@ -285,9 +289,9 @@ TEST(ConfigExchangeTcp, NothingListeningFailsAndTheCallersCloseLeavesTheLinkClos
     const int before = simtest::openDescriptors();
     ModuleInfo info;
     ModuleConfig config;
-    EXPECT_EQ(readConfiguration(link, "a", "b", info, config), 0);
+    EXPECT_EQ(readConfiguration(link, "a", "b", info, config), ReadResult::Failed);
     link.closeModule();
-    EXPECT_EQ(writeConfiguration(link, ModuleConfigBytes{}), 0);
+    EXPECT_FALSE(writeConfiguration(link, ModuleConfigBytes{}));
     link.closeModule();
     EXPECT_FALSE(link.tcp().isOpen());
     EXPECT_EQ(simtest::openDescriptors(), before);

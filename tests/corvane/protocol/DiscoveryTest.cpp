@@ -115,7 +115,7 @@ TEST_F(PrinterDiscovery, SetPrinterChangesTheChosenPrinter) {
     wanted.inactivityTime = 600;
     const auto request = buildPrtSetRequest(wanted);
     const int before = simtest::openDescriptors();
-    EXPECT_EQ(setPrinter(request, loopbackSettings()), 1);
+    EXPECT_TRUE(setPrinter(request, loopbackSettings()));
     EXPECT_EQ(simtest::openDescriptors(), before);
     const auto printers = sim_->printers();
     EXPECT_EQ(printers[1].ipAddress, 0x7F000063u);
@@ -132,10 +132,10 @@ TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
     struct Case {
         int ignored;
-        int result;
+        bool result;
         std::size_t datagrams;
     };
-    for (const Case& c : {Case{5, 1, 6}, Case{6, 0, 6}}) {
+    for (const Case& c : {Case{5, true, 6}, Case{6, false, 6}}) {
         modulesim::Faults faults;
         faults.ignoreSetRequests = c.ignored;
         startSim(1, faults);
@@ -147,9 +147,9 @@ TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     startSim(1);
     PrinterRecord stranger = target;
     stranger.macAddress[0] = 0x42;
-    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), loopbackSettings()), 0);
+    EXPECT_FALSE(setPrinter(buildPrtSetRequest(stranger), loopbackSettings()));
     const Bytes tooShort(46, 0);
-    EXPECT_EQ(setPrinter(tooShort, loopbackSettings()), 0);
+    EXPECT_FALSE(setPrinter(tooShort, loopbackSettings()));
     EXPECT_EQ(sim_->datagramsIn().size(), 6u);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PrinterDiscovery, SetPrinterPassesOverLateSearchRepliesWithinAnAttempt) {
     modulesim::Faults faults;
     faults.strayBeforeSet = 8; // more than the six attempts
     startSim(1, faults);
-    EXPECT_EQ(setPrinter(buildPrtSetRequest(target), loopbackSettings()), 1);
+    EXPECT_TRUE(setPrinter(buildPrtSetRequest(target), loopbackSettings()));
     EXPECT_EQ(sim_->datagramsIn().size(), 1u);
 }
 
@@ -171,7 +171,7 @@ TEST_F(PrinterDiscovery, ReplyPortInUseFailsAtOnceAndClosesEverything) {
     ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     const int before = simtest::openDescriptors();
     EXPECT_EQ(searchPrinters(table_, loopbackSettings()), 0);
-    EXPECT_EQ(setPrinter(buildPrtSetRequest(PrinterRecord{}), loopbackSettings()), 0);
+    EXPECT_FALSE(setPrinter(buildPrtSetRequest(PrinterRecord{}), loopbackSettings()));
     DiscoverySettings badAddress = loopbackSettings();
     badAddress.broadcastAddress = "not an address";
     ::close(blocker);
@@ -218,7 +218,7 @@ TEST_F(PrinterDiscovery, AStopRequestEndsAWaitingSearchOrSetEarlyAndClosesEveryt
         DiscoveryAbort abort;
         std::thread stopper = stopLater(abort);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, &abort), 0);
+        EXPECT_FALSE(setPrinter(buildPrtSetRequest(stranger), slow, &abort));
         const auto took = std::chrono::steady_clock::now() - start;
         stopper.join();
         EXPECT_LT(took, std::chrono::milliseconds(2000)) << "the attempts ran to their end";
@@ -228,7 +228,7 @@ TEST_F(PrinterDiscovery, AStopRequestEndsAWaitingSearchOrSetEarlyAndClosesEveryt
     DiscoveryAbort early;
     early.abort();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(setPrinter(buildPrtSetRequest(stranger), slow, &early), 0);
+    EXPECT_FALSE(setPrinter(buildPrtSetRequest(stranger), slow, &early));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
     EXPECT_EQ(simtest::openDescriptors(), before);
 }

@@ -323,7 +323,7 @@ TEST_P(NvOperations, printFileIsTheDownloadByteStream) {
                 ASSERT_TRUE(store.prepareStandard(*entry, path == a ? "K1" : "K2"));
         }
         const std::string file = dir.filePath("out.prn").toStdString();
-        ASSERT_EQ(store.saveAsFile(file), 1);
+        ASSERT_TRUE(store.saveAsFile(file));
         const std::size_t sentFrom = sim.simulator().state().received.size();
         if (context.shortFamily()) {
             ASSERT_EQ(store.writeDownloadHeader(store.downloads.size(), store.downloadTotal()), 0);
@@ -337,7 +337,7 @@ TEST_P(NvOperations, printFileIsTheDownloadByteStream) {
         const Bytes sent(after.received.begin() + static_cast<long>(sentFrom),
                          after.received.end());
         EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), sent) << modelClassName(modelClass);
-        EXPECT_EQ(store.saveAsFile(dir.filePath("missing/folder/out.prn").toStdString()), 0);
+        EXPECT_FALSE(store.saveAsFile(dir.filePath("missing/folder/out.prn").toStdString()));
     }
 }
 
