@@ -3,6 +3,7 @@
 #include "corvane/pages/CConnect.h"
 #include "corvane/pages/ReportList.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int kStatic = -1;
 
-constexpr ReportColumn kColumns[] = {
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "No"), 30},
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "SSID"), 120},
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "BSSID"), 120},
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "MODE"), 80},
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "RSSI"), 50},
-    {QT_TRANSLATE_NOOP("corvane::Bssinfo", "Security"), 100},
-};
 constexpr int kSsidColumn = 1;
 constexpr int kModeColumn = 3;
 
@@ -60,7 +53,11 @@ Bssinfo::Bssinfo(const HubServices& services, QWidget* parent)
 void Bssinfo::createControls() {
     addControl<QGroupBox>(kStatic, tr("BSS Information"), {20, 12, 520, 330});
     auto* list = addControl<QTreeWidget>(IdList, {}, {27, 36, 506, 222}, tr("BSS Information"));
-    setUpReportList(list, kColumns, "corvane::Bssinfo");
+    const ReportColumn columns[] = {
+        {tr("No"), 30},   {tr("SSID"), 120}, {tr("BSSID"), 120},
+        {tr("MODE"), 80}, {tr("RSSI"), 50},  {tr("Security"), 100},
+    };
+    setUpReportList(list, columns);
 
     auto* progress =
         addControl<CGradientProgressCtrl>(IdProgress, {}, {32, 268, 496, 22}, tr("Progress"));
@@ -96,7 +93,7 @@ CGradientProgressCtrl* Bssinfo::progressBar() const {
 
 void Bssinfo::onGetInformation() {
     if (!session_.connected()) {
-        notices_.showNotice(tr(kNotConnected));
+        notices_.showNotice(text(Text::NotConnected));
         return;
     }
     if (session_.exchangeRunning())
@@ -142,8 +139,8 @@ void Bssinfo::onScanDone(const BssScanOutcome& outcome) {
         notices_.showNotice(text);
     const bool succeeded = outcome.portOpened && outcome.scanned;
     // The notice holds the main window and this page until it is dismissed.
-    notices_.showNotice(succeeded ? tr(kSucceeded)
-                                  : withPortOpenDetail(tr(kFailed), outcome.openFailure));
+    notices_.showNotice(succeeded ? text(Text::BssSucceeded)
+                                  : withPortOpenDetail(text(Text::BssFailed), outcome.openFailure));
 }
 
 void Bssinfo::onReset() {
@@ -159,13 +156,13 @@ void Bssinfo::onSelect() {
     const QString mode = reportCell(list(), row, kModeColumn);
 
     BssCellMode cell = BssCellMode::Unknown;
-    QString notice = tr(kNotSelected);
+    QString notice = text(Text::ModeNotSelected);
     if (mode.startsWith(QLatin1String("Infrastructure"))) {
         cell = BssCellMode::Infrastructure;
-        notice = tr(kInfrastructureSelected);
+        notice = text(Text::InfrastructureSelected);
     } else if (mode.startsWith(QLatin1String("Ad hoc"))) {
         cell = BssCellMode::AdHoc;
-        notice = tr(kAdhocSelected);
+        notice = text(Text::AdhocSelected);
     }
     navigation_.useBss(ssid.toStdString(), cell);
 

@@ -51,14 +51,6 @@ public:
         IdNext = 1080,
     };
 
-    static constexpr char kNotConnected[] = "Is not connected with the printer.";
-    static constexpr char kSucceeded[] = "Succeeded to BSS information acquisitions";
-    static constexpr char kFailed[] = "Failed in BSS information acquisitions \nPrinter all the "
-                                      "member and connection IP or confirm Port.";
-    static constexpr char kInfrastructureSelected[] = "Infrastructure mode selected";
-    static constexpr char kAdhocSelected[] = "Ad hoc mode selected";
-    static constexpr char kNotSelected[] = "Not selected";
-
     Bssinfo(const HubServices& services, QWidget* parent = nullptr);
 
     QTreeWidget* list() const;

@@ -1,5 +1,6 @@
 #include "corvane/pages/CAuth_Security.h"
 
+#include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
 #include <QFile>
@@ -76,28 +77,27 @@ CAuth_Security::CAuth_Security(const HubServices& services, QWidget* parent)
     const int col[] = {170, 290, 410};
 
     addLabel(kStatic, tr("Authentication"), {labelX, 20, 140, 24});
-    const char* authTexts[] = {QT_TR_NOOP("Open System"), QT_TR_NOOP("Shared Key"),
-                               QT_TR_NOOP("WPA-PSK"),     QT_TR_NOOP("WPA2-PSK"),
-                               QT_TR_NOOP("WPA"),         QT_TR_NOOP("WPA2")};
+    const QString authTexts[] = {tr("Open System"), tr("Shared Key"), tr("WPA-PSK"),
+                                 tr("WPA2-PSK"),    tr("WPA"),        tr("WPA2")};
     for (int i = 0; i < 6; ++i)
-        addControl<QRadioButton>(kAuthenticationIds[i], tr(authTexts[i]),
+        addControl<QRadioButton>(kAuthenticationIds[i], authTexts[i],
                                  {col[i % 3], 20 + (i / 3) * 26, 120, 24});
 
     addLabel(kStatic, tr("Cryptograph"), {labelX, 82, 140, 24});
-    const char* cipherTexts[] = {QT_TR_NOOP("NONE"), QT_TR_NOOP("WEP64/128"), QT_TR_NOOP("TKIP"),
-                                 QT_TR_NOOP("AES"), QT_TR_NOOP("AES + TKIP")};
+    const QString cipherTexts[] = {tr("NONE"), tr("WEP64/128"), tr("TKIP"), tr("AES"),
+                                   tr("AES + TKIP")};
     for (int i = 0; i < 5; ++i) {
-        auto* radio = addControl<QRadioButton>(kCipherIds[i], tr(cipherTexts[i]),
+        auto* radio = addControl<QRadioButton>(kCipherIds[i], cipherTexts[i],
                                                {col[i % 3], 82 + (i / 3) * 26, 120, 24});
         // Each cipher button stands alone; the handlers clear the rest of the row.
         radio->setAutoExclusive(false);
     }
 
     addLabel(IdEapLabel, tr("EAP"), {labelX, 144, 140, 24});
-    const char* eapTexts[] = {QT_TR_NOOP("EAP-PEAP"), QT_TR_NOOP("EAP-TTLS"), QT_TR_NOOP("EAP-TLS"),
-                              QT_TR_NOOP("EAP-LEAP"), QT_TR_NOOP("EAP-FAST")};
+    const QString eapTexts[] = {tr("EAP-PEAP"), tr("EAP-TTLS"), tr("EAP-TLS"), tr("EAP-LEAP"),
+                                tr("EAP-FAST")};
     for (int i = 0; i < 5; ++i) {
-        auto* radio = addControl<QRadioButton>(kEapIds[i], tr(eapTexts[i]),
+        auto* radio = addControl<QRadioButton>(kEapIds[i], eapTexts[i],
                                                {col[i % 3], 144 + (i / 3) * 26, 120, 24});
         radio->setAutoExclusive(false);
     }
@@ -345,14 +345,14 @@ void CAuth_Security::onUpdate() {
         return;
     if (!session_.connected()) {
         navigation_.markMenuPage(PageCode::Authentication);
-        notice(tr(kNotConnected));
+        notice(text(Text::NotConnected));
         return;
     }
     if (isWep(cryptograph)) {
         const std::string typed = toField(controlText(IdWepKey));
         if (!wepKeyLengthValid(typed.size())) {
             navigation_.markMenuPage(PageCode::Authentication);
-            notice(SettingsNotice::wepKey, IdWepKey);
+            notice(text(Text::SettingsWepKey), IdWepKey);
             return;
         }
         cryptograph = typed.size() == 5 || typed.size() == 10 ? Wep64 : Wep128;
@@ -370,7 +370,7 @@ void CAuth_Security::onUpdate() {
                 self->writeDone(outcome);
         });
     if (!started)
-        notice(tr(kFailed));
+        notice(text(Text::ConfigFailed));
 }
 
 void CAuth_Security::writeDone(const WriteOutcome& outcome) {
@@ -378,7 +378,7 @@ void CAuth_Security::writeDone(const WriteOutcome& outcome) {
         notices_.showNotice(text);
     const bool serial = session_.connectionMode() == ConnectionMode::Serial;
     if (serial && !outcome.portOpened) {
-        notice(withPortOpenDetail(tr(kNotConnected), outcome.openFailure));
+        notice(withPortOpenDetail(text(Text::NotConnected), outcome.openFailure));
         return;
     }
     if (outcome.written) {
@@ -387,9 +387,9 @@ void CAuth_Security::writeDone(const WriteOutcome& outcome) {
             result->setFocus();
         else
             navigation_.showPage(PageCode::ResultList);
-        notice(tr(kCompleted));
+        notice(text(Text::ConfigCompleted));
     } else {
-        notice(tr(kFailed));
+        notice(text(Text::ConfigFailed));
     }
     if (!serial) {
         navigation_.setMainWindowEnabled(false);
@@ -402,7 +402,7 @@ void CAuth_Security::onBack() {
 }
 
 QString CAuth_Security::askSaveFileName(QWidget* parent) {
-    QFileDialog dialog(parent, QString::fromUtf8(kSaveTitle));
+    QFileDialog dialog(parent, text(Text::SaveFileTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("FTP Config File (*)"));
@@ -416,7 +416,7 @@ void CAuth_Security::onSave() {
     const CollectedSettings collected = session_.collectSettings();
     const QString path = chooseSaveFile ? chooseSaveFile(window()) : QString();
     if (path.isEmpty()) {
-        notice(tr(kCannotOpenFile));
+        notice(text(Text::CannotOpenFile));
         return;
     }
     // The text carries the login password and the keys: owner-only.
@@ -424,11 +424,11 @@ void CAuth_Security::onSave() {
         dialog::io::writeUserFile(QFile::encodeName(path).toStdString(), collected.configText,
                                   dialog::io::FileAccess::OwnerOnly);
     if (written)
-        notice(tr(kSaved));
+        notice(text(Text::FileSaved));
     else if (written.error == dialog::io::FileError::CannotWrite)
-        notice(tr(kSaveFailed));
+        notice(text(Text::FileSaveFailed));
     else
-        notice(tr(kCannotOpenFile));
+        notice(text(Text::CannotOpenFile));
 }
 
 } // namespace corvane

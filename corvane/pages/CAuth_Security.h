@@ -56,14 +56,6 @@ public:
     static constexpr int kPskChars = 64;
     static constexpr int kEapChars = 32;
 
-    static constexpr char kCompleted[] = "Completed a configuration. \nReset the printer.";
-    static constexpr char kFailed[] = "Failed a configuration.";
-    static constexpr char kNotConnected[] = "Is not connected with the printer.";
-    static constexpr char kCannotOpenFile[] = "Can't open file.";
-    static constexpr char kSaved[] = "Complete to save file.";
-    static constexpr char kSaveFailed[] = "Failed to save file.";
-    static constexpr char kSaveTitle[] = "파일을 저장하세요";
-
     CAuth_Security(const HubServices& services, QWidget* parent = nullptr);
 
     int authentication = OpenSystem;

@@ -50,10 +50,6 @@ void CConfigPage::notice(const QString& text, int fieldId) {
     notices_.showNotice(text, fieldId != 0 ? control(fieldId) : nullptr);
 }
 
-void CConfigPage::notice(std::string_view text, int fieldId) {
-    notice(tr(std::string(text).c_str()), fieldId);
-}
-
 QLabel* CConfigPage::addLabel(int id, const QString& text, const QRect& rect) {
     return addControl<QLabel>(id, text, rect);
 }

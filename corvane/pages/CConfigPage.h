@@ -39,7 +39,6 @@ protected:
     void goToPage(int code);
     // Shows a notice that returns the focus to the control `fieldId` when dismissed.
     void notice(const QString& text, int fieldId = 0);
-    void notice(std::string_view text, int fieldId = 0);
 
     // Controls of the pages: labels, text edits that take printable ASCII (what the record
     // holds) up to `maxLength` characters, and digit-only edits.

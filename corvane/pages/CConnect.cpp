@@ -2,6 +2,7 @@
 
 #include "corvane/pages/Services.h"
 #include "corvane/pages/SettingNames.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 
 #include <QCheckBox>
@@ -209,17 +210,17 @@ void CConnect::failWith(const QString& notice, int field) {
 void CConnect::actOnReadResult(ReadResult result) {
     switch (result) {
     case ReadResult::Succeeded:
-        notices_.showNotice(tr(kSucceeded));
+        notices_.showNotice(text(Text::ConnectSucceeded));
         session_.setConnected(true);
         break;
     case ReadResult::WrongUserId:
-        failWith(tr(kWrongUserId), IdUserId);
+        failWith(text(Text::WrongUserId), IdUserId);
         break;
     case ReadResult::WrongPassword:
-        failWith(tr(kWrongPassword), IdPassword);
+        failWith(text(Text::WrongPassword), IdPassword);
         break;
     case ReadResult::Failed:
-        failWith(tr(kNotConnectedWithPrinter), linkField());
+        failWith(text(Text::NotConnected), linkField());
         break;
     }
 }
@@ -262,7 +263,7 @@ void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
     for (const QString& text : outcome.linkNotices)
         notices_.showNotice(text);
     if (!outcome.portOpened) {
-        failWith(withPortOpenDetail(tr(kPortOpenFailed), outcome.openFailure), IdSerialPort);
+        failWith(withPortOpenDetail(text(Text::PortOpenFailed), outcome.openFailure), IdSerialPort);
     } else
         actOnReadResult(outcome.result);
     session_.resetFirmwareProgress();
@@ -270,7 +271,7 @@ void CConnect::onExchangeDone(const ConnectOutcome& outcome) {
 
 void CConnect::onNext() {
     if (!session_.connected()) {
-        notices_.showNotice(tr(kIsNotConnected));
+        notices_.showNotice(text(Text::IsNotConnected));
         return;
     }
     hide();

@@ -34,13 +34,6 @@ public:
     static constexpr int kSystemNextId = 1050;
 
     // Texts of the page's notices (translated where shown).
-    static constexpr char kSucceeded[] = "Succeeded to a printer connection.";
-    static constexpr char kWrongUserId[] = "Incorrect User ID. \nPlease insert user ID !";
-    static constexpr char kWrongPassword[] =
-        "Incorrect User password. \nPlease insert user password !";
-    static constexpr char kNotConnectedWithPrinter[] = "Is not connected with the printer.";
-    static constexpr char kPortOpenFailed[] = "Failed a port open!";
-    static constexpr char kIsNotConnected[] = "Is Not Connected";
 
     // The aging test's access code when nothing else is stored under "SERVICE_CODE".
     static constexpr char kDefaultServiceCode[] = "Wexor";

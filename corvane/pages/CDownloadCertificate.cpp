@@ -1,6 +1,7 @@
 #include "corvane/pages/CDownloadCertificate.h"
 
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,25 +17,6 @@ namespace {
 constexpr int kStatic = -1;
 
 } // namespace
-
-const char* downloadOutcomeText(DownloadOutcome outcome) {
-    switch (outcome) {
-    case DownloadOutcome::Completed:
-        return CDownloadCertificate::kFinished;
-    case DownloadOutcome::CannotOpen:
-    case DownloadOutcome::CannotWrite:
-        return CDownloadCertificate::kCannotOpenFile;
-    case DownloadOutcome::NotConnected:
-        return CDownloadCertificate::kCannotOpenSocket;
-    case DownloadOutcome::CannotBuild:
-        return CDownloadCertificate::kCannotCreate;
-    case DownloadOutcome::SendFailed:
-    case DownloadOutcome::NoReply:
-    case DownloadOutcome::TooLarge:
-        break;
-    }
-    return CDownloadCertificate::kFailed;
-}
 
 CDownloadCertificate::CDownloadCertificate(const HubServices& services, QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
@@ -78,10 +60,10 @@ void CDownloadCertificate::setTargetPath(const QString& path) {
 }
 
 QString CDownloadCertificate::askTargetFile(QWidget* parent) {
-    QFileDialog dialog(parent, QString::fromUtf8(kSaveTitle));
+    QFileDialog dialog(parent, text(Text::SaveFileTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr(kFileFilter));
+    dialog.setNameFilter(text(Text::DownloadFilter));
     dialog.setObjectName(QStringLiteral("certificateTargetDialog"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -131,7 +113,7 @@ void CDownloadCertificate::onDownloadDone(const DownloadRun& run) {
     // The bar tells how much of the bundle came, whatever the ending.
     progressBar()->applyTransferLook();
     progressBar()->SetPos(run.position);
-    notices_.showNotice(tr(downloadOutcomeText(run.outcome)));
+    notices_.showNotice(text(downloadOutcomeText(run.outcome)));
 }
 
 } // namespace corvane

@@ -23,9 +23,6 @@ struct DownloadRun {
     int position = 0; // received × 100 / the expected bundle size
 };
 
-// The notice of each ending.
-const char* downloadOutcomeText(DownloadOutcome outcome);
-
 class CDownloadCertificate : public CSkinDialog {
     Q_OBJECT
 
@@ -38,13 +35,6 @@ public:
         IdDownload = 1184,
     };
 
-    static constexpr char kFinished[] = "Download has finished!";
-    static constexpr char kCannotOpenFile[] = "Can't open file to save!";
-    static constexpr char kCannotOpenSocket[] = "Can't open socket!";
-    static constexpr char kCannotCreate[] = "Can't create Message!";
-    static constexpr char kFailed[] = "Failed to download!";
-    static constexpr char kSaveTitle[] = "파일을 저장하세요";
-    static constexpr char kFileFilter[] = "Original Certificate Format(*.p12) (*p12)";
     static constexpr char kDefaultName[] = "server.p12";
     static constexpr char kExtension[] = ".p12";
 

@@ -2,6 +2,7 @@
 
 #include "corvane/pages/CConnect.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,24 +19,6 @@ namespace {
 constexpr int kStatic = -1;
 
 } // namespace
-
-const char* firmwareOutcomeText(FirmwareOutcome outcome) {
-    switch (outcome) {
-    case FirmwareOutcome::Completed:
-        return CFIRMWARE::kCompleted;
-    case FirmwareOutcome::Stopped:
-        return CFIRMWARE::kStopped;
-    case FirmwareOutcome::CrcError:
-        return CFIRMWARE::kCrcError;
-    case FirmwareOutcome::NotConnected:
-        return CFIRMWARE::kNotConnected;
-    case FirmwareOutcome::PortOpenFailed:
-        return CFIRMWARE::kPortOpenFailed;
-    case FirmwareOutcome::Failed:
-        break;
-    }
-    return CFIRMWARE::kFailed;
-}
 
 CFIRMWARE::CFIRMWARE(const HubServices& services, QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
@@ -94,7 +77,7 @@ QStringList CFIRMWARE::askFirmwareFiles(QWidget* parent) {
     QFileDialog dialog(parent, tr("Open file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(tr(kFileFilter));
+    dialog.setNameFilter(text(Text::FirmwareFilter));
     dialog.setObjectName(QStringLiteral("firmwareFileDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -103,7 +86,7 @@ QStringList CFIRMWARE::askFirmwareFiles(QWidget* parent) {
 
 void CFIRMWARE::onOpenFirmware() {
     if (session_.firmwareState().busy.load()) {
-        notices_.showNotice(tr(kAlreadyStarted));
+        notices_.showNotice(text(Text::FirmwareAlreadyStarted));
         return;
     }
     session_.firmwareState().percentage.store(0);
@@ -124,33 +107,25 @@ void CFIRMWARE::selectFirmwareFile() {
     Bytes image;
     const FirmwareFileCheck check =
         loadFirmwareFile(QFile::encodeName(imagePath_).toStdString(), image);
-    switch (check) {
-    case FirmwareFileCheck::Selected:
+    if (check == FirmwareFileCheck::Selected) {
         image_ = std::move(image);
         imageSelected_ = true;
-        notices_.showNotice(tr(kSelected));
-        break;
-    case FirmwareFileCheck::InvalidName:
-        notices_.showNotice(tr(kInvalidFirmware));
-        break;
-    case FirmwareFileCheck::Unreadable:
-        notices_.showNotice(tr(kNotSelected));
-        break;
     }
+    notices_.showNotice(text(firmwareFileText(check)));
 }
 
 void CFIRMWARE::onUpdateFirmware() {
     FirmwareState& state = session_.firmwareState();
     if (!session_.connected()) {
-        notices_.showNotice(tr(kNotConnected));
+        notices_.showNotice(text(Text::NotConnected));
         return;
     }
     if (state.busy.load() || transferRunning()) {
-        notices_.showNotice(tr(kAlreadyStarted));
+        notices_.showNotice(text(Text::FirmwareAlreadyStarted));
         return;
     }
     if (!imageSelected_) {
-        notices_.showNotice(tr(kNotSelected));
+        notices_.showNotice(text(Text::FirmwareNotSelected));
         return;
     }
 
@@ -205,7 +180,7 @@ void CFIRMWARE::onUpdateFirmware() {
         state.busy.store(false);
         navigation_.setMenuEnabled(true);
         setFirmwareControls(false);
-        notices_.showNotice(tr(kAlreadyStarted));
+        notices_.showNotice(text(Text::FirmwareAlreadyStarted));
     }
 }
 
@@ -221,14 +196,15 @@ void CFIRMWARE::onTransferDone(const FirmwareRun& run) {
     FirmwareState& state = session_.firmwareState();
     state.busy.store(false);
     progressBar()->SetPos(state.percentage.load());
-    notices_.showNotice(withPortOpenDetail(tr(firmwareOutcomeText(run.outcome)), run.openFailure));
+    notices_.showNotice(
+        withPortOpenDetail(text(firmwareOutcomeText(run.outcome)), run.openFailure));
     navigation_.setMenuEnabled(true);
     setFirmwareControls(false);
 }
 
 void CFIRMWARE::onStopFirmware() {
     if (!transfer_) {
-        notices_.showNotice(tr(kStopped));
+        notices_.showNotice(text(Text::FirmwareStopped));
         return;
     }
     if (!transfer_->stopRequested()) {
@@ -236,7 +212,7 @@ void CFIRMWARE::onStopFirmware() {
         transfer_->requestStop();
         return;
     }
-    notices_.showNotice(tr(kAlreadyStopping));
+    notices_.showNotice(text(Text::FirmwareAlreadyStopping));
 }
 
 } // namespace corvane

@@ -23,9 +23,6 @@ struct FirmwareRun {
     PortOpenFailure openFailure; // why the serial port did not open
 };
 
-// The notice of each ending.
-const char* firmwareOutcomeText(FirmwareOutcome outcome);
-
 class CFIRMWARE : public CSkinDialog {
     Q_OBJECT
 
@@ -38,21 +35,6 @@ public:
         IdUpdate = 1024,
         IdStop = 1028,
     };
-
-    static constexpr char kAlreadyStarted[] = "Already firmware download is started.";
-    static constexpr char kInvalidFirmware[] = "Invalid firmware.";
-    static constexpr char kSelected[] = "Selected a firmware.";
-    static constexpr char kNotConnected[] = "Is not connected with the printer.";
-    static constexpr char kNotSelected[] = "The firmware was not selected or invalid file.";
-    static constexpr char kStopped[] = "Stopped a firmware download. \nReset the printer.";
-    static constexpr char kAlreadyStopping[] =
-        "Already firmware download is stopping. \nReset the printer.";
-    static constexpr char kCompleted[] = "Completed a firmware download. \nReset the printer.";
-    static constexpr char kCrcError[] =
-        "CRC Error!! Failed a firmware download. \nReset the printer.";
-    static constexpr char kFailed[] = "Failed a firmware download. \nReset the printer.";
-    static constexpr char kPortOpenFailed[] = "Failed a port open!";
-    static constexpr char kFileFilter[] = "Original Certificate Format(*.bin) (*bin)";
 
     CFIRMWARE(const HubServices& services, QWidget* parent = nullptr);
 

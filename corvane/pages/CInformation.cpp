@@ -32,18 +32,18 @@ CInformation::CInformation(QWidget* parent) : CSkinDialog(kTemplateId, parent, F
 
     addControl<QGroupBox>(kStatic, tr("Firmware Information"), {40, 176, 480, 150});
     struct Row {
-        const char* label;
+        QString label;
         int id;
         int y;
     };
     const Row rows[] = {
-        {QT_TR_NOOP("Firmware Version   >>"), kFirmwareVersionId, 204},
-        {QT_TR_NOOP("Update Date          >>"), kUpdateDateId, 242},
-        {QT_TR_NOOP("Mac Address          >>"), kMacAddressId, 280},
+        {tr("Firmware Version   >>"), kFirmwareVersionId, 204},
+        {tr("Update Date          >>"), kUpdateDateId, 242},
+        {tr("Mac Address          >>"), kMacAddressId, 280},
     };
     for (const Row& r : rows) {
-        plain(addControl<QLabel>(kStatic, tr(r.label), {60, r.y, 190, 24}));
-        plain(addControl<QLabel>(r.id, tr("Static"), {260, r.y, 240, 24}, tr(r.label)));
+        plain(addControl<QLabel>(kStatic, r.label, {60, r.y, 190, 24}));
+        plain(addControl<QLabel>(r.id, tr("Static"), {260, r.y, 240, 24}, r.label));
     }
     firmwareVersion = updateDate = macAddress = tr("Static");
 }

@@ -1,6 +1,7 @@
 #include "corvane/pages/CNetwork.h"
 
 #include "corvane/protocol/ConfigFields.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 
 #include <QButtonGroup>
@@ -218,7 +219,7 @@ void CNetwork::onDhcp() {
     if (networkMode == 1) {
         if (QWidget* manual = control(IdManual))
             manual->setFocus();
-        notice(FieldNotice::adhocNeedsManual, IdManual);
+        notice(text(Text::AdhocNeedsManual), IdManual);
         dhcp = kManual;
     } else {
         dhcp = kAutomatic;
@@ -255,7 +256,7 @@ void CNetwork::onChannel() {
     const long long value = numberIn(IdChannel);
     if (value > kMaxChannel) {
         adhocChannel = kMaxChannel;
-        notice(FieldNotice::adhocChannel, IdChannel);
+        notice(text(Text::MaxAdhocChannel), IdChannel);
         loadControls();
         return;
     }
@@ -267,7 +268,7 @@ void CNetwork::onInactivity() {
     inactivityTime = static_cast<int>(std::min<long long>(value, kMaxInactivity + 1));
     if (value > kMaxInactivity) {
         inactivityTime = kMaxInactivity;
-        notice(FieldNotice::inactivityTime, IdInactivity);
+        notice(text(Text::MaxInactivityTime), IdInactivity);
         loadControls();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "corvane/pages/ReportList.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -13,20 +14,6 @@ namespace corvane {
 namespace {
 
 constexpr int kStatic = -1;
-
-constexpr ReportColumn kColumns[] = {
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "NO"), 30},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "MAC Address"), 90},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "IP Adddress"), 100},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "SubNetMask"), 100},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "Gateway"), 100},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "Port"), 45},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "Baudrate"), 80},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "Version"), 60},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "DHCP"), 47},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "InactivityTime"), 80},
-    {QT_TRANSLATE_NOOP("corvane::CPrint", "Https"), 47},
-};
 
 QString fromRow(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,8 +45,8 @@ std::uint32_t addressFromDotted(const QString& text) {
 CPrint::CPrint(const HubServices& services)
     : CSkinDialog(kTemplateId, nullptr, Frame::Caption), notices_(services.notices),
       session_(services.session), navigation_(services.navigation) {
-    setWindowTitle(tr(kCaption));
-    setAccessibleName(tr(kCaption));
+    setWindowTitle(text(Text::SearchCaption));
+    setAccessibleName(text(Text::SearchCaption));
     setClientSize(820, 400);
     createControls();
     wireMessageTable();
@@ -68,7 +55,15 @@ CPrint::CPrint(const HubServices& services)
 void CPrint::createControls() {
     addControl<QGroupBox>(kStatic, tr("Printer Information"), {10, 8, 800, 300});
     auto* list = addControl<QTreeWidget>(IdList, {}, {16, 32, 788, 264}, tr("Printer Information"));
-    setUpReportList(list, kColumns, "corvane::CPrint");
+    const ReportColumn columns[] = {
+        {tr("NO"), 30},           {tr("MAC Address"), 90},
+        {tr("IP Adddress"), 100}, {tr("SubNetMask"), 100},
+        {tr("Gateway"), 100},     {tr("Port"), 45},
+        {tr("Baudrate"), 80},     {tr("Version"), 60},
+        {tr("DHCP"), 47},         {tr("InactivityTime"), 80},
+        {tr("Https"), 47},
+    };
+    setUpReportList(list, columns);
 
     auto* progress =
         addControl<CGradientProgressCtrl>(IdProgress, {}, {10, 318, 800, 22}, tr("Progress"));
@@ -143,7 +138,8 @@ void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {
     enableWindow(WindowRole::ConnectPage, false);
     setEnabled(false);
     // Dismissing the notice gives this dialog back.
-    notices_.showNotice(outcome.result != 0 ? tr(kSucceeded) : tr(kFailed));
+    notices_.showNotice(outcome.result != 0 ? text(Text::SearchSucceeded)
+                                            : text(Text::SearchFailed));
 }
 
 void CPrint::onReset() {
@@ -154,7 +150,7 @@ void CPrint::onSelect() {
     const int row = firstSelectedRow(list());
     const QString ip = reportCell(list(), row, ColIp);
     if (row < 0 || ip.isEmpty()) {
-        notices_.showNotice(tr(kNothingSelected));
+        notices_.showNotice(text(Text::SearchNothingSelected));
         return;
     }
     navigation_.useSearchedPrinter(addressFromDotted(ip));

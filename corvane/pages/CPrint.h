@@ -33,7 +33,6 @@ class CPrint : public CSkinDialog {
 
 public:
     static constexpr int kTemplateId = 137;
-    static constexpr char kCaption[] = "Printer Search";
     // The progress bar shows the search window's elapsed milliseconds.
     static constexpr int kProgressRange = 4000;
     enum Id : int {
@@ -58,11 +57,6 @@ public:
         ColInactivity,
         ColHttps,
     };
-
-    static constexpr char kSucceeded[] = "Succeeded to a printer search !";
-    static constexpr char kFailed[] = "Failed to a printer search !";
-    static constexpr char kNothingSelected[] =
-        "Is not select information! or Is not printer information!";
 
     explicit CPrint(const HubServices& services);
 

@@ -1,6 +1,7 @@
 #include "corvane/pages/CPrintConf.h"
 
 #include "corvane/pages/CPrint.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ std::array<std::uint8_t, 6> macFromText(const QString& text) {
 CPrintConf::CPrintConf(const HubServices& services)
     : CSkinDialog(kTemplateId, nullptr, Frame::Caption), notices_(services.notices),
       session_(services.session), navigation_(services.navigation) {
-    setWindowTitle(tr(kCaption));
+    setWindowTitle(text(Text::PrintConfCaption));
     setAccessibleName(tr("Printer quick configuration"));
     setClientSize(460, 330);
     createControls();
@@ -142,7 +143,7 @@ void CPrintConf::onPortChanged() {
     if (value < 0 || value > kMaxPort) {
         port_ = kMaxPort;
         setControlText(IdPort, QString::number(kMaxPort));
-        notices_.showNotice(tr(kMaxPortNotice), control(IdPort));
+        notices_.showNotice(text(Text::MaxPortNumber), control(IdPort));
         return;
     }
     port_ = static_cast<int>(value);
@@ -153,7 +154,7 @@ void CPrintConf::onInactivityChanged() {
     if (value < 0 || value > kMaxInactivity) {
         inactivity_ = kMaxInactivity;
         setControlText(IdInactivity, QString::number(kMaxInactivity));
-        notices_.showNotice(tr(kMaxInactivityNotice), control(IdInactivity));
+        notices_.showNotice(text(Text::MaxInactivityTime), control(IdInactivity));
         return;
     }
     inactivity_ = static_cast<int>(value);
@@ -216,7 +217,7 @@ void CPrintConf::onConfigured(bool configured) {
     setEnabled(false);
     // Dismissing the notice gives the Printer Search and this dialog back; the dialog keeps
     // its values for another try.
-    notices_.showNotice(configured ? tr(kSucceeded) : tr(kFailed));
+    notices_.showNotice(configured ? text(Text::PrintConfSucceeded) : text(Text::PrintConfFailed));
 }
 
 void CPrintConf::onClose() {

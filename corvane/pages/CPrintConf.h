@@ -25,7 +25,6 @@ class CPrintConf : public CSkinDialog {
 
 public:
     static constexpr int kTemplateId = 153;
-    static constexpr char kCaption[] = "Dialog";
     enum Id : int {
         IdMac = 1239,
         IdVersion = 1241,
@@ -47,11 +46,6 @@ public:
     static constexpr int kMaxInactivity = 3600;
     // Each value's edit, address box or list inside its named group box.
     static constexpr QSize kValueSize{128, 24};
-
-    static constexpr char kSucceeded[] = "Succeeded to a printer configuration !";
-    static constexpr char kFailed[] = "Failed to a printer configuration !";
-    static constexpr char kMaxPortNotice[] = "Maximum m_Tcp_port_num Time : 65535";
-    static constexpr char kMaxInactivityNotice[] = "Maximum Inactivity Time : 3600";
 
     explicit CPrintConf(const HubServices& services);
 

@@ -21,19 +21,19 @@ CProtocol::CProtocol(const HubServices& services, QWidget* parent)
     addControl<QGroupBox>(kStatic, tr("Task State"), {36, 36, 488, 96});
     struct Task {
         int id;
-        const char* label;
+        QString label;
         QRect labelRect;
     };
     const Task tasks[] = {
-        {IdHttps, QT_TR_NOOP("HTTPS"), {56, 62, 70, 26}},
-        {IdTelnet, QT_TR_NOOP("TELNET"), {290, 62, 70, 26}},
-        {IdFtp, QT_TR_NOOP("FTP"), {56, 96, 70, 26}},
-        {IdSnmp, QT_TR_NOOP("SNMP"), {290, 96, 70, 26}},
+        {IdHttps, tr("HTTPS"), {56, 62, 70, 26}},
+        {IdTelnet, tr("TELNET"), {290, 62, 70, 26}},
+        {IdFtp, tr("FTP"), {56, 96, 70, 26}},
+        {IdSnmp, tr("SNMP"), {290, 96, 70, 26}},
     };
     for (const Task& t : tasks) {
-        addLabel(kStatic, tr(t.label), t.labelRect);
+        addLabel(kStatic, t.label, t.labelRect);
         auto* box = addControl<QComboBox>(
-            t.id, {}, t.labelRect.translated(80, 0).adjusted(0, 0, 60, 0), tr(t.label));
+            t.id, {}, t.labelRect.translated(80, 0).adjusted(0, 0, 60, 0), t.label);
         box->addItems({tr("Disable"), tr("Enable")});
     }
     // Read from the module and sent back unchanged; nothing shows it.

@@ -1,6 +1,7 @@
 #include "corvane/pages/CResult.h"
 
 #include "corvane/pages/Services.h"
+#include "corvane/texts/Texts.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -37,11 +38,10 @@ CResult::CResult(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Capt
     list->setColumnWidth(0, 30);
     list->setColumnWidth(1, 120);
     list->setColumnWidth(2, 200);
-    const auto names = summaryRowNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::number(i + 1));
-        item->setText(1, tr(std::string(names[i]).c_str()));
+        item->setText(1, summaryRowText(i));
         for (int column = 0; column < 3; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }

@@ -1,6 +1,7 @@
 #include "corvane/pages/CSystem.h"
 
 #include "corvane/protocol/ConfigFields.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -124,7 +125,7 @@ void CSystem::onPort() {
     const long long value = numberIn(IdPortNumber);
     if (value < 0 || value > kMaxPort) {
         m_Tcp_port_num = kMaxPort;
-        notice(FieldNotice::portNumber, IdPortNumber);
+        notice(text(Text::MaxPortNumber), IdPortNumber);
         loadControls();
         return;
     }

@@ -1,6 +1,7 @@
 #include "corvane/pages/CTest.h"
 
 #include "corvane/pages/ReportList.h"
+#include "corvane/texts/Texts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,14 +19,6 @@ namespace corvane {
 namespace {
 
 constexpr int kStatic = -1;
-
-constexpr ReportColumn kColumns[] = {
-    {QT_TRANSLATE_NOOP("corvane::CTest", "No"), 40},
-    {QT_TRANSLATE_NOOP("corvane::CTest", "TX/RX"), 50},
-    {QT_TRANSLATE_NOOP("corvane::CTest", "Send Time"), 130},
-    {QT_TRANSLATE_NOOP("corvane::CTest", "Response Time"), 130},
-    {QT_TRANSLATE_NOOP("corvane::CTest", "Status"), 130},
-};
 
 QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -77,7 +70,11 @@ void CTest::setTimings(const AgingTimings& timings) {
 void CTest::createControls() {
     addControl<QGroupBox>(kStatic, tr("Aging Test"), {10, 6, 540, 408});
     auto* list = addControl<QTreeWidget>(IdList, {}, {20, 26, 520, 196}, tr("Aging Test"));
-    setUpReportList(list, kColumns, "corvane::CTest");
+    const ReportColumn columns[] = {
+        {tr("No"), 40},      {tr("TX/RX"), 50}, {tr("Send Time"), 130}, {tr("Response Time"), 130},
+        {tr("Status"), 130},
+    };
+    setUpReportList(list, columns);
 
     // A field is named by the label made before it.
     addControl<QLabel>(kStatic, tr("KByte (MAX: 60K)"), {92, 230, 120, 24});
@@ -90,49 +87,48 @@ void CTest::createControls() {
 
     struct Field {
         int id;
-        const char* label;
+        QString label;
         int x;
         int y;
     };
     const Field limits[] = {
-        {IdCount, QT_TR_NOOP("Requests (0: until Stop)"), 20, 260},
-        {IdSeconds, QT_TR_NOOP("Seconds (0: until Stop)"), 280, 260},
+        {IdCount, tr("Requests (0: until Stop)"), 20, 260},
+        {IdSeconds, tr("Seconds (0: until Stop)"), 280, 260},
     };
     for (const Field& f : limits) {
-        addControl<QLabel>(kStatic, tr(f.label), {f.x + 72, f.y, 180, 24});
-        auto* edit =
-            addControl<QLineEdit>(f.id, QStringLiteral("0"), {f.x, f.y, 66, 24}, tr(f.label));
+        addControl<QLabel>(kStatic, f.label, {f.x + 72, f.y, 180, 24});
+        auto* edit = addControl<QLineEdit>(f.id, QStringLiteral("0"), {f.x, f.y, 66, 24}, f.label);
         edit->setAlignment(Qt::AlignCenter);
         edit->setMaxLength(9);
     }
 
     const Field counters[] = {
-        {IdSuccess, QT_TR_NOOP("Success transfer"), 20, 292},
-        {IdChecksumError, QT_TR_NOOP("Checksum Error"), 280, 292},
-        {IdReceiveError, QT_TR_NOOP("Receive Error"), 20, 320},
-        {IdApDisconnected, QT_TR_NOOP("AP Disconnected"), 280, 320},
-        {IdRunningTime, QT_TR_NOOP("Running Time"), 20, 348},
+        {IdSuccess, tr("Success transfer"), 20, 292},
+        {IdChecksumError, tr("Checksum Error"), 280, 292},
+        {IdReceiveError, tr("Receive Error"), 20, 320},
+        {IdApDisconnected, tr("AP Disconnected"), 280, 320},
+        {IdRunningTime, tr("Running Time"), 20, 348},
     };
     for (const Field& f : counters) {
-        addControl<QLabel>(kStatic, tr(f.label), {f.x, f.y, 120, 24});
+        addControl<QLabel>(kStatic, f.label, {f.x, f.y, 120, 24});
         const int width = f.id == IdRunningTime ? 150 : 110;
-        auto* edit = addControl<QLineEdit>(f.id, {}, {f.x + 124, f.y, width, 24}, tr(f.label));
+        auto* edit = addControl<QLineEdit>(f.id, {}, {f.x + 124, f.y, width, 24}, f.label);
         edit->setAlignment(Qt::AlignCenter);
         edit->setReadOnly(true);
     }
 
     struct Button {
         int id;
-        const char* text;
+        QString text;
     };
     const Button buttons[] = {
-        {IdStart, QT_TR_NOOP("Aging Test")},     {IdStop, QT_TR_NOOP("Stop")},
-        {IdReset, QT_TR_NOOP("Reset")},          {IdSave, QT_TR_NOOP("SAVE")},
-        {IdPrintTest, QT_TR_NOOP("Print Test")}, {IdAutoSave, QT_TR_NOOP("Auto Save")},
+        {IdStart, tr("Aging Test")},     {IdStop, tr("Stop")},
+        {IdReset, tr("Reset")},          {IdSave, tr("SAVE")},
+        {IdPrintTest, tr("Print Test")}, {IdAutoSave, tr("Auto Save")},
     };
     int x = 20;
     for (const Button& b : buttons) {
-        addControl<QPushButton>(b.id, tr(b.text), {x, 378, 82, 28});
+        addControl<QPushButton>(b.id, b.text, {x, 378, 82, 28});
         x += 88;
     }
 }
@@ -254,7 +250,7 @@ void CTest::saveAgingList() {
     if (path.isEmpty())
         return;
     if (!test_->saveList(path))
-        notices_.showNotice(tr(kCannotSave));
+        notices_.showNotice(text(Text::CannotOpenFileToSave));
 }
 
 void CTest::onRefresh(qintptr, qintptr) {
@@ -274,7 +270,7 @@ void CTest::applyRow(const AgingUpdate& update) {
     if (update.rowIndex < 0)
         return;
     while (rows->topLevelItemCount() <= update.rowIndex)
-        addReportRow(rows, QStringList(static_cast<int>(std::size(kColumns)), QString()));
+        addReportRow(rows, QStringList(rows->columnCount(), QString()));
     QTreeWidgetItem* item = rows->topLevelItem(update.rowIndex);
     const AgingRow& row = update.row;
     item->setText(0, QString::number(row.number));
@@ -293,26 +289,12 @@ void CTest::onFinished(qintptr, qintptr) {
         // Nothing changes when the aging port cannot be reached.
         setButtons(ButtonState::Opened);
         enableControl(IdSave, saveBefore_);
-        notices_.showNotice(tr(kNotConnected));
+        notices_.showNotice(text(agingOutcomeText(*result)));
         return;
     }
     setButtons(ButtonState::Ended);
     onRefresh(0, 0);
-    switch (*result) {
-    case AgingOutcome::Stopped:
-        notices_.showNotice(tr(kStopped));
-        break;
-    case AgingOutcome::Completed:
-        notices_.showNotice(tr(kCompleted));
-        break;
-    case AgingOutcome::WrongSetup:
-        notices_.showNotice(tr(kWrongSetup));
-        break;
-    case AgingOutcome::Failed:
-    case AgingOutcome::NotConnected:
-        notices_.showNotice(tr(kFailed));
-        break;
-    }
+    notices_.showNotice(text(agingOutcomeText(*result)));
 }
 
 } // namespace corvane

@@ -45,13 +45,6 @@ public:
     static constexpr int kRefreshMessage = 0x0400 + 1;
     static constexpr int kFinishedMessage = 0x0400 + 2;
 
-    static constexpr char kNotConnected[] = "Is not connected with the printer.";
-    static constexpr char kWrongSetup[] = "Wrong data size !! or Not Checked !!";
-    static constexpr char kStopped[] = "Stopped the Aging Test !!";
-    static constexpr char kCompleted[] = "Completed the Aging Test !!";
-    static constexpr char kFailed[] = "Failed the Aging Test !!";
-    static constexpr char kCannotSave[] = "Can't open file to save!";
-
     CTest(const HubServices& services, QWidget* parent = nullptr);
     ~CTest() override;
 

@@ -4,6 +4,7 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
+#include "corvane/texts/Texts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,15 +19,9 @@ namespace {
 
 constexpr int kStatic = -1;
 
-struct Tab {
-    const char* text;
-    CertificateKind kind;
-};
-constexpr Tab kTabs[] = {
-    {QT_TRANSLATE_NOOP("corvane::CUpload", "CA"), CertificateKind::Ca},
-    {QT_TRANSLATE_NOOP("corvane::CUpload", "Client Key"), CertificateKind::ClientKey},
-    {QT_TRANSLATE_NOOP("corvane::CUpload", "Client PEM"), CertificateKind::ClientPem},
-};
+// The kinds of the tabs, in the order of their captions.
+constexpr CertificateKind kTabKinds[] = {CertificateKind::Ca, CertificateKind::ClientKey,
+                                         CertificateKind::ClientPem};
 // The tabs' image list: skin icon slots, the image of tab n at index n.
 constexpr int kTabIconSlots[] = {7, 5, 6, 7};
 
@@ -74,8 +69,9 @@ void CUpload::createControls() {
     for (int slot : kTabIconSlots)
         images << CGlobal::instance().SkinIcon(slot, CGlobal::Icon16);
     tabs->setImageList(images);
-    for (int i = 0; i < static_cast<int>(std::size(kTabs)); ++i)
-        tabs->addItem(tr(kTabs[i].text), i);
+    int tab = 0;
+    for (const QString& caption : {tr("CA"), tr("Client Key"), tr("Client PEM")})
+        tabs->addItem(caption, tab++);
     tabs->setCurrentIndex(0);
 
     addControl<QPushButton>(IdOpenFile, tr("Open file"), {64, 110, 120, 30});
@@ -119,8 +115,8 @@ void CUpload::setUploadControls(bool busy) {
 void CUpload::onCertificateKindChanged() {
     setControlText(IdPath, {});
     const int index = tabs()->currentIndex();
-    if (index >= 0 && index < static_cast<int>(std::size(kTabs)))
-        kind_ = kTabs[index].kind;
+    if (index >= 0 && index < static_cast<int>(std::size(kTabKinds)))
+        kind_ = kTabKinds[index];
     progressBar()->SetPos(0);
 }
 
@@ -154,31 +150,20 @@ void CUpload::selectCertificateFile() {
     const CertificateFileCheck check =
         loadCertificateFile(QFile::encodeName(path).toStdString(), content);
     certificate_.clear();
-    switch (check) {
-    case CertificateFileCheck::Selected:
+    if (check == CertificateFileCheck::Selected) {
         certificate_ = std::move(content);
         certificateSelected_ = true;
-        notices_.showNotice(tr(kSelected));
-        break;
-    case CertificateFileCheck::Unreadable:
-        notices_.showNotice(tr(kUnreadable));
-        break;
-    case CertificateFileCheck::TooLarge:
-        notices_.showNotice(tr(kTooLarge));
-        break;
-    case CertificateFileCheck::Invalid:
-        notices_.showNotice(tr(kInvalid));
-        break;
     }
+    notices_.showNotice(text(certificateFileText(check)));
 }
 
 void CUpload::onUploadCertificate() {
     if (!session_.connected()) {
-        notices_.showNotice(tr(kNotConnected));
+        notices_.showNotice(text(Text::NotConnected));
         return;
     }
     if (!certificateSelected_) {
-        notices_.showNotice(tr(kNotSelected));
+        notices_.showNotice(text(Text::CertificateNotSelected));
         return;
     }
     if (session_.exchangeRunning())
@@ -215,18 +200,8 @@ void CUpload::onUploadCertificate() {
 
 void CUpload::onUploadDone(CertificateUploadResult result) {
     setUploadControls(false);
-    switch (result.outcome) {
-    case UploadOutcome::Completed:
-        notices_.showNotice(tr(kCompleted));
-        break;
-    case UploadOutcome::Failed:
-        notices_.showNotice(tr(kFailed));
-        break;
-    case UploadOutcome::NotConnected:
-    case UploadOutcome::PortOpenFailed:
-        notices_.showNotice(withPortOpenDetail(tr(kNotConnected), result.openFailure));
-        break;
-    }
+    notices_.showNotice(
+        withPortOpenDetail(text(uploadOutcomeText(result.outcome)), result.openFailure));
 }
 
 } // namespace corvane

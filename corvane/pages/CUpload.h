@@ -51,17 +51,6 @@ public:
         IdUpdate = 1121,
     };
 
-    static constexpr char kNotConnected[] = "Is not connected with the printer.";
-    static constexpr char kNotSelected[] = "The certificate file was not selected or invalid file.";
-    static constexpr char kSelected[] = "Selected a certificate file.";
-    static constexpr char kUnreadable[] = "Error certificate file to read.";
-    static constexpr char kTooLarge[] = "Certificate file size is max 3K.";
-    static constexpr char kInvalid[] = "Invalid certificate file.";
-    static constexpr char kCompleted[] =
-        "Completed to upload the certification document. \nReset the printer.";
-    static constexpr char kFailed[] =
-        "Failed to upload the certification document. \nReset the printer.";
-
     CUpload(const HubServices& services, QWidget* parent = nullptr);
 
     CTabCtrlEx* tabs() const;

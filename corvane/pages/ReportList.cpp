@@ -1,12 +1,10 @@
 #include "corvane/pages/ReportList.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace corvane {
 
-void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns,
-                     const char* context) {
+void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns) {
     if (!list)
         return;
     list->setRootIsDecorated(false);
@@ -19,7 +17,7 @@ void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns,
     list->setColumnCount(static_cast<int>(columns.size()));
     QStringList headers;
     for (const ReportColumn& c : columns)
-        headers << QCoreApplication::translate(context, c.header);
+        headers << c.header;
     list->setHeaderLabels(headers);
     list->header()->setStretchLastSection(false);
     list->header()->setDefaultAlignment(Qt::AlignCenter);

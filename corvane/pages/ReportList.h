@@ -9,12 +9,12 @@
 namespace corvane {
 
 struct ReportColumn {
-    const char* header; // translated in the list's context
+    QString header; // translated
     int width;
 };
 
 // Sets up `list` with these columns.
-void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns, const char* context);
+void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns);
 
 // Appends one row; missing cells stay empty.
 void addReportRow(QTreeWidget* list, const QStringList& cells);

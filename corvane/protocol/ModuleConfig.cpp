@@ -22,36 +22,6 @@ constexpr std::array<std::string_view, 6> kEapLabels{"EAP-PEAP", "EAP-TTLS", "EA
                                                      "EAP-LEAP", "EAP-FAST", "NONE"};
 constexpr std::array<std::string_view, 2> kTaskStateLabels{"Disable", "Enable"};
 
-constexpr std::array<std::string_view, kSummaryRowCount> kSummaryRowNames{
-    "Printer Name",
-    "Printer Port Num",
-    "User ID",
-    "User Password",
-    "Https",
-    "Telnet",
-    "Ftp",
-    "Snmp",
-    "Set Community",
-    "Get Community",
-    "Trap IP Address",
-    "Trap Community",
-    "Network Mode",
-    "Adhoc Channel",
-    "SSID",
-    "Inactivity Time",
-    "IP Assignment method",
-    "IP Address",
-    "Subnet Mask",
-    "Gateway",
-    "Authentication",
-    "Cryptograph",
-    "WEP Key",
-    "PSK Key",
-    "EAP Mode",
-    "Auth ID",
-    "Auth Password/Certification Key(EAP-TLS)",
-};
-
 std::uint16_t readWord(ByteSpan bytes, std::size_t offset) {
     return static_cast<std::uint16_t>((bytes[offset] << 8) | bytes[offset + 1]);
 }
@@ -270,10 +240,6 @@ ModuleInfoBytes encodeModuleInfo(const ModuleInfo& info) {
     std::copy(info.macAddress.begin(), info.macAddress.end(),
               bytes.begin() + InfoOffset::macAddress);
     return bytes;
-}
-
-std::span<const std::string_view, kSummaryRowCount> summaryRowNames() {
-    return kSummaryRowNames;
 }
 
 std::string maskSecret(std::string_view secret) {

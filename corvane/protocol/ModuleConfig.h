@@ -215,8 +215,6 @@ ModuleInfoBytes encodeModuleInfo(const ModuleInfo& info);
 // The Result list's 27 rows.
 inline constexpr std::size_t kSummaryRowCount = 27;
 using SummaryValues = std::array<std::string, kSummaryRowCount>;
-// Row names, index 0 to 26.
-std::span<const std::string_view, kSummaryRowCount> summaryRowNames();
 
 // A masked secret is this fixed text whatever its length, so the mask tells nothing about the
 // secret; an empty secret stays empty, so that a missing password or key still shows.

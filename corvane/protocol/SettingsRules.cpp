@@ -75,42 +75,6 @@ bool wepKeyLengthValid(std::size_t length) {
     return length == 5 || length == 10 || length == 13 || length == 26;
 }
 
-std::string_view settingsFaultText(SettingsFault fault) {
-    switch (fault) {
-    case SettingsFault::wepKey:
-        return SettingsNotice::wepKey;
-    case SettingsFault::pskKey:
-        return SettingsNotice::pskKey;
-    case SettingsFault::eapId:
-        return SettingsNotice::eapId;
-    case SettingsFault::eapPassword:
-        return SettingsNotice::eapPassword;
-    case SettingsFault::printerName:
-        return SettingsNotice::printerName;
-    case SettingsFault::portNumber:
-        return SettingsNotice::portNumber;
-    case SettingsFault::userId:
-        return SettingsNotice::userId;
-    case SettingsFault::userPassword:
-        return SettingsNotice::userPassword;
-    case SettingsFault::community:
-        return SettingsNotice::community;
-    case SettingsFault::trapCommunity:
-        return SettingsNotice::trapCommunity;
-    case SettingsFault::adhocChannel:
-        return SettingsNotice::adhocChannel;
-    case SettingsFault::ssid:
-        return SettingsNotice::ssid;
-    }
-    return {};
-}
-
-std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
-                                                   const VisiblePages& visible) {
-    const auto fault = firstSettingsFaultCode(fields, visible);
-    return fault ? std::optional(settingsFaultText(*fault)) : std::nullopt;
-}
-
 std::optional<SettingsFault> firstSettingsFaultCode(const SettingsFields& fields,
                                                     const VisiblePages& visible) {
     std::optional<SettingsFault> fault;

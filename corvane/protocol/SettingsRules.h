@@ -48,7 +48,7 @@ struct VisiblePages {
     static constexpr VisiblePages all() { return {true, true, true, true}; }
 };
 
-// The check's faults, in the order of the notices below.
+// The check's faults; Corvane's text table holds their notices.
 enum class SettingsFault {
     wepKey,
     pskKey,
@@ -64,31 +64,6 @@ enum class SettingsFault {
     ssid,
 };
 
-// The notice texts of the check: the source texts a dialog translates, and corvane-cli's output.
-namespace SettingsNotice {
-inline constexpr std::string_view wepKey = "WEP Key is incorrect! WEP Key must be entered as 5, "
-                                           "13 characters or 10, 26 hexadecimal number.";
-inline constexpr std::string_view pskKey = "Incorrect PSK Key. \nPlease insert PSK Key";
-inline constexpr std::string_view eapId =
-    "Incorrect certification ID. \nPlease insert certification ID";
-inline constexpr std::string_view eapPassword =
-    "Incorrect certification password. \nPlease insert certification password";
-inline constexpr std::string_view printerName =
-    "Incorrect System name. \nPlease insert System name !";
-inline constexpr std::string_view portNumber =
-    "Incorrect Port Number. \nPlease insert Port Number !";
-inline constexpr std::string_view userId = "Incorrect User name. \nPlease insert User name !";
-inline constexpr std::string_view userPassword =
-    "Incorrect User password. \nPlease insert user password !";
-inline constexpr std::string_view community =
-    "Incorrect Community name. \nPlease insert Community name";
-inline constexpr std::string_view trapCommunity =
-    "Incorrect Trap Community. \nPlease insert Trap Community";
-inline constexpr std::string_view adhocChannel =
-    "Incorrect Adhoc Number. \nPlease insert Adhoc Number";
-inline constexpr std::string_view ssid = "Incorrect SSID. \nPlease insert SSID";
-} // namespace SettingsNotice
-
 // True for the WEP key lengths the module takes: 5 or 13 characters, or 10 or 26 (meant as
 // hexadecimal digits, though only the length is checked).
 bool wepKeyLengthValid(std::size_t length);
@@ -96,11 +71,6 @@ bool wepKeyLengthValid(std::size_t length);
 // The first fault, or nothing when every visible page passes.
 [[nodiscard]] std::optional<SettingsFault> firstSettingsFaultCode(const SettingsFields& fields,
                                                                   const VisiblePages& visible);
-// The notice text of a fault (untranslated).
-std::string_view settingsFaultText(SettingsFault fault);
-// The first fault's notice text, or nothing when every visible page passes.
-[[nodiscard]] std::optional<std::string_view> firstSettingsFault(const SettingsFields& fields,
-                                                                 const VisiblePages& visible);
 
 // The fields as the pages hold them right after a configuration read: confirmation = password.
 SettingsFields settingsFieldsFrom(const ModuleConfig& config);

@@ -16,6 +16,7 @@
 #include "corvane/shell/PageTable.h"
 #include "corvane/shell/SecretStore.h"
 #include "corvane/skin/CGlobal.h"
+#include "corvane/texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -236,8 +237,7 @@ bool CCorvaneDlg::validateSettings() {
     const auto fault = firstSettingsFaultCode(fields, visible);
     if (!fault)
         return true;
-    const std::string text(settingsFaultText(*fault));
-    showNotice(QCoreApplication::translate("corvane::SettingsFault", text.c_str()));
+    showNotice(text(settingsFaultText(*fault)));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "corvane/shell/PageTable.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinButton.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QWindow>
@@ -56,7 +57,7 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
 void CMenuShortCut::createButtons() {
     addControl<QGroupBox>(-1, tr("Menu"), {10, 20, 140, 460});
     for (const PageEntry* p : menuEntries()) {
-        auto* button = addControl<CSkinButton>(p->menuId, tr(p->menu.text), {});
+        auto* button = addControl<CSkinButton>(p->menuId, text(*p->menu.text), {});
         button->setVisible(p->menu.shown);
     }
     // Kept from the original window; it leads nowhere.
@@ -200,7 +201,7 @@ void CMenuShortCut::menuSwitch(int buttonId) {
     for (int id : shownMenuStateButtons())
         enableControl(id, id != buttonId);
     if (!hub_.connected()) {
-        hub_.showNotice(tr("Is Not Connected"));
+        hub_.showNotice(text(Text::IsNotConnected));
         hub_.setMenuEnabled(true);
         return;
     }

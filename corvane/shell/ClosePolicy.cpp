@@ -2,6 +2,7 @@
 
 #include "corvane/pages/Services.h"
 #include "corvane/shell/PageTable.h"
+#include "corvane/texts/Texts.h"
 
 #include <QCoreApplication>
 
@@ -71,9 +72,8 @@ void CorvaneSkinPolicy::closeRequested(CSkinDialog& dialog) {
     case CloseRow::AskToClose:
         if (notice_) {
             notice_->setNoticeQuestionForm(true);
-            notice_->showNoticeAt(
-                QCoreApplication::translate("corvane::CSkinDialog", kClosesCorvaneQuestion),
-                dialog.frameGeometry().topLeft() + QPoint(220, 160));
+            notice_->showNoticeAt(text(Text::ClosesCorvane),
+                                  dialog.frameGeometry().topLeft() + QPoint(220, 160));
             return;
         }
         // Nobody to ask (a window used on its own): it simply closes.

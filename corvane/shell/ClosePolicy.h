@@ -45,8 +45,6 @@ struct CloseSituation {
 // all) ask "Closes Corvane?" for it instead.
 [[nodiscard]] CloseRow chooseCloseRow(const CloseSituation& situation);
 
-inline constexpr char kClosesCorvaneQuestion[] = "Closes Corvane?";
-
 class CorvaneSkinPolicy : public SkinPolicy {
 public:
     explicit CorvaneSkinPolicy(NoticeHost* notice) : notice_(notice) {}

@@ -73,25 +73,25 @@ CSkinDialog* createAgingTest(const HubServices& services, QWidget* parent) {
 }
 
 // The menu buttons' texts are translated where the buttons are made, in that window's context.
-constexpr MenuButton kNoButton{nullptr, 0, 0, false, false};
+constexpr MenuButton kNoButton{std::nullopt, 0, 0, false, false};
 
 // clang-format off
 constexpr PageEntry kPages[] = {
     // code                         role                      menu button             its text, top, icon, shown, follows the menu state   placement         at start  first focus                     held   factory
-    {PageCode::Connect,             R::ConnectPage,           MenuId::Connect,        {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Connect"), 45, 6, true, true},                 P::Docked,          true,  CConnect::IdUserId,             true,  createConnect},
-    {PageCode::System,              R::SystemPage,            MenuId::System,         {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "System"), 90, 10, true, true},                 P::Docked,          true,  1050,                           true,  createSystem},
-    {PageCode::Protocol,            R::ProtocolPage,          MenuId::Protocol,       {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Protocol"), 135, 6, true, true},               P::Docked,          true,  1119,                           true,  createProtocol},
-    {PageCode::Network,             R::NetworkPage,           MenuId::Network,        {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Network"), 225, 2, true, true},                P::Docked,          true,  0,                              true,  createNetwork},
-    {PageCode::Authentication,      R::AuthenticationPage,    MenuId::Authentication, {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Authentication"), 270, 13, true, true},        P::Docked,          true,  0,                              true,  createAuthentication},
-    {PageCode::Firmware,            R::FirmwarePage,          MenuId::Firmware,       {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Firmware"), 360, 9, true, true},               P::Docked,          true,  CFIRMWARE::IdOpenFile,          true,  createFirmware},
+    {PageCode::Connect,             R::ConnectPage,           MenuId::Connect,        {Text::MenuConnect, 45, 6, true, true},               P::Docked,          true,  CConnect::IdUserId,             true,  createConnect},
+    {PageCode::System,              R::SystemPage,            MenuId::System,         {Text::MenuSystem, 90, 10, true, true},               P::Docked,          true,  1050,                           true,  createSystem},
+    {PageCode::Protocol,            R::ProtocolPage,          MenuId::Protocol,       {Text::MenuProtocol, 135, 6, true, true},             P::Docked,          true,  1119,                           true,  createProtocol},
+    {PageCode::Network,             R::NetworkPage,           MenuId::Network,        {Text::MenuNetwork, 225, 2, true, true},              P::Docked,          true,  0,                              true,  createNetwork},
+    {PageCode::Authentication,      R::AuthenticationPage,    MenuId::Authentication, {Text::MenuAuthentication, 270, 13, true, true},      P::Docked,          true,  0,                              true,  createAuthentication},
+    {PageCode::Firmware,            R::FirmwarePage,          MenuId::Firmware,       {Text::MenuFirmware, 360, 9, true, true},             P::Docked,          true,  CFIRMWARE::IdOpenFile,          true,  createFirmware},
     {PageCode::ResultList,          R::ResultList,            0,                      kNoButton,                                            P::PopUpAtPageArea, false, CResult::kOkId,                 true,  createResultList},
     {PageCode::PrinterSearch,       R::PrinterSearch,         0,                      kNoButton,                                            P::PopUpCentred,    true,  CPrint::IdSearch,               true,  createPrinterSearch},
     {PageCode::QuickConfiguration,  R::QuickConfiguration,    0,                      kNoButton,                                            P::PopUpCentred,    true,  CPrintConf::IdIpAddress,        true,  createQuickConfiguration},
-    {PageCode::BssInformation,      R::BssInformationPage,    MenuId::BssInfo,        {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "BSS Info"), 180, 12, true, true},              P::Docked,          true,  Bssinfo::IdGetInformation,      true,  createBssInformation},
-    {PageCode::UploadCertificate,   R::UploadCertificatePage, MenuId::Certificate,    {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Certificate"), 315, 11, true, true},           P::Docked,          true,  CUpload::IdOpenFile,            true,  createUploadCertificate},
-    {PageCode::DownloadCertificate, R::DownloadCertificatePage, MenuId::Download,     {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Download"), 405, 6, false, true},              P::Docked,          false, CDownloadCertificate::IdSaveAs, false, createDownloadCertificate},
-    {PageCode::Information,         R::InformationPage,       MenuId::Information,    {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "Information"), 405, 2, true, true},            P::Docked,          true,  0,                              false, createInformation},
-    {PageCode::AgingTest,           R::AgingTestPage,         MenuId::WlanTest,       {QT_TRANSLATE_NOOP("corvane::CMenuShortCut", "WLAN Test"), 435, 9, false, false},            P::Docked,          true,  CTest::IdStart,                 false, createAgingTest},
+    {PageCode::BssInformation,      R::BssInformationPage,    MenuId::BssInfo,        {Text::MenuBssInfo, 180, 12, true, true},             P::Docked,          true,  Bssinfo::IdGetInformation,      true,  createBssInformation},
+    {PageCode::UploadCertificate,   R::UploadCertificatePage, MenuId::Certificate,    {Text::MenuCertificate, 315, 11, true, true},         P::Docked,          true,  CUpload::IdOpenFile,            true,  createUploadCertificate},
+    {PageCode::DownloadCertificate, R::DownloadCertificatePage, MenuId::Download,     {Text::MenuDownload, 405, 6, false, true},            P::Docked,          false, CDownloadCertificate::IdSaveAs, false, createDownloadCertificate},
+    {PageCode::Information,         R::InformationPage,       MenuId::Information,    {Text::MenuInformation, 405, 2, true, true},          P::Docked,          true,  0,                              false, createInformation},
+    {PageCode::AgingTest,           R::AgingTestPage,         MenuId::WlanTest,       {Text::MenuWlanTest, 435, 9, false, false},           P::Docked,          true,  CTest::IdStart,                 false, createAgingTest},
     {0,                             R::NoticeBox,             0,                      kNoButton,                                            P::PopUpFree,       false, 0,                              false, createNoticeBox},
 };
 // clang-format on

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "corvane/pages/Services.h"
+#include "corvane/texts/Texts.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +25,8 @@ enum class Placement {
 
 // The main window's button leading to a page.
 struct MenuButton {
-    const char* text; // marked for translation in CMenuShortCut's context
-    int y;            // top, in the window; the buttons are created top to bottom
+    std::optional<Text> text; // the caption
+    int y;                    // top, in the window; the buttons are created top to bottom
     int iconSlot;
     bool shown;
     // It follows the menu's enabled state (setMenuEnabled, markMenuPage); the WLAN Test button

@@ -35,31 +35,31 @@ int timerOf(NvOperation operation) {
 QString CNvProgressDlg::text(Text which) {
     switch (which) {
     case Text::Stopped:
-        return tr("Download process is stoped...");
+        return ui::loadString(ui::Str::DownloadStopped);
     case Text::PortOpen:
-        return tr("Port open error!");
+        return ui::loadString(ui::Str::PortOpenError);
     case Text::ModelNotMatched:
-        return tr("Printer model is not matched!");
+        return ui::loadString(ui::Str::ModelNotMatched);
     case Text::NoVersion:
-        return tr("Failed to get printer version!");
+        return ui::loadString(ui::Str::VersionFailed);
     case Text::ReadAddressFailed:
-        return tr("Failed to read NV image address!");
+        return ui::loadString(ui::Str::NvAddressFailed);
     case Text::WriteFailed:
-        return tr(" Failed to write data!\r\nPlease check your printer.");
+        return ui::loadString(ui::Str::WriteDataFailed);
     case Text::NotSupported:
-        return tr(" Not supported operation!");
+        return ui::loadString(ui::Str::NotSupported);
     case Text::PrintSelected:
-        return tr("Print selected NV image...");
+        return ui::loadString(ui::Str::PrintSelected);
     case Text::PrintAll:
-        return tr("Print all NV image...");
+        return ui::loadString(ui::Str::PrintAll);
     case Text::DeleteSelected:
-        return tr("Delete selected NV image...");
+        return ui::loadString(ui::Str::DeleteSelected);
     case Text::DeleteAll:
-        return tr("Delete all NV image...");
+        return ui::loadString(ui::Str::DeleteAll);
     case Text::Downloading:
-        return tr(" Downloading...");
+        return ui::loadString(ui::Str::Downloading);
     case Text::FinishDownload:
-        return tr("Finish download...");
+        return ui::loadString(ui::Str::FinishDownload);
     case Text::Progressing:
         return tr("Progressing...");
     case Text::Caption:

@@ -20,24 +20,8 @@ namespace {
 enum : int { kStatus = 1003, kBar = 1005, kStart = 1026, kExit = 1 };
 enum : int { kProgressMessage = 0x8001, kFinishedMessage = 0x8002 };
 
-// This dialog's texts are fixed English in every language.
-namespace FirmwareText {
-constexpr std::string_view Caption = "Firmware Download Manager";
-constexpr std::string_view MessageCaption = "Halvery";
-constexpr std::string_view Filter = "Firmware File(*.fls)|*.fls||";
-constexpr std::string_view Initial = " Ready to download firmware file.";
-constexpr std::string_view Select = "Select Firmware File(*.fls). ";
-constexpr std::string_view Ready = "Ready firmware download.";
-constexpr std::string_view Downloading = "Firmware is downloading...Don't turn off the printer!!!";
-constexpr std::string_view Finished = "Finished to download firmware and Reset the printer!";
-constexpr std::string_view FileOpenError = "Error : File Open Error!";
-constexpr std::string_view OpenPortError = "Error : OpenPort! Please check printer";
-constexpr std::string_view SendFailed = "Error : Send Failed!";
-constexpr std::string_view Success = "Success to download firmware!";
-} // namespace FirmwareText
-
-QString text(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+QString text(FirmwareText id) {
+    return QString::fromLatin1(firmwareText(id));
 }
 
 } // namespace
@@ -99,8 +83,8 @@ dlg::MessageTable CFirmwareDlg::messageTable() const {
     return table;
 }
 
-void CFirmwareDlg::setStatus(std::string_view s) {
-    setControlText(kStatus, text(s));
+void CFirmwareDlg::setStatus(FirmwareText status) {
+    setControlText(kStatus, text(status));
 }
 
 void CFirmwareDlg::onStartDownload() {
@@ -161,15 +145,18 @@ void CFirmwareDlg::onFinished(qintptr, qintptr) {
     switch (status) {
     case FirmwareStatus::Finished:
         control<QProgressBar>(kBar)->setValue(download_.progress());
-        messageBox(this, text(FirmwareText::Success), caption);
+        messageBox(this, QString::fromLatin1(firmwareStatusText(status)), caption);
         setStatus(FirmwareText::Finished);
         break;
     case FirmwareStatus::PortOpenError:
-        messageBox(this, withOpenFailureDetail(text(FirmwareText::OpenPortError), download_.port),
-                   caption, QMessageBox::Warning);
+        messageBox(
+            this,
+            withOpenFailureDetail(QString::fromLatin1(firmwareStatusText(status)), download_.port),
+            caption, QMessageBox::Warning);
         break;
     case FirmwareStatus::SendFailed:
-        messageBox(this, text(FirmwareText::SendFailed), caption, QMessageBox::Warning);
+        messageBox(this, QString::fromLatin1(firmwareStatusText(status)), caption,
+                   QMessageBox::Warning);
         break;
     default:
         break;

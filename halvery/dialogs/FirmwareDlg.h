@@ -1,11 +1,13 @@
 // The Firmware Download Manager (dialog 131): sends a printer firmware file unchanged over a
 // port of its own, with progress, on a worker so the window keeps painting. Closing the dialog
-// during a download aborts the port and ends it. Its texts are fixed English.
+// during a download aborts the port and ends it. Its texts are the string table's fixed English
+// ones.
 #pragma once
 
 #include "dialog/DialogLayer.h"
 #include "dialog/Job.h"
 #include "halvery/commands/FirmwareDownload.h"
+#include "halvery/dialogs/StringTable.h"
 
 namespace halvery {
 namespace ui {
@@ -43,7 +45,7 @@ private:
     void onExit();
     void onProgress(qintptr percent, qintptr);
     void onFinished(qintptr, qintptr);
-    void setStatus(std::string_view text);
+    void setStatus(FirmwareText status);
 
     FirmwareDownload download_;
     QString filePath_;

@@ -31,10 +31,7 @@ constexpr int kStepFailure = -1;
 } // namespace
 
 QString switchStepFailureText(const SwitchStep& step) {
-    if (step.messageId != 0)
-        return loadString(step.messageId);
-    // The string table has no text for a failed RF interface read.
-    return CStatusProgressDlg::tr("Failed to read RF interface!");
+    return loadMessage(step.messageId);
 }
 
 CStatusProgressDlg::CStatusProgressDlg(MemorySwitchSet& set, int mode, QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
 
 namespace halvery {
 namespace ui {
@@ -136,6 +137,28 @@ constexpr Entry kStrings[] = {
     {238, QT_TRANSLATE_NOOP("StringTable", "Virtual Memory Switch Manager")},
     {239, QT_TRANSLATE_NOOP("StringTable", "NV Image Manager")},
 };
+
+// The messages the program adds past the table's ids.
+constexpr Entry kAddedMessages[] = {
+    {Str::RfReadFailed, QT_TRANSLATE_NOOP("StringTable", "Failed to read RF interface!")},
+};
+
+// The firmware download's texts are fixed English in every language, so they are not marked.
+constexpr const char* kFirmwareTexts[] = {
+    "Firmware Download Manager",
+    "Halvery",
+    "Firmware File(*.fls)|*.fls||",
+    " Ready to download firmware file.",
+    "Select Firmware File(*.fls). ",
+    "Ready firmware download.",
+    "Firmware is downloading...Don't turn off the printer!!!",
+    "Finished to download firmware and Reset the printer!",
+    "Error : File Open Error!",
+    "Error : OpenPort! Please check printer",
+    "Error : Send Failed!",
+    "Success to download firmware!",
+};
+static_assert(std::size(kFirmwareTexts) == static_cast<std::size_t>(FirmwareText::Count));
 // clang-format on
 
 const Entry* find(int id) {
@@ -144,21 +167,69 @@ const Entry* find(int id) {
     return it != std::end(kStrings) && it->id == id ? it : nullptr;
 }
 
-} // namespace
+const Entry* findMessage(int id) {
+    if (const Entry* e = find(id))
+        return e;
+    const auto* it = std::find_if(std::begin(kAddedMessages), std::end(kAddedMessages),
+                                  [id](const Entry& e) { return e.id == id; });
+    return it != std::end(kAddedMessages) ? it : nullptr;
+}
 
-QString loadString(int id) {
-    const Entry* e = find(id);
+QString translated(const Entry* e) {
     return e ? QCoreApplication::translate("StringTable", e->text) : QString();
 }
 
-QString englishString(int id) {
-    const Entry* e = find(id);
+QString english(const Entry* e) {
     return e ? QString::fromUtf8(e->text) : QString();
+}
+
+} // namespace
+
+QString loadString(int id) {
+    return translated(find(id));
+}
+
+QString englishString(int id) {
+    return english(find(id));
+}
+
+QString loadMessage(int id) {
+    return translated(findMessage(id));
+}
+
+QString englishMessage(int id) {
+    return english(findMessage(id));
+}
+
+const char* firmwareText(FirmwareText text) {
+    return kFirmwareTexts[static_cast<std::size_t>(text)];
+}
+
+const char* firmwareStatusText(FirmwareStatus status) {
+    switch (status) {
+    case FirmwareStatus::Finished:
+        return firmwareText(FirmwareText::Success);
+    case FirmwareStatus::FileOpenError:
+        return firmwareText(FirmwareText::FileOpenError);
+    case FirmwareStatus::PortOpenError:
+        return firmwareText(FirmwareText::OpenPortError);
+    case FirmwareStatus::SendFailed:
+        return firmwareText(FirmwareText::SendFailed);
+    default:
+        return "";
+    }
 }
 
 std::vector<int> stringIds() {
     std::vector<int> ids;
     for (const Entry& e : kStrings)
+        ids.push_back(e.id);
+    return ids;
+}
+
+std::vector<int> messageIds() {
+    std::vector<int> ids = stringIds();
+    for (const Entry& e : kAddedMessages)
         ids.push_back(e.id);
     return ids;
 }

@@ -497,6 +497,10 @@ Vérifiez l&apos;imprimante.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 n’existe pas. Vérifiez le câble et le nom du port.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Impossible de lire l&apos;interface sans fil !</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Vérifiez l&apos;imprimante.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Téléchargement interrompu...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>Impossible d&apos;ouvrir le port !</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>Le modèle d&apos;imprimante ne correspond pas !</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>Impossible de lire la version de l&apos;imprimante !</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Impossible de lire les adresses des images NV !</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Impossible d&apos;envoyer les données !<byte value="xd"/>
-Vérifiez l&apos;imprimante.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Opération non prise en charge !</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Impression de l&apos;image NV sélectionnée...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Impression de toutes les images NV...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Suppression de l&apos;image NV sélectionnée...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Suppression de toutes les images NV...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> Téléchargement...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Fin du téléchargement...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>En cours...</translation>
@@ -1139,10 +1089,6 @@ Vérifiez l&apos;imprimante.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Impossible de lire l&apos;interface sans fil !</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Lire l&apos;état</translation>

@@ -497,6 +497,10 @@ Bitte prüfen Sie den Drucker.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 existiert nicht. Prüfen Sie das Kabel und den Portnamen.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Bitte prüfen Sie den Drucker.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Der Ladevorgang wurde abgebrochen...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>Der Anschluss konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>Das Druckermodell wird nicht unterstützt!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>Die Druckerversion konnte nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Die NV-Bildadressen konnten nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Die Daten konnten nicht gesendet werden!<byte value="xd"/>
-Bitte prüfen Sie den Drucker.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Dieser Vorgang wird nicht unterstützt!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Gewähltes NV-Bild wird gedruckt...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Alle NV-Bilder werden gedruckt...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Gewähltes NV-Bild wird gelöscht...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Alle NV-Bilder werden gelöscht...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> wird geladen...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Ladevorgang wird abgeschlossen...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>Wird ausgeführt...</translation>
@@ -1139,10 +1089,6 @@ Bitte prüfen Sie den Drucker.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Status lesen</translation>

@@ -497,6 +497,10 @@ Ellenőrizze a nyomtatót.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>A(z) %1 nem létezik. Ellenőrizze a kábelt és a port nevét.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>A rádiós interfész nem olvasható!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Ellenőrizze a nyomtatót.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>A letöltés megszakadt...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>A port nem nyitható meg!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>A nyomtatótípus nem egyezik!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>A nyomtató verziója nem olvasható!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Az NV-képek címei nem olvashatók!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Az adatok nem küldhetők el!<byte value="xd"/>
-Ellenőrizze a nyomtatót.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Nem támogatott művelet!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>A kijelölt NV-kép nyomtatása...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Az összes NV-kép nyomtatása...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>A kijelölt NV-kép törlése...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Az összes NV-kép törlése...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> letöltése...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Letöltés befejezése...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>Folyamatban...</translation>
@@ -1139,10 +1089,6 @@ Ellenőrizze a nyomtatót.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>A rádiós interfész nem olvasható!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Állapot olvasása</translation>

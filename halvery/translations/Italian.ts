@@ -497,6 +497,10 @@ Controllare la stampante.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 non esiste. Controlla il cavo e il nome della porta.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Controllare la stampante.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Download interrotto...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>Impossibile aprire la porta!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>Il modello di stampante non corrisponde!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>Impossibile leggere la versione della stampante!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Impossibile leggere gli indirizzi delle immagini NV!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Impossibile inviare i dati!<byte value="xd"/>
-Controllare la stampante.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Operazione non supportata!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Stampa dell&apos;immagine NV selezionata...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Stampa di tutte le immagini NV...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Eliminazione dell&apos;immagine NV selezionata...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Eliminazione di tutte le immagini NV...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> Download in corso...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Completamento del download...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>In corso...</translation>
@@ -1139,10 +1089,6 @@ Controllare la stampante.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Leggi stato</translation>

@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 は存在しません。ケーブルとポート名を確認してください。</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>RF インターフェースを読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>ダウンロード処理が中止されました...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>ポートを開けませんでした。</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>プリンターの機種が一致しません。</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>プリンターのバージョンを取得できませんでした。</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>NV イメージのアドレスを読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> データを書き込めませんでした。<byte value="xd"/>
-プリンターを確認してください。</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> この操作はサポートされていません。</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>選択した NV イメージを印刷しています...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>すべての NV イメージを印刷しています...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>選択した NV イメージを削除しています...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>すべての NV イメージを削除しています...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> をダウンロードしています...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>ダウンロードを完了しています...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>処理中...</translation>
@@ -1139,10 +1089,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>RF インターフェースを読み取れませんでした。</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>状態取得</translation>

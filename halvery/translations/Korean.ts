@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1이(가) 없습니다. 케이블과 포트 이름을 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>RF 인터페이스를 읽지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>다운로드가 중단되었습니다...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>포트를 열지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>프린터 모델이 일치하지 않습니다!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>프린터 버전을 읽지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>NV 이미지 주소를 읽지 못했습니다!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> 데이터를 전송하지 못했습니다!<byte value="xd"/>
-프린터를 확인하십시오.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> 지원되지 않는 작업입니다!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>선택한 NV 이미지 인쇄 중...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>모든 NV 이미지 인쇄 중...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>선택한 NV 이미지 삭제 중...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>모든 NV 이미지 삭제 중...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> 다운로드 중...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>다운로드 마무리 중...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>진행 중...</translation>
@@ -1139,10 +1089,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>RF 인터페이스를 읽지 못했습니다!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>상태 읽기</translation>

@@ -497,6 +497,10 @@ Sprawdź drukarkę.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 nie istnieje. Sprawdź kabel i nazwę portu.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Nie można odczytać interfejsu radiowego!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Sprawdź drukarkę.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Pobieranie przerwane...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>Nie można otworzyć portu!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>Model drukarki nie pasuje!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>Nie można odczytać wersji drukarki!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Nie można odczytać adresów obrazów NV!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Nie można wysłać danych!<byte value="xd"/>
-Sprawdź drukarkę.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Operacja nieobsługiwana!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Drukowanie wybranego obrazu NV...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Drukowanie wszystkich obrazów NV...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Usuwanie wybranego obrazu NV...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Usuwanie wszystkich obrazów NV...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> Pobieranie...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Kończenie pobierania...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>Trwa wykonywanie...</translation>
@@ -1139,10 +1089,6 @@ Sprawdź drukarkę.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Nie można odczytać interfejsu radiowego!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Odczyt stanu</translation>

@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 не существует. Проверьте кабель и имя порта.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>Не удалось прочитать радиоинтерфейс!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Загрузка прервана...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>Не удалось открыть порт!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>Модель принтера не поддерживается!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>Не удалось прочитать версию принтера!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>Не удалось прочитать адреса NV-изображений!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> Не удалось передать данные!<byte value="xd"/>
-Проверьте принтер.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> Операция не поддерживается!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Печать выбранного NV-изображения...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Печать всех NV-изображений...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Удаление выбранного NV-изображения...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Удаление всех NV-изображений...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> Загрузка...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Завершение загрузки...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>Выполняется...</translation>
@@ -1139,10 +1089,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>Не удалось прочитать радиоинтерфейс!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Чтение состояния</translation>

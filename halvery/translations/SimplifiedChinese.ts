@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 不存在。请检查电缆和端口名称。</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>无法读取无线接口！</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>下载已中止...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>无法打开端口！</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>打印机型号不匹配！</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>无法读取打印机版本！</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>无法读取 NV 图像地址！</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> 无法发送数据！<byte value="xd"/>
-请检查打印机。</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> 不支持此操作！</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>正在打印所选 NV 图像...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>正在打印全部 NV 图像...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>正在删除所选 NV 图像...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>正在删除全部 NV 图像...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> 正在下载...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>正在完成下载...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>正在处理...</translation>
@@ -1139,10 +1089,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>无法读取无线接口！</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>读取状态</translation>

@@ -497,6 +497,10 @@ Compruebe la impresora.</translation>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 no existe. Compruebe el cable y el nombre del puerto.</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Compruebe la impresora.</translation>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>Descarga interrumpida...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>¡No se pudo abrir el puerto!</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>¡El modelo de impresora no coincide!</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>¡No se pudo leer la versión de la impresora!</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>¡No se pudieron leer las direcciones de las imágenes NV!</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> ¡No se pudieron enviar los datos!<byte value="xd"/>
-Compruebe la impresora.</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> ¡Operación no admitida!</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>Imprimiendo la imagen NV seleccionada...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>Imprimiendo todas las imágenes NV...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>Borrando la imagen NV seleccionada...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>Borrando todas las imágenes NV...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> Descargando...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>Finalizando la descarga...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>En curso...</translation>
@@ -1139,10 +1089,6 @@ Compruebe la impresora.</translation>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>Leer estado</translation>

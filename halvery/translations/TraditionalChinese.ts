@@ -497,6 +497,10 @@ Please check your printer.</source>
         <source>%1 does not exist. Check the cable and the port name.</source>
         <translation>%1 不存在。請檢查纜線和連接埠名稱。</translation>
     </message>
+    <message>
+        <source>Failed to read RF interface!</source>
+        <translation>無法讀取無線介面！</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>
@@ -670,60 +674,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::CNvProgressDlg</name>
-    <message>
-        <source>Download process is stoped...</source>
-        <translation>下載已中止...</translation>
-    </message>
-    <message>
-        <source>Port open error!</source>
-        <translation>無法開啟連接埠！</translation>
-    </message>
-    <message>
-        <source>Printer model is not matched!</source>
-        <translation>印表機型號不符！</translation>
-    </message>
-    <message>
-        <source>Failed to get printer version!</source>
-        <translation>無法讀取印表機版本！</translation>
-    </message>
-    <message>
-        <source>Failed to read NV image address!</source>
-        <translation>無法讀取 NV 影像位址！</translation>
-    </message>
-    <message>
-        <source> Failed to write data!<byte value="xd"/>
-Please check your printer.</source>
-        <translation> 無法傳送資料！<byte value="xd"/>
-請檢查印表機。</translation>
-    </message>
-    <message>
-        <source> Not supported operation!</source>
-        <translation> 不支援此操作！</translation>
-    </message>
-    <message>
-        <source>Print selected NV image...</source>
-        <translation>正在列印所選 NV 影像...</translation>
-    </message>
-    <message>
-        <source>Print all NV image...</source>
-        <translation>正在列印全部 NV 影像...</translation>
-    </message>
-    <message>
-        <source>Delete selected NV image...</source>
-        <translation>正在刪除所選 NV 影像...</translation>
-    </message>
-    <message>
-        <source>Delete all NV image...</source>
-        <translation>正在刪除全部 NV 影像...</translation>
-    </message>
-    <message>
-        <source> Downloading...</source>
-        <translation> 正在下載...</translation>
-    </message>
-    <message>
-        <source>Finish download...</source>
-        <translation>正在完成下載...</translation>
-    </message>
     <message>
         <source>Progressing...</source>
         <translation>正在處理...</translation>
@@ -1139,10 +1089,6 @@ Please check your printer.</source>
 </context>
 <context>
     <name>halvery::ui::CStatusProgressDlg</name>
-    <message>
-        <source>Failed to read RF interface!</source>
-        <translation>無法讀取無線介面！</translation>
-    </message>
     <message>
         <source>Get Status</source>
         <translation>讀取狀態</translation>

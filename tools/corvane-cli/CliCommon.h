@@ -1,10 +1,12 @@
-// What corvane-cli's commands share: exit statuses, the notices the windows show for the same
-// results (a "\n" there is a line break here), and how a configuration read's result ends.
+// What corvane-cli's commands share: exit statuses, saying a notice (the window's text table's
+// English source; a "\n" there is a line break here), and how a configuration read's result
+// ends.
 #pragma once
 
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "corvane/protocol/SerialLink.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/io/OpenFailure.h"
 
 #include <iostream>
@@ -23,16 +25,12 @@ enum Exit {
     Interrupted = 130
 };
 
-namespace Notice {
-inline constexpr const char* notConnected = "Is not connected with the printer.";
-inline constexpr const char* portOpen = "Failed a port open!";
-inline constexpr const char* wrongUser = "Incorrect User ID. \nPlease insert user ID !";
-inline constexpr const char* wrongPassword =
-    "Incorrect User password. \nPlease insert user password !";
-} // namespace Notice
-
 inline void say(std::string_view notice) {
     std::cerr << notice << "\n";
+}
+
+inline void say(corvane::Text notice) {
+    say(corvane::sourceText(notice));
 }
 
 // Why the port did not open and what to do, when that is known.
@@ -45,7 +43,7 @@ inline void sayWhyPortDidNotOpen(const corvane::LinkOpening& opening) {
 
 // The port-open notice, with the reason on the next line.
 inline void sayPortOpenFailed(const corvane::LinkOpening& opening) {
-    say(Notice::portOpen);
+    say(corvane::Text::PortOpenFailed);
     sayWhyPortDidNotOpen(opening);
 }
 
@@ -63,16 +61,9 @@ inline int readResultStatus(corvane::ReadResult result) {
     }
 }
 inline const char* readResultNotice(corvane::ReadResult result) {
-    switch (result) {
-    case corvane::ReadResult::Succeeded:
-        return "";
-    case corvane::ReadResult::WrongUserId:
-        return Notice::wrongUser;
-    case corvane::ReadResult::WrongPassword:
-        return Notice::wrongPassword;
-    default:
-        return Notice::notConnected;
-    }
+    return result == corvane::ReadResult::Succeeded
+               ? ""
+               : corvane::sourceText(corvane::readFailureText(result));
 }
 
 // The exit status of a configuration read, with the notice of a failed one.

@@ -396,7 +396,7 @@ int FleetRun::runModule(std::size_t index, dlg::JobControl& control) {
             detail.insert("bytes", static_cast<qint64>(transfer.sentBytes()));
             if (outcome == FirmwareOutcome::Completed)
                 return StepResult{};
-            return StepResult{firmwareExit(outcome), firmwareNotice(outcome)};
+            return StepResult{firmwareExit(outcome), sourceText(firmwareOutcomeText(outcome))};
         });
     }
     finishModule(index, result.exit, result.reason);

@@ -80,68 +80,6 @@ int logIn(const ModuleTarget& target, const std::string& backup = {}) {
     return Success;
 }
 
-const char* certificateFileNotice(CertificateFileCheck check) {
-    switch (check) {
-    case CertificateFileCheck::Selected:
-        return "Selected a certificate file.";
-    case CertificateFileCheck::Unreadable:
-        return "Error certificate file to read.";
-    case CertificateFileCheck::TooLarge:
-        return "Certificate file size is max 3K.";
-    case CertificateFileCheck::Invalid:
-        break;
-    }
-    return "Invalid certificate file.";
-}
-
-const char* uploadNotice(UploadOutcome outcome) {
-    switch (outcome) {
-    case UploadOutcome::Completed:
-        return "Completed to upload the certification document. \nReset the printer.";
-    case UploadOutcome::NotConnected:
-    case UploadOutcome::PortOpenFailed:
-        return Notice::notConnected;
-    case UploadOutcome::Failed:
-        break;
-    }
-    return "Failed to upload the certification document. \nReset the printer.";
-}
-
-const char* downloadNotice(DownloadOutcome outcome) {
-    switch (outcome) {
-    case DownloadOutcome::Completed:
-        return "Download has finished!";
-    case DownloadOutcome::CannotOpen:
-    case DownloadOutcome::CannotWrite:
-        return "Can't open file to save!";
-    case DownloadOutcome::NotConnected:
-        return "Can't open socket!";
-    case DownloadOutcome::CannotBuild:
-        return "Can't create Message!";
-    case DownloadOutcome::SendFailed:
-    case DownloadOutcome::NoReply:
-    case DownloadOutcome::TooLarge:
-        break;
-    }
-    return "Failed to download!";
-}
-
-const char* agingNotice(AgingOutcome outcome) {
-    switch (outcome) {
-    case AgingOutcome::Stopped:
-        return "Stopped the Aging Test !!";
-    case AgingOutcome::Completed:
-        return "Completed the Aging Test !!";
-    case AgingOutcome::WrongSetup:
-        return "Wrong data size !! or Not Checked !!";
-    case AgingOutcome::NotConnected:
-        return Notice::notConnected;
-    case AgingOutcome::Failed:
-        break;
-    }
-    return "Failed the Aging Test !!";
-}
-
 int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& args) {
     std::string file, backup;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -156,7 +94,7 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
         return usage("firmware needs FILE");
     Bytes image;
     const FirmwareFileCheck check = loadFirmwareFile(file, image);
-    say(firmwareFileNotice(check));
+    say(firmwareFileText(check));
     if (check != FirmwareFileCheck::Selected)
         return Usage;
 
@@ -182,7 +120,7 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
     if (outcome == FirmwareOutcome::PortOpenFailed)
         sayPortOpenFailed(opening);
     else
-        say(firmwareNotice(outcome));
+        say(firmwareOutcomeText(outcome));
     if (watcher.interrupted())
         return Interrupted;
     return firmwareExit(outcome);
@@ -202,7 +140,7 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
         return usage("cert-upload: the kind is ca, client-key or client-pem");
     Bytes certificate;
     const CertificateFileCheck check = loadCertificateFile(args[1], certificate);
-    say(certificateFileNotice(check));
+    say(certificateFileText(check));
     if (check != CertificateFileCheck::Selected)
         return Usage;
 
@@ -215,7 +153,7 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
     ModuleLink link;
     LinkOpening opening;
     const UploadOutcome outcome = upload.runOn(link, linkTarget(target), &opening);
-    say(uploadNotice(outcome));
+    say(uploadOutcomeText(outcome));
     // The window's notice for this one is the not-connected one; the reason still helps.
     if (outcome == UploadOutcome::PortOpenFailed)
         sayWhyPortDidNotOpen(opening);
@@ -248,7 +186,7 @@ int commandCertDownload(const ModuleTarget& target, const std::vector<std::strin
     TcpLink link;
     link.setModuleAddress(*target.host);
     const DownloadOutcome outcome = download.run(link, path);
-    say(downloadNotice(outcome));
+    say(downloadOutcomeText(outcome));
     std::cerr << "received " << download.receivedLength() << " bytes ("
               << download.progressPosition() << "%)\n";
     if (watcher.interrupted())
@@ -328,7 +266,7 @@ int commandAging(const ModuleTarget& target, const std::vector<std::string>& arg
     const AgingLimits limits{static_cast<int>(count.value_or(0)),
                              static_cast<int>(seconds.value_or(0))};
     const AgingOutcome outcome = test.run(mode, static_cast<int>(*size), limits);
-    say(agingNotice(outcome));
+    say(agingOutcomeText(outcome));
     if (outcome == AgingOutcome::NotConnected)
         return Failure;
     if (outcome == AgingOutcome::WrongSetup)

@@ -114,8 +114,8 @@ StepResult applyChanges(ModuleConfig& config, const Changes& changes) {
         if (const FieldSetResult result = setField(config, name, value); !result)
             return {Usage, result.message};
     }
-    if (const auto fault = firstSettingsFault(settingsFieldsFrom(config), VisiblePages::all()))
-        return {Usage, std::string(*fault)};
+    if (const auto fault = firstSettingsFaultCode(settingsFieldsFrom(config), VisiblePages::all()))
+        return {Usage, sourceText(settingsFaultText(*fault))};
     return {};
 }
 
@@ -170,7 +170,7 @@ StepResult writeRecord(ModuleLink& link, const ModuleConfig& config, ModuleConfi
     if (link.mode() == LinkMode::Tcp)
         link.closeModule();
     if (!written)
-        return {Failure, "Failed a configuration."};
+        return {Failure, sourceText(Text::ConfigFailed)};
     return {};
 }
 
@@ -201,36 +201,6 @@ StepResult verifyRecord(ModuleLink& link, const ModuleConfigBytes& sent) {
         return {VerifyFailed, "verify: " + *field + " differs" + detail};
     }
     return {};
-}
-
-const char* firmwareFileNotice(FirmwareFileCheck check) {
-    switch (check) {
-    case FirmwareFileCheck::Selected:
-        return "Selected a firmware.";
-    case FirmwareFileCheck::InvalidName:
-        return "Invalid firmware.";
-    case FirmwareFileCheck::Unreadable:
-        break;
-    }
-    return "The firmware was not selected or invalid file.";
-}
-
-const char* firmwareNotice(FirmwareOutcome outcome) {
-    switch (outcome) {
-    case FirmwareOutcome::Completed:
-        return "Completed a firmware download. \nReset the printer.";
-    case FirmwareOutcome::Stopped:
-        return "Stopped a firmware download. \nReset the printer.";
-    case FirmwareOutcome::CrcError:
-        return "CRC Error!! Failed a firmware download. \nReset the printer.";
-    case FirmwareOutcome::NotConnected:
-        return Notice::notConnected;
-    case FirmwareOutcome::PortOpenFailed:
-        return Notice::portOpen;
-    case FirmwareOutcome::Failed:
-        break;
-    }
-    return "Failed a firmware download. \nReset the printer.";
 }
 
 int firmwareExit(FirmwareOutcome outcome) {

@@ -79,9 +79,6 @@ std::optional<std::string> firstDifferentField(const corvane::ModuleConfig& sent
 // compares every field that was sent: VerifyFailed naming the first field that differs.
 StepResult verifyRecord(corvane::ModuleLink& link, const corvane::ModuleConfigBytes& sent);
 
-// The notices of a firmware file check and of a transfer's outcome.
-const char* firmwareFileNotice(corvane::FirmwareFileCheck check);
-const char* firmwareNotice(corvane::FirmwareOutcome outcome);
 // The exit status of a transfer's outcome.
 int firmwareExit(corvane::FirmwareOutcome outcome);
 

@@ -65,20 +65,6 @@ exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
 )";
 
 // The notices the windows show for the same results; a "\n" there is a line break here.
-namespace Notice {
-using namespace corvanecli::Notice;
-constexpr const char* connected = "Succeeded to a printer connection.";
-constexpr const char* written = "Completed a configuration. \nReset the printer.";
-constexpr const char* notWritten = "Failed a configuration.";
-constexpr const char* scanned = "Succeeded to BSS information acquisitions";
-constexpr const char* notScanned = "Failed in BSS information acquisitions \nPrinter all the "
-                                   "member and connection IP or confirm Port.";
-constexpr const char* searched = "Succeeded to a printer search !";
-constexpr const char* notSearched = "Failed to a printer search !";
-constexpr const char* configured = "Succeeded to a printer configuration !";
-constexpr const char* notConfigured = "Failed to a printer configuration !";
-} // namespace Notice
-
 struct Options {
     std::optional<std::uint32_t> host;
     std::string serialPort;
@@ -247,7 +233,7 @@ int commandRead(const Options& options) {
         options, [&](ModuleLink& link) { return readModule(options, link, info, config); });
     if (status != Success)
         return status;
-    say(Notice::connected);
+    say(Text::ConnectSucceeded);
 
     if (writeText) {
         // The text holds the record's secrets as the Save button writes them: owner-only.
@@ -347,10 +333,10 @@ int commandWrite(const Options& options) {
             return applied.exit;
         }
         if (const StepResult written = writeRecord(link, config, sent, summary); !written.ok()) {
-            say(Notice::notWritten);
+            say(Text::ConfigFailed);
             return written.exit;
         }
-        say(Notice::written);
+        say(Text::ConfigCompleted);
         if (writeOptions.verify) {
             if (const StepResult verified = verifyRecord(link, sent); !verified.ok()) {
                 say(verified.reason);
@@ -366,15 +352,14 @@ int commandWrite(const Options& options) {
         QJsonArray rows;
         for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
             QJsonObject row;
-            row.insert("name", QString::fromUtf8(summaryRowNames()[i].data(),
-                                                 static_cast<int>(summaryRowNames()[i].size())));
+            row.insert("name", QString::fromUtf8(summaryRowName(i)));
             row.insert("value", QString::fromStdString(summary[i]));
             rows.append(row);
         }
         printJson(rows);
     } else {
         for (std::size_t i = 0; i < kSummaryRowCount; ++i)
-            std::cout << summaryRowNames()[i] << ": " << summary[i] << "\n";
+            std::cout << summaryRowName(i) << ": " << summary[i] << "\n";
     }
     return Success;
 }
@@ -392,10 +377,10 @@ int commandScan(const Options& options) {
         }) != Success)
         return Failure;
     if (!scanned) {
-        say(Notice::notScanned);
+        say(Text::BssFailed);
         return Failure;
     }
-    say(Notice::scanned);
+    say(Text::BssSucceeded);
     const std::vector<BssRow> rows = bssRows(table);
     if (options.json) {
         QJsonArray array;
@@ -482,13 +467,13 @@ int commandDiscover(const Options& options) {
     int status = Success;
     std::vector<PrinterRow> rows;
     if (search(settings, rows, parser.isSet("all")) == 0) {
-        say(Notice::notSearched);
+        say(Text::SearchFailed);
         // Printers taken before a damaged datagram are still listed.
         if (rows.empty())
             return Failure;
         status = Failure;
     } else {
-        say(Notice::searched);
+        say(Text::SearchSucceeded);
     }
     if (options.json) {
         QJsonArray array;
@@ -602,7 +587,7 @@ int commandSetPrinter(const Options& options) {
         if (!found) {
             std::cerr << "corvane-cli: printer " << formatPrinterMac(*mac)
                       << " did not answer the search; give every value to set it blind\n";
-            say(Notice::notConfigured);
+            say(Text::PrintConfFailed);
             return Failure;
         }
         record = found->record;
@@ -623,10 +608,10 @@ int commandSetPrinter(const Options& options) {
     record.versionMinor = 0;
 
     if (!setPrinter(buildPrtSetRequest(record), settings)) {
-        say(Notice::notConfigured);
+        say(Text::PrintConfFailed);
         return Failure;
     }
-    say(Notice::configured);
+    say(Text::PrintConfSucceeded);
     return Success;
 }
 
@@ -707,7 +692,7 @@ int commandFleet(const Options& options) {
     if (parser.isSet("firmware")) {
         const FirmwareFileCheck check =
             loadFirmwareFile(parser.value("firmware").toStdString(), plan.image);
-        say(firmwareFileNotice(check));
+        say(firmwareFileText(check));
         if (check != FirmwareFileCheck::Selected)
             return Usage;
         plan.sendFirmware = true;
@@ -752,9 +737,9 @@ int commandFleet(const Options& options) {
         const QStringList versions = parser.values("only-version");
         std::vector<PrinterRow> rows;
         if (search(settings, rows, true) == 0)
-            say(Notice::notSearched);
+            say(Text::SearchFailed);
         else
-            say(Notice::searched);
+            say(Text::SearchSucceeded);
         std::sort(rows.begin(), rows.end(), [](const PrinterRow& a, const PrinterRow& b) {
             return a.record.ipAddress < b.record.ipAddress;
         });

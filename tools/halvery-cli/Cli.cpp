@@ -61,7 +61,7 @@ bool Cli::openPort() {
     context.applyPortSettings();
     if (context.port.open())
         return true;
-    failMessage(stringTableText(Message::PortOpenError));
+    failMessage(stringTableText(halvery::ui::Str::PortOpenError));
     sayWhyPortDidNotOpen(context.port);
     return false;
 }

@@ -150,7 +150,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
         return Result::Success;
     }
     if (rc != Result::Success) {
-        cli.failMessage(halverycli::stringTableText(halverycli::Message::KeyCodesFailed));
+        cli.failMessage(halverycli::stringTableText(halvery::ui::Str::NvAddressFailed));
         cli.fail("read key codes", rc);
     }
     return rc;
@@ -159,7 +159,7 @@ int readKeys(Cli& cli, NvImageStore& store) {
 int checked(Cli& cli, const char* step, int rc) {
     if (rc == Result::Success)
         return halverycli::kExitOk;
-    cli.failMessage(halverycli::stringTableText(halverycli::Message::WriteDataFailed));
+    cli.failMessage(halverycli::stringTableText(halvery::ui::Str::WriteDataFailed));
     return cli.fail(step, rc);
 }
 
@@ -184,7 +184,7 @@ int download(Cli& cli, NvImageStore& store, const PictureList& list) {
         if (checked(cli, "send image", store.sendImage(record)) != 0)
             return halverycli::kExitFailure;
         sent += record.length();
-        cli.progress(record.name + " Downloading...",
+        cli.progress(record.name + halverycli::stringTableText(halvery::ui::Str::Downloading),
                      static_cast<int>(sent * 100 / std::max<std::uint32_t>(total, 1)));
     }
     cli.field(QStringLiteral("downloaded"), static_cast<qint64>(store.downloads.size()));
@@ -283,7 +283,7 @@ int runNv(Cli& cli, const std::vector<std::string>& args) {
     }
     if (action == "delete") {
         if (isShort)
-            return cli.failMessage(halverycli::stringTableText(halverycli::Message::NotSupported));
+            return cli.failMessage(halverycli::stringTableText(halvery::ui::Str::NotSupported));
         return checked(cli, "delete image", store.deleteImage(args[1]));
     }
     if (action == "delete-all")

@@ -23,63 +23,6 @@ constexpr std::array kResultMeanings{
     Entry{halvery::Result::KeyCodeTooShort, "the NV key code is shorter than two characters"},
 };
 
-constexpr std::array kStringTable{
-    Entry{174, "Download process is stoped..."},
-    Entry{175, "Print selected NV image..."},
-    Entry{176, "Print all NV image..."},
-    Entry{181, "Port open error!"},
-    Entry{183, "Printer model is not matched!"},
-    Entry{185, "Failed to get printer version!"},
-    Entry{186, "Failed to read NV image address!"},
-    Entry{188, "Delete selected NV image..."},
-    Entry{189, " Failed to write data!\r\nPlease check your printer."},
-    Entry{190, " Not supported operation!"},
-    Entry{191, "Delete all NV image..."},
-    Entry{193, " Downloading..."},
-    Entry{194, "Finish download..."},
-    Entry{195, "Get status"},
-    Entry{196, "Set status"},
-    Entry{197, "Failed to set factory default!"},
-    Entry{198, "Failed to get code page!"},
-    Entry{199, "Failed to get MSR mode!"},
-    Entry{200, "Failed to read SW1 data!"},
-    Entry{201, "Failed to read SW2 data!"},
-    Entry{202, "Failed to read SW3 data!"},
-    Entry{203, "Failed to read SW5 data!"},
-    Entry{204, "Failed to read SW6 data!"},
-    Entry{205, "Failed to read SW7 data!"},
-    Entry{206, "Failed to read SW51 data!"},
-    Entry{207, "Failed to read IFSW1 data!"},
-    Entry{208, "Failed to read IFSW2 data!"},
-    Entry{209, "Failed to read IFSW3 data!"},
-    Entry{210, "Failed to read IFSW4 data!"},
-    Entry{211, "Failed to read track1 sentinal code!"},
-    Entry{212, "Failed to read track2 sentinal code!"},
-    Entry{213, "Failed to read track3 sentinal code!"},
-    Entry{214, "Failed to set sentinal character of track1!"},
-    Entry{215, "Failed to set sentinal character of track2!"},
-    Entry{216, "Failed to set sentinal character of track3!"},
-    Entry{217, "Failed to read Bluetooth connection mode!"},
-    Entry{218, "Failed to read Bluetooth device name!"},
-    Entry{219, "Failed to read Bluetooth PIN code!"},
-    Entry{220, "Failed to read Bluetooth encryption infomation!"},
-    Entry{221, "Failed to read MSW1 data!"},
-    Entry{222, "Failed to read MSW2 data!"},
-    Entry{223, "Failed to read MSW3 data!"},
-    Entry{224, "Failed to read MSW5 data!"},
-    Entry{225, "Failed to read MSW6 data!"},
-    Entry{226, "Failed to read MSW7 data!"},
-    Entry{227, "Failed to read MSW8 data!"},
-    Entry{228, "Failed to set initial command!"},
-    Entry{229, "Failed to set Bluetooth infomation!"},
-    Entry{230, "Failed to set RF Interface!"},
-    Entry{231, "Failed to write setting end command!"},
-    Entry{232, "Failed to set serial infomation!"},
-    Entry{233, "Completed."},
-    Entry{238, "Virtual Memory Switch Manager"},
-    Entry{halvery::kRfReadFailedMessageId, "Failed to read RF interface!"},
-};
-
 template <std::size_t N>
 std::string_view lookUp(const std::array<Entry, N>& table, int key) {
     for (const auto& [id, text] : table)
@@ -99,24 +42,12 @@ std::string_view resultMeaning(int code) {
     return text.empty() ? std::string_view("unknown result") : text;
 }
 
-std::string_view stringTableText(int id) {
-    return lookUp(kStringTable, id);
+std::string stringTableText(int id) {
+    return halvery::ui::englishMessage(id).toStdString();
 }
 
 std::string_view firmwareStatusText(halvery::FirmwareStatus status) {
-    using halvery::FirmwareStatus;
-    switch (status) {
-    case FirmwareStatus::Finished:
-        return FirmwareText::Success;
-    case FirmwareStatus::FileOpenError:
-        return FirmwareText::FileOpenError;
-    case FirmwareStatus::PortOpenError:
-        return FirmwareText::OpenPortError;
-    case FirmwareStatus::SendFailed:
-        return FirmwareText::SendFailed;
-    default:
-        return {};
-    }
+    return halvery::ui::firmwareStatusText(status);
 }
 
 std::string pictureProblemText(const halvery::PictureProblem& problem) {

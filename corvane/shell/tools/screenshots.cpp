@@ -22,6 +22,7 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
+#include "corvane/texts/Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,7 +170,7 @@ int main(int argc, char* argv[]) {
     settle(100);
     bool ok = save(main, QDir(out).filePath(QStringLiteral("corvane-connect.png")));
 
-    hub.showNotice(QString::fromLatin1(corvane::CConnect::kSucceeded));
+    hub.showNotice(corvane::text(corvane::Text::ConnectSucceeded));
     settle(100);
     ok = save(hub.noticeBox(), QDir(out).filePath(QStringLiteral("corvane-notice.png"))) && ok;
     QMetaObject::invokeMethod(hub.noticeBox()->control(corvane::CMsgBox::kConfirmId), "click");

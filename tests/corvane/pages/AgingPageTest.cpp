@@ -5,6 +5,7 @@
 #include "PageTestSupport.h"
 #include "SearchFixture.h"
 #include "corvane/pages/CTest.h"
+#include "corvane/texts/Texts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -165,7 +166,7 @@ TEST_F(AgingPageTest, EveryModeCountsTheRefusalsTheModuleInjects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.txRx);
         setModes(c.tx, c.rx);
-        EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+        EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
         ++run;
         EXPECT_EQ(counters(),
                   (QStringList{QString::number(4 * run), QString::number(2 * run), "0", "0"}));
@@ -212,7 +213,7 @@ TEST_F(AgingPageTest, NoUsableAnswerCountsAReceiveErrorOrAnApDisconnection) {
         openPage(last++, c.faults);
         type(CTest::IdDataSize, "1");
         type(CTest::IdCount, "2");
-        EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+        EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
         EXPECT_EQ(counters(), c.counters);
         ASSERT_EQ(rowCount(), 2);
         EXPECT_EQ(row(0)[4], c.status);
@@ -235,7 +236,7 @@ TEST_F(AgingPageTest, StopEndsTheRunAtOnceWithAStopRowAndResetClearsEverything) 
     click(page(), CTest::IdStop);
     ASSERT_TRUE(waitFor([this] { return notice().isVisible(); }, 8000));
     EXPECT_LT(clock.elapsed(), 3000) << "Stop must not wait for the receive time-out";
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CTest::kStopped));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::AgingStopped)));
     dismissNotice();
     ASSERT_EQ(rowCount(), 1);
     EXPECT_EQ(row(0)[4], "STOP");
@@ -245,7 +246,7 @@ TEST_F(AgingPageTest, StopEndsTheRunAtOnceWithAStopRowAndResetClearsEverything) 
     // A second run continues the numbering after the STOP row.
     page().setTimings({5, 5, 50, 3000, 300});
     type(CTest::IdCount, "1");
-    EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
     ASSERT_EQ(rowCount(), 2);
     EXPECT_EQ(row(1)[0], "1");
     EXPECT_EQ(row(1)[4], "Receive Error");
@@ -255,7 +256,7 @@ TEST_F(AgingPageTest, StopEndsTheRunAtOnceWithAStopRowAndResetClearsEverything) 
     EXPECT_EQ(counters(), (QStringList{"0", "0", "0", "0"}));
     EXPECT_EQ(field(CTest::IdRunningTime), "");
     EXPECT_EQ(buttons(), kOpened) << "Reset disables SAVE";
-    EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
     ASSERT_EQ(rowCount(), 1);
     EXPECT_EQ(row(0)[0], "0") << "rows are numbered from 0 after a reset";
 }
@@ -274,7 +275,7 @@ TEST_F(AgingPageTest, WrongSizeOrNoModeRefusesAfterTheSeparatorLine) {
         SCOPED_TRACE(c.size);
         type(CTest::IdDataSize, QString::fromLatin1(c.size));
         setModes(c.tx, c.rx);
-        EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kWrongSetup));
+        EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingWrongSetup)));
         EXPECT_EQ(separatorLines(), ++run);
         EXPECT_EQ(rowCount(), 0);
         EXPECT_EQ(buttons(), kEnded);
@@ -283,7 +284,7 @@ TEST_F(AgingPageTest, WrongSizeOrNoModeRefusesAfterTheSeparatorLine) {
 
 TEST_F(AgingPageTest, NoModuleAtTheAgingPortChangesNothing) {
     openPageAt(loopbackAddress(8, 99)); // nobody listens there
-    EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kNotConnected));
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::NotConnected)));
     EXPECT_EQ(buttons(), kOpened);
     EXPECT_EQ(rowCount(), 0);
     EXPECT_EQ(separatorLines(), 0);
@@ -292,7 +293,7 @@ TEST_F(AgingPageTest, NoModuleAtTheAgingPortChangesNothing) {
 TEST_F(AgingPageTest, SaveWritesTheRowsThroughTheFileChooserInTheDataFolder) {
     openPage(8);
     type(CTest::IdCount, "3");
-    EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
     ASSERT_EQ(rowCount(), 3);
 
     // The real chooser, in the data folder with "test.txt" offered: accepting it as it comes
@@ -334,7 +335,7 @@ TEST_F(AgingPageTest, SaveWritesTheRowsThroughTheFileChooserInTheDataFolder) {
     page().chooseSaveFile = [&](QWidget*, const QString&) { return other; };
     click(page(), CTest::IdReset);
     type(CTest::IdCount, "1");
-    EXPECT_EQ(runToEnd(), QString::fromLatin1(CTest::kCompleted));
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
     click(page(), CTest::IdSave);
     QFile overwritten(other);
     ASSERT_TRUE(overwritten.open(QIODevice::ReadOnly));
@@ -347,7 +348,7 @@ TEST_F(AgingPageTest, SaveWritesTheRowsThroughTheFileChooserInTheDataFolder) {
     };
     click(page(), CTest::IdSave);
     ASSERT_TRUE(notice().isVisible());
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CTest::kCannotSave));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::CannotOpenFileToSave)));
 }
 
 TEST_F(AgingPageTest, ClosingTheProgramMidRunEndsTheWorkerAndClosesItsSocket) {

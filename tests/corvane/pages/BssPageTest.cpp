@@ -5,6 +5,7 @@
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CNetwork.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 #include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
@@ -85,7 +86,7 @@ TEST_F(BssPageTest, ScanListsTheModulesCellsAndSelectTakesOneIntoTheNetworkPage)
     const int descriptors = openDescriptors();
     scan();
     EXPECT_EQ(openDescriptors(), descriptors) << "the scan left its connection open";
-    EXPECT_EQ(notice().text(), QString::fromLatin1(Bssinfo::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::BssSucceeded)));
     EXPECT_FALSE(main().isEnabled()) << "the notice holds the main window";
     EXPECT_FALSE(page().isEnabled());
     EXPECT_EQ(page().progressBar()->GetPos(), 100);
@@ -109,9 +110,9 @@ TEST_F(BssPageTest, ScanListsTheModulesCellsAndSelectTakesOneIntoTheNetworkPage)
         const char* notice;
     };
     const Case cases[] = {
-        {1, "Cell-7", 1, CNetwork::kManual, Bssinfo::kAdhocSelected},
-        {-1, "Shop Floor", 0, CNetwork::kAutomatic, Bssinfo::kInfrastructureSelected},
-        {0, "Shop Floor", 0, CNetwork::kAutomatic, Bssinfo::kInfrastructureSelected},
+        {1, "Cell-7", 1, CNetwork::kManual, sourceText(Text::AdhocSelected)},
+        {-1, "Shop Floor", 0, CNetwork::kAutomatic, sourceText(Text::InfrastructureSelected)},
+        {0, "Shop Floor", 0, CNetwork::kAutomatic, sourceText(Text::InfrastructureSelected)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
@@ -140,7 +141,7 @@ TEST_F(BssPageTest, SelectOnAnEmptyListSaysNotSelectedAndEmptiesTheSsid) {
     network().ssid = "Before";
     network().networkMode = 1;
     click(page(), Bssinfo::IdSelect);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(Bssinfo::kNotSelected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ModeNotSelected)));
     EXPECT_EQ(network().ssid, "");
     EXPECT_EQ(network().networkMode, 1) << "an unknown mode changes only the SSID";
     dismissNotice();
@@ -162,7 +163,7 @@ TEST_F(BssPageTest, ScanFailuresSayWhyAndLeaveTheListEmpty) {
     ASSERT_TRUE(page().isVisible());
     click(page(), Bssinfo::IdGetInformation);
     EXPECT_FALSE(hub->exchangeRunning());
-    EXPECT_EQ(notice().text(), QString::fromLatin1(Bssinfo::kNotConnected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::NotConnected)));
     dismissNotice();
 
     // A module that answers the login but not the scan, one that answers with another tag,
@@ -179,13 +180,13 @@ TEST_F(BssPageTest, ScanFailuresSayWhyAndLeaveTheListEmpty) {
         const int descriptors = openDescriptors();
         scan();
         EXPECT_EQ(openDescriptors(), descriptors);
-        EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed));
+        EXPECT_EQ(notice().text(), QString::fromUtf8(sourceText(Text::BssFailed)));
         EXPECT_EQ(page().list()->topLevelItemCount(), 0);
         dismissNotice();
     }
     hub->setModuleAddress(loopbackAddress(4, 99)); // nobody listens there
     scan();
-    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed));
+    EXPECT_EQ(notice().text(), QString::fromUtf8(sourceText(Text::BssFailed)));
     dismissNotice();
 }
 
@@ -200,13 +201,13 @@ TEST_F(BssPageTest, ScanOverTheSerialCableAndAPortThatWillNotOpen) {
     typeLogin("admin", "secret");
     click(connectPage(), CConnect::IdConnect);
     ASSERT_TRUE(waitForExchange());
-    ASSERT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+    ASSERT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConnectSucceeded)));
     dismissNotice();
     click(main(), MenuId::BssInfo);
 
     const int descriptors = openDescriptors();
     scan();
-    EXPECT_EQ(notice().text(), QString::fromLatin1(Bssinfo::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::BssSucceeded)));
     EXPECT_EQ(page().list()->topLevelItemCount(), 4);
     EXPECT_EQ(openDescriptors(), descriptors) << "the port stayed open";
     dismissNotice();
@@ -215,7 +216,7 @@ TEST_F(BssPageTest, ScanOverTheSerialCableAndAPortThatWillNotOpen) {
     const QString missing = dir_.filePath("no-such-port");
     connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(missing);
     scan();
-    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed) + "\n" + missing +
+    EXPECT_EQ(notice().text(), QString::fromUtf8(sourceText(Text::BssFailed)) + "\n" + missing +
                                    " does not exist. Check the cable and the port name.");
     EXPECT_EQ(page().list()->topLevelItemCount(), 0);
     dismissNotice();
@@ -230,7 +231,7 @@ TEST_F(BssPageTest, ScanOverTheSerialCableAndAPortThatWillNotOpen) {
         ASSERT_TRUE(nobody.acting());
         scan();
     }
-    EXPECT_EQ(notice().text(), QString::fromUtf8(Bssinfo::kFailed) +
+    EXPECT_EQ(notice().text(), QString::fromUtf8(sourceText(Text::BssFailed)) +
                                    "\nYou do not have permission to use " + path +
                                    ". Ask your administrator to add your user to the \"dialout\" "
                                    "group, then log out and in again.");
@@ -271,7 +272,7 @@ TEST_F(BssPageTest, WindowKeepsPaintingWhileTheModuleIsSlowToScan) {
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     EXPECT_EQ(positions.back(), 100);
     EXPECT_GE(positions.size(), 3u);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(Bssinfo::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::BssSucceeded)));
     EXPECT_EQ(page().list()->topLevelItemCount(), 3);
 }
 

@@ -8,6 +8,7 @@
 #include "corvane/protocol/ConfigFields.h"
 #include "corvane/protocol/ConfigText.h"
 #include "corvane/protocol/SettingsRules.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 #include "tests/support/DeniedDevice.h"
 
@@ -165,52 +166,52 @@ const LeaveCase kLeaving[] = {
          filledSystem(t, s, p, n, a);
          s.m_Tcp_port_num = 0;
      },
-     CSystem::IdNext, SettingsNotice::portNumber},
+     CSystem::IdNext, sourceText(Text::SettingsPortNumber)},
     {"system back, confirmation differs", PageCode::System,
      [](ConfigPagesTest& t, CSystem& s, CProtocol& p, CNetwork& n, CAuth_Security& a) {
          filledSystem(t, s, p, n, a);
          s.confirmPassword = "Secret";
      },
-     CSystem::IdBack, SettingsNotice::userPassword},
+     CSystem::IdBack, sourceText(Text::SettingsUserPassword)},
     {"system name and port empty: name first", PageCode::System,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security&) {}, CSystem::IdNext,
-     SettingsNotice::printerName},
+     sourceText(Text::SettingsPrinterName)},
     {"protocol fresh", PageCode::Protocol,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security&) {}, CProtocol::IdNext,
-     SettingsNotice::community},
+     sourceText(Text::SettingsCommunity)},
     {"protocol back, trap community empty", PageCode::Protocol,
      [](ConfigPagesTest&, CSystem&, CProtocol& p, CNetwork&, CAuth_Security&) {
          p.communityRead = p.communityWrite = "public";
      },
-     CProtocol::IdBack, SettingsNotice::trapCommunity},
+     CProtocol::IdBack, sourceText(Text::SettingsTrapCommunity)},
     {"network ad hoc channel 0", PageCode::Network,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork& n, CAuth_Security&) {
          n.networkMode = 1;
          n.ssid = "Shop";
      },
-     CNetwork::IdNext, SettingsNotice::adhocChannel},
+     CNetwork::IdNext, sourceText(Text::SettingsAdhocChannel)},
     {"network ssid empty", PageCode::Network,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security&) {}, CNetwork::IdBack,
-     SettingsNotice::ssid},
+     sourceText(Text::SettingsSsid)},
     {"update, WEP key of 6", PageCode::Authentication,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security& a) {
          a.authentication = CAuth_Security::SharedKey;
          a.cryptograph = CAuth_Security::Wep64;
          a.wepKey = "abcdef";
      },
-     CAuth_Security::IdUpdate, SettingsNotice::wepKey},
+     CAuth_Security::IdUpdate, sourceText(Text::SettingsWepKey)},
     {"update, WPA-PSK without key", PageCode::Authentication,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security& a) {
          a.authentication = CAuth_Security::WpaPsk;
          a.cryptograph = CAuth_Security::AesTkip;
      },
-     CAuth_Security::IdUpdate, SettingsNotice::pskKey},
+     CAuth_Security::IdUpdate, sourceText(Text::SettingsPskKey)},
     {"update, WPA2 without ID", PageCode::Authentication,
      [](ConfigPagesTest&, CSystem&, CProtocol&, CNetwork&, CAuth_Security& a) {
          a.authentication = CAuth_Security::Wpa2;
          a.cryptograph = CAuth_Security::Aes;
      },
-     CAuth_Security::IdUpdate, SettingsNotice::eapId},
+     CAuth_Security::IdUpdate, sourceText(Text::SettingsEapId)},
 };
 
 } // namespace
@@ -242,7 +243,7 @@ TEST_F(ConfigPagesTest, UpdateBeforeConnectingSendsNothing) {
     show(PageCode::Authentication);
     click(auth(), CAuth_Security::IdUpdate);
     EXPECT_FALSE(hub->exchangeRunning());
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kNotConnected));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::NotConnected)));
 }
 
 namespace {
@@ -426,12 +427,12 @@ struct UpdateCase {
 };
 
 const UpdateCase kUpdates[] = {
-    {"module confirms", "", CAuth_Security::kCompleted, true},
-    {"module refuses", "refuse", CAuth_Security::kFailed, false},
-    {"module silent", "silence", CAuth_Security::kFailed, false},
-    {"connection dropped", "drop", CAuth_Security::kFailed, false},
-    {"bad checksum", "bad-checksum", CAuth_Security::kFailed, false},
-    {"wrong tag", "wrong-tag", CAuth_Security::kFailed, false},
+    {"module confirms", "", sourceText(Text::ConfigCompleted), true},
+    {"module refuses", "refuse", sourceText(Text::ConfigFailed), false},
+    {"module silent", "silence", sourceText(Text::ConfigFailed), false},
+    {"connection dropped", "drop", sourceText(Text::ConfigFailed), false},
+    {"bad checksum", "bad-checksum", sourceText(Text::ConfigFailed), false},
+    {"wrong tag", "wrong-tag", sourceText(Text::ConfigFailed), false},
 };
 
 } // namespace
@@ -497,7 +498,7 @@ TEST_F(ConfigPagesTest, UpdateOnAPortTheUserMayNotOpenAsksForTheDialoutGroup) {
         ASSERT_TRUE(nobody.acting());
         pressUpdate();
     }
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CAuth_Security::kNotConnected) +
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::NotConnected)) +
                                    "\nYou do not have permission to use " + path +
                                    ". Ask your administrator to add your user to the \"dialout\" "
                                    "group, then log out and in again.");
@@ -518,7 +519,7 @@ TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {
         if (!dialog)
             return;
         dialogSeen = true;
-        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CAuth_Security::kSaveTitle));
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(sourceText(Text::SaveFileTitle)));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(typeNameAndAccept(*dialog, path));
     });
@@ -526,7 +527,7 @@ TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {
     click(auth(), CAuth_Security::IdSave);
     driver.stop();
     EXPECT_TRUE(dialogSeen);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kSaved));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FileSaved)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), renderConfigText(hub->buildRecord()));
@@ -536,10 +537,10 @@ TEST_F(ConfigPagesTest, SaveWritesTheTextOwnerOnlyThroughTheFileDialog) {
 
     auth().chooseSaveFile = [](QWidget*) { return QString(); };
     click(auth(), CAuth_Security::IdSave);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kCannotOpenFile));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::CannotOpenFile)));
     auth().chooseSaveFile = [](QWidget*) { return QStringLiteral("/nonexistent-dir/x.txt"); };
     click(auth(), CAuth_Security::IdSave);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kCannotOpenFile));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::CannotOpenFile)));
 }
 
 // The whole walk as a new user does it: a change on each page, Update, then the module read back
@@ -569,7 +570,7 @@ TEST_F(ConfigPagesTest, WalkChangesEveryPageAndTheModuleHoldsTheNewRecord) {
     click(auth(), A::IdWpa2Psk);
     type(auth(), A::IdPskKey, QStringLiteral("correct horse battery"));
     pressUpdate();
-    ASSERT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kCompleted));
+    ASSERT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::ConfigCompleted)));
     click(result(), CResult::kOkId);
 
     const QJsonObject read =
@@ -586,7 +587,7 @@ TEST_F(ConfigPagesTest, WalkChangesEveryPageAndTheModuleHoldsTheNewRecord) {
     const QString theirs = dir.filePath(QStringLiteral("cli.txt"));
     auth().chooseSaveFile = [&](QWidget*) { return ours; };
     click(auth(), CAuth_Security::IdSave);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CAuth_Security::kSaved));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FileSaved)));
     (void)cli({"read", "--text", theirs});
     QFile a(ours), b(theirs);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));

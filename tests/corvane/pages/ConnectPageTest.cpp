@@ -1,6 +1,7 @@
 #include "ModuleSimProcess.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 #include "tests/corvane/shell/HubFixture.h"
 #include "tests/support/DeniedDevice.h"
@@ -79,11 +80,11 @@ struct TcpCase {
 };
 
 const TcpCase kTcpCases[] = {
-    {"login matches", "admin", "secret", false, CConnect::kSucceeded, true},
-    {"wrong user id", "Admin", "secret", false, CConnect::kWrongUserId, false},
-    {"user id checked first", "root", "wrong", false, CConnect::kWrongUserId, false},
-    {"wrong password", "admin", "Secret", false, CConnect::kWrongPassword, false},
-    {"module silent", "admin", "secret", true, CConnect::kNotConnectedWithPrinter, false},
+    {"login matches", "admin", "secret", false, sourceText(Text::ConnectSucceeded), true},
+    {"wrong user id", "Admin", "secret", false, sourceText(Text::WrongUserId), false},
+    {"user id checked first", "root", "wrong", false, sourceText(Text::WrongUserId), false},
+    {"wrong password", "admin", "Secret", false, sourceText(Text::WrongPassword), false},
+    {"module silent", "admin", "secret", true, sourceText(Text::NotConnected), false},
 };
 
 } // namespace
@@ -138,7 +139,7 @@ TEST_F(ConnectPageTest, NobodyListeningIsNotConnectedAndLeavesNoDescriptor) {
     const int descriptors = openDescriptors();
     pressConnect();
     EXPECT_EQ(openDescriptors(), descriptors);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kNotConnectedWithPrinter));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::NotConnected)));
     EXPECT_FALSE(hub->connected());
 }
 
@@ -164,7 +165,7 @@ TEST_F(ConnectPageTest, SerialPortThatCannotOpenFails) {
     click(connectPage(), CConnect::IdSerialRadio);
     hub->setSerialPortTable({}); // a machine without serial ports
     EXPECT_EQ(connectPage().control<QComboBox>(CConnect::IdSerialPort)->count(), 0);
-    const QString failed = QString::fromLatin1(CConnect::kPortOpenFailed);
+    const QString failed = QString::fromLatin1(sourceText(Text::PortOpenFailed));
     const QString missing = QStringLiteral(" does not exist. Check the cable and the port name.");
     const struct {
         QString port;
@@ -197,7 +198,7 @@ TEST_F(ConnectPageTest, SerialPortWithoutPermissionAsksForTheDialoutGroup) {
     }
     ASSERT_TRUE(notice().isVisible());
     EXPECT_EQ(notice().text(),
-              QString::fromLatin1(CConnect::kPortOpenFailed) +
+              QString::fromLatin1(sourceText(Text::PortOpenFailed)) +
                   "\nYou do not have permission to use " + path +
                   ". Ask your administrator to add your user to the \"dialout\" group, then log "
                   "out and in again.");
@@ -269,7 +270,7 @@ TEST_F(ConnectPageTest, ServiceCodeAsLoginOpensTheAgingTestInsteadOfConnecting) 
     typeLogin(CConnect::kDefaultServiceCode, "secret");
     pressConnect();
     EXPECT_EQ(hub->moduleInfo().firmwareVersion, "V2.0.7");
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kWrongUserId));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::WrongUserId)));
 }
 
 TEST_F(ConnectPageTest, ServiceCodeIsASetting) {
@@ -284,7 +285,7 @@ TEST_F(ConnectPageTest, ServiceCodeIsASetting) {
     EXPECT_FALSE(notice().isVisible());
     typeLogin(CConnect::kDefaultServiceCode, CConnect::kDefaultServiceCode);
     pressConnect();
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kWrongUserId));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::WrongUserId)));
 }
 
 TEST_F(ConnectPageTest, LoginFieldsTakeAtMost32Characters) {
@@ -378,7 +379,7 @@ TEST_F(ConnectPageTest, WindowKeepsPaintingWhileASlowModuleAnswers) {
     main().removeEventFilter(&counter);
     EXPECT_GT(counter.paints, 5) << "the window froze during the exchange";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConnectSucceeded)));
     EXPECT_TRUE(hub->connected());
 }
 
@@ -438,7 +439,7 @@ TEST_F(ConnectPageTest, EnterInALoginFieldPressesConnectAndClosesNothing) {
         QWidget* field = connectPage().control(id);
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(waitFor([this] { return notice().isVisible() && !hub->exchangeRunning(); }));
-        EXPECT_EQ(notice().text(), QString::fromLatin1(CConnect::kNotConnectedWithPrinter));
+        EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::NotConnected)));
         EXPECT_TRUE(main().isVisible());
         EXPECT_TRUE(connectPage().isVisible());
         dismissNotice();

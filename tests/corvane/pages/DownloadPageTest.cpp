@@ -5,6 +5,7 @@
 #include "SearchFixture.h"
 #include "corvane/pages/CDownloadCertificate.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,7 +106,7 @@ TEST_F(DownloadPageTest, BundleIsSavedWhereTheUserChose) {
     target(QString()); // cancelled: the target stays
     EXPECT_EQ(page().targetPath(), path(QStringLiteral("server.p12")));
 
-    EXPECT_EQ(download(), QString::fromLatin1(CDownloadCertificate::kFinished));
+    EXPECT_EQ(download(), QString::fromLatin1(sourceText(Text::DownloadFinished)));
     EXPECT_EQ(read(page().targetPath()), bundle);
     EXPECT_EQ(page().progressBar()->GetPos(), 100);
     EXPECT_EQ(QFile(page().targetPath()).permissions() &
@@ -121,7 +122,7 @@ TEST_F(DownloadPageTest, BundleIsSavedWhereTheUserChose) {
         if (!dialog)
             return;
         dialogSeen = true;
-        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(CDownloadCertificate::kSaveTitle));
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(sourceText(Text::SaveFileTitle)));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(typeNameAndAccept(*dialog, path(QStringLiteral("again"))));
     });
@@ -130,7 +131,7 @@ TEST_F(DownloadPageTest, BundleIsSavedWhereTheUserChose) {
     driver.stop();
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(page().targetPath(), path(QStringLiteral("again.p12")));
-    EXPECT_EQ(download(), QString::fromLatin1(CDownloadCertificate::kFinished));
+    EXPECT_EQ(download(), QString::fromLatin1(sourceText(Text::DownloadFinished)));
     EXPECT_EQ(read(path(QStringLiteral("again.p12"))), bundle);
 }
 
@@ -143,13 +144,13 @@ TEST_F(DownloadPageTest, FailuresLeaveAnEarlierFileUntouchedAndSaySo) {
         const char* notice;
     };
     const Case cases[] = {
-        {"bad checksum", {QStringLiteral("bad-checksum")}, true, CDownloadCertificate::kFailed},
+        {"bad checksum", {QStringLiteral("bad-checksum")}, true, sourceText(Text::DownloadFailed)},
         {"more than the buffer",
          {QStringLiteral("oversize-bundle")},
          true,
-         CDownloadCertificate::kFailed},
-        {"silent", {QStringLiteral("silence")}, true, CDownloadCertificate::kFailed},
-        {"nobody listening", {}, false, CDownloadCertificate::kCannotOpenSocket},
+         sourceText(Text::DownloadFailed)},
+        {"silent", {QStringLiteral("silence")}, true, sourceText(Text::DownloadFailed)},
+        {"nobody listening", {}, false, sourceText(Text::DownloadCannotOpenSocket)},
     };
     int last = 2;
     for (const Case& c : cases) {
@@ -174,7 +175,7 @@ TEST_F(DownloadPageTest, FailuresLeaveAnEarlierFileUntouchedAndSaySo) {
     // A target that cannot be written.
     startModule(last, bytesOfSize(100, 3));
     target(QStringLiteral("/nonexistent-folder/server"));
-    EXPECT_EQ(download(), QString::fromLatin1(CDownloadCertificate::kCannotOpenFile));
+    EXPECT_EQ(download(), QString::fromLatin1(sourceText(Text::CannotOpenFileToSave)));
 }
 
 TEST_F(DownloadPageTest, ClosingDuringTheDownloadLeavesTheTargetAndNoDescriptor) {

@@ -6,6 +6,7 @@
 #include "SearchFixture.h"
 #include "corvane/pages/CFIRMWARE.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +65,7 @@ protected:
             typeLogin("admin", "secret");
             click(connectPage(), CConnect::IdConnect);
             ASSERT_TRUE(waitForExchange());
-            ASSERT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+            ASSERT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConnectSucceeded)));
             dismissNotice();
         } else {
             logIn(loopbackAddress(21, last));
@@ -114,7 +115,7 @@ TEST_F(FirmwarePageTest, ImagesOfEverySizeArriveWholeOverTcp) {
         const QByteArray image = bytesOfSize(size, static_cast<quint32>(size) + 5);
         QFile::remove(received());
         EXPECT_EQ(pick({writeImage(QStringLiteral("WLAN_M%1.bin").arg(size), image)}),
-                  QString::fromLatin1(CFIRMWARE::kSelected));
+                  QString::fromLatin1(sourceText(Text::FirmwareSelected)));
         EXPECT_EQ(page().image().size(), static_cast<std::size_t>(size));
 
         click(page(), CFIRMWARE::IdUpdate);
@@ -128,7 +129,7 @@ TEST_F(FirmwarePageTest, ImagesOfEverySizeArriveWholeOverTcp) {
         EXPECT_TRUE(controlEnabled(CFIRMWARE::IdStop));
         EXPECT_EQ(page().progressBar()->GetPos(), 1);
         ASSERT_TRUE(waitFor([this] { return !page().transferRunning(); }, 30000));
-        EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kCompleted));
+        EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareCompleted)));
         EXPECT_FALSE(hub->firmwareBusy());
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
         EXPECT_TRUE(menuButtonEnabled(MenuId::Firmware));
@@ -152,8 +153,8 @@ TEST_F(FirmwarePageTest, ImagesAroundOneSerialBlockArriveWholeOverTheCable) {
         const QByteArray image = bytesOfSize(size, static_cast<quint32>(size));
         QFile::remove(received());
         EXPECT_EQ(pick({writeImage(QStringLiteral("WLAN_M%1.bin").arg(size), image)}),
-                  QString::fromLatin1(CFIRMWARE::kSelected));
-        EXPECT_EQ(update(), QString::fromLatin1(CFIRMWARE::kCompleted));
+                  QString::fromLatin1(sourceText(Text::FirmwareSelected)));
+        EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::FirmwareCompleted)));
         EXPECT_EQ(receivedImage(), image);
         EXPECT_EQ(page().progressBar()->GetPos(), 100);
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
@@ -161,15 +162,15 @@ TEST_F(FirmwarePageTest, ImagesAroundOneSerialBlockArriveWholeOverTheCable) {
     // The port was closed: the next transfer opens it again.
     QFile::remove(received());
     EXPECT_EQ(pick({writeImage(QStringLiteral("WLAN_Mlast.bin"), "x")}),
-              QString::fromLatin1(CFIRMWARE::kSelected));
-    EXPECT_EQ(update(), QString::fromLatin1(CFIRMWARE::kCompleted));
+              QString::fromLatin1(sourceText(Text::FirmwareSelected)));
+    EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::FirmwareCompleted)));
     EXPECT_EQ(receivedImage(), QByteArray("x"));
 }
 
 TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
     // Not connected yet: Update refuses before anything else.
     click(page(), CFIRMWARE::IdUpdate);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kNotConnected));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::NotConnected)));
     openPage(3, false);
 
     const QString good = writeImage(QStringLiteral("WLAN_Mgood.txt"), "firmware");
@@ -185,11 +186,11 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
     };
     const Case cases[] = {
         // The extension plays no part; several files: the last one counts.
-        {{good}, CFIRMWARE::kSelected, true, good},
-        {{lower, good}, CFIRMWARE::kSelected, true, good},
-        {{good, lower}, CFIRMWARE::kInvalidFirmware, false, lower},
-        {{folder}, CFIRMWARE::kNotSelected, false, folder},
-        {{missing}, CFIRMWARE::kNotSelected, false, missing},
+        {{good}, sourceText(Text::FirmwareSelected), true, good},
+        {{lower, good}, sourceText(Text::FirmwareSelected), true, good},
+        {{good, lower}, sourceText(Text::FirmwareInvalid), false, lower},
+        {{folder}, sourceText(Text::FirmwareNotSelected), false, folder},
+        {{missing}, sourceText(Text::FirmwareNotSelected), false, missing},
         {{}, nullptr, false, QString()}, // cancelled
     };
     for (const Case& c : cases) {
@@ -199,7 +200,7 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
         EXPECT_EQ(page().controlText(CFIRMWARE::IdPath), QDir::toNativeSeparators(c.shownPath));
         if (!c.selected) {
             click(page(), CFIRMWARE::IdUpdate);
-            EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kNotSelected));
+            EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareNotSelected)));
             EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
         }
     }
@@ -222,7 +223,7 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
     click(page(), CFIRMWARE::IdOpenFile);
     driver.stop();
     EXPECT_TRUE(dialogSeen);
-    EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kSelected));
+    EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareSelected)));
     EXPECT_EQ(page().imagePath(), good);
 }
 
@@ -237,7 +238,7 @@ TEST_F(FirmwarePageTest, RefusedSummaryEndsWithTheCrcErrorOverBothLinks) {
         QFile::remove(received());
         openPage(serial ? 5 : 4, serial, {QStringLiteral("crc-summary")});
         pick({writeImage(QStringLiteral("WLAN_Mcrc.bin"), bytesOfSize(30000, 3))});
-        EXPECT_EQ(update(), QString::fromLatin1(CFIRMWARE::kCrcError));
+        EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::FirmwareCrcError)));
         EXPECT_FALSE(QFile::exists(received()));
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
         EXPECT_FALSE(hub->firmwareBusy());
@@ -265,7 +266,7 @@ TEST_F(FirmwarePageTest, SilentModuleEndsAsFailedWithinItsBound) {
         pick({writeImage(QStringLiteral("WLAN_Msilent.bin"), bytesOfSize(50000, 4))});
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(update(20000), QString::fromLatin1(CFIRMWARE::kFailed));
+        EXPECT_EQ(update(20000), QString::fromLatin1(sourceText(Text::FirmwareFailed)));
         EXPECT_LT(clock.elapsed(), c.boundMs);
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
         EXPECT_FALSE(hub->firmwareBusy());
@@ -289,9 +290,9 @@ TEST_F(FirmwarePageTest, StopEndsTheTransferBetweenBlocks) {
         click(page(), CFIRMWARE::IdStop);
         EXPECT_FALSE(notice().isVisible());
         click(page(), CFIRMWARE::IdStop);
-        EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kAlreadyStopping));
+        EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareAlreadyStopping)));
         ASSERT_TRUE(waitFor([this] { return !page().transferRunning(); }, 20000));
-        EXPECT_EQ(takeNotice(), QString::fromLatin1(CFIRMWARE::kStopped));
+        EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareStopped)));
         EXPECT_LT(hub->firmwareProgress(), 100);
         EXPECT_FALSE(QFile::exists(received()));
         EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
@@ -329,9 +330,9 @@ TEST_F(FirmwarePageTest, ModuleOutOfReachEndsBeforeAnyBlock) {
         QString notice;
     };
     const QString missingPort = dir_.filePath(QStringLiteral("no-such-port"));
-    const Case cases[] = {{false, QString::fromLatin1(CFIRMWARE::kNotConnected)},
+    const Case cases[] = {{false, QString::fromLatin1(sourceText(Text::NotConnected))},
                           // The port's own reason follows the notice.
-                          {true, QString::fromLatin1(CFIRMWARE::kPortOpenFailed) + "\n" +
+                          {true, QString::fromLatin1(sourceText(Text::PortOpenFailed)) + "\n" +
                                      missingPort +
                                      " does not exist. Check the cable and the port name."}};
     pick({writeImage(QStringLiteral("WLAN_Mreach.bin"), bytesOfSize(100, 8))});

@@ -7,6 +7,7 @@
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ TEST_F(PrinterSearchTest, SearchListsThePrintersAndQuickConfigurationChangesOne)
     const int descriptors = openDescriptors();
     runSearch();
     EXPECT_EQ(openDescriptors(), descriptors) << "the search left a socket open";
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CPrint::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::SearchSucceeded)));
     ASSERT_EQ(search().list()->topLevelItemCount(), 3);
     const QStringList first{"1",           "001B2C000000", "127.0.5.1", "255.0.0.0",
                             "127.0.0.254", "9100",         "115200",    "Ver 1.5",
@@ -104,7 +105,7 @@ TEST_F(PrinterSearchTest, SearchListsThePrintersAndQuickConfigurationChangesOne)
     click(quick(), CPrintConf::IdConfiguration);
     ASSERT_TRUE(waitForExchange());
     EXPECT_EQ(openDescriptors(), descriptors);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CPrintConf::kSucceeded));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::PrintConfSucceeded)));
     EXPECT_FALSE(quick().isEnabled());
     dismissNotice();
     EXPECT_TRUE(quick().isEnabled());
@@ -146,13 +147,13 @@ TEST_F(PrinterSearchTest, NobodyAnswersSelectAndConfigurationWithoutARow) {
     took.start();
     runSearch();
     EXPECT_GE(took.elapsed(), 3900) << "the search window is four seconds";
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CPrint::kFailed));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::SearchFailed)));
     EXPECT_EQ(search().list()->topLevelItemCount(), 0);
     EXPECT_EQ(search().progressBar()->GetPos(), CPrint::kProgressRange);
     dismissNotice();
 
     click(search(), CPrint::IdSelect);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CPrint::kNothingSelected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::SearchNothingSelected)));
     dismissNotice();
     EXPECT_TRUE(search().isVisible());
 
@@ -177,7 +178,7 @@ TEST_F(PrinterSearchTest, AFailedConfigurationKeepsTheValuesForAnotherTry) {
     quick().setControlText(CPrintConf::IdMac, "00AABBCCDDEE");
     click(quick(), CPrintConf::IdConfiguration);
     ASSERT_TRUE(waitForExchange(20000));
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CPrintConf::kFailed));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::PrintConfFailed)));
     dismissNotice();
     EXPECT_EQ(quick().controlText(CPrintConf::IdMac), "00AABBCCDDEE");
     // The skinned close of the quick configuration gives the search back.
@@ -197,11 +198,11 @@ TEST_F(PrinterSearchTest, QuickConfigurationLimitsAndTheRecordItSends) {
         const char* notice; // nullptr: none
     };
     const Typed typed[] = {
-        {CPrintConf::IdPort, "65536", "65535", CPrintConf::kMaxPortNotice},
+        {CPrintConf::IdPort, "65536", "65535", sourceText(Text::MaxPortNumber)},
         {CPrintConf::IdPort, "65535", "65535", nullptr},
-        {CPrintConf::IdPort, "-1", "65535", CPrintConf::kMaxPortNotice},
-        {CPrintConf::IdPort, "99999999999999999999", "65535", CPrintConf::kMaxPortNotice},
-        {CPrintConf::IdInactivity, "3601", "3600", CPrintConf::kMaxInactivityNotice},
+        {CPrintConf::IdPort, "-1", "65535", sourceText(Text::MaxPortNumber)},
+        {CPrintConf::IdPort, "99999999999999999999", "65535", sourceText(Text::MaxPortNumber)},
+        {CPrintConf::IdInactivity, "3601", "3600", sourceText(Text::MaxInactivityTime)},
         {CPrintConf::IdInactivity, "3600", "3600", nullptr},
         {CPrintConf::IdInactivity, "0", "0", nullptr},
     };

@@ -4,6 +4,7 @@
 
 #include "ModuleSimProcess.h"
 #include "corvane/pages/SettingNames.h"
+#include "corvane/texts/Texts.h"
 #include "tests/corvane/shell/HubFixture.h"
 #include "tests/support/PaintCounter.h"
 
@@ -38,7 +39,7 @@ protected:
         click(connectPage(), CConnect::IdConnect);
         ASSERT_TRUE(waitForExchange());
         ASSERT_TRUE(notice().isVisible());
-        ASSERT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+        ASSERT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConnectSucceeded)));
         dismissNotice();
         ASSERT_TRUE(hub->connected());
     }

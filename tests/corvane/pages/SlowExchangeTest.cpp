@@ -1,6 +1,7 @@
 // A slow module does not freeze the window: the write runs off the UI thread, the window keeps
 // painting with a busy cursor, no second exchange starts, and closing ends it cleanly.
 #include "WalkFixture.h"
+#include "corvane/texts/Texts.h"
 #include "tests/support/PaintCounter.h"
 
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ TEST_F(SlowExchangeTest, WindowRepaintsWithABusyCursorWhileTheModuleIsSlow) {
     main().removeEventFilter(&counter);
     EXPECT_GE(paintsDuringExchange, 5);
     ASSERT_TRUE(waitFor([this] { return notice().isVisible(); }));
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CAuth_Security::kCompleted));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConfigCompleted)));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     (void)takeNotice();
     click(result(), CResult::kOkId);

@@ -6,6 +6,7 @@
 #include "corvane/pages/CUpload.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
+#include "corvane/texts/Texts.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -116,14 +117,16 @@ TEST_F(UploadPageTest, PickedFilesAreCheckedWithTheirNotices) {
         bool selected;
     };
     const Case cases[] = {
-        {"largest.pem", pem(3071), CUpload::kSelected, true},
-        {"too-large.pem", pem(3072), CUpload::kTooLarge, false},
-        {"huge.pem", pem(200000), CUpload::kTooLarge, false},
-        {"no-space.pem", "-----BEGIN" + pem(600).mid(11), CUpload::kInvalid, false},
-        {"no-end.pem", pem(600).replace("-----END", "-----FIN"), CUpload::kInvalid, false},
-        {"late-begin.pem", " " + pem(600), CUpload::kInvalid, false},
-        {"empty.pem", QByteArray(), CUpload::kInvalid, false},
-        {"small.pem", pem(120), CUpload::kSelected, true},
+        {"largest.pem", pem(3071), sourceText(Text::CertificateSelected), true},
+        {"too-large.pem", pem(3072), sourceText(Text::CertificateTooLarge), false},
+        {"huge.pem", pem(200000), sourceText(Text::CertificateTooLarge), false},
+        {"no-space.pem", "-----BEGIN" + pem(600).mid(11), sourceText(Text::CertificateInvalid),
+         false},
+        {"no-end.pem", pem(600).replace("-----END", "-----FIN"),
+         sourceText(Text::CertificateInvalid), false},
+        {"late-begin.pem", " " + pem(600), sourceText(Text::CertificateInvalid), false},
+        {"empty.pem", QByteArray(), sourceText(Text::CertificateInvalid), false},
+        {"small.pem", pem(120), sourceText(Text::CertificateSelected), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,20 +136,22 @@ TEST_F(UploadPageTest, PickedFilesAreCheckedWithTheirNotices) {
         EXPECT_EQ(page().controlText(CUpload::IdPath), path);
     }
     // A file that cannot be read at all, and a choice that is cancelled.
-    EXPECT_EQ(choose(dir_.filePath("missing.pem")), QString::fromLatin1(CUpload::kUnreadable));
+    EXPECT_EQ(choose(dir_.filePath("missing.pem")),
+              QString::fromLatin1(sourceText(Text::CertificateUnreadable)));
     EXPECT_FALSE(page().certificateSelected());
-    EXPECT_EQ(choose(writeFile("ok.pem", pem(300))), QString::fromLatin1(CUpload::kSelected));
+    EXPECT_EQ(choose(writeFile("ok.pem", pem(300))),
+              QString::fromLatin1(sourceText(Text::CertificateSelected)));
     EXPECT_EQ(choose(QString()), QString()) << "a cancelled choice says nothing";
     EXPECT_FALSE(page().certificateSelected());
     EXPECT_EQ(page().controlText(CUpload::IdPath), "");
 
     // Update refuses before anything is sent: first without a connection, then without a file.
     click(page(), CUpload::IdUpdate);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CUpload::kNotConnected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::NotConnected)));
     dismissNotice();
     hub->setConnected(true);
     click(page(), CUpload::IdUpdate);
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CUpload::kNotSelected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::CertificateNotSelected)));
     dismissNotice();
     EXPECT_FALSE(hub->exchangeRunning());
 }
@@ -181,7 +186,7 @@ TEST_F(UploadPageTest, TheRealChooserPicksTheLastOfSeveralFiles) {
     EXPECT_EQ(filters, QStringList{"Original Certificate Format (*)"});
     EXPECT_EQ(picked, (QStringList{first, second}));
     ASSERT_TRUE(notice().isVisible());
-    EXPECT_EQ(notice().text(), QString::fromLatin1(CUpload::kSelected));
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::CertificateSelected)));
     dismissNotice();
     EXPECT_EQ(page().certificatePath(), second);
     EXPECT_EQ(page().certificateSize(), 800u);
@@ -202,9 +207,9 @@ TEST_F(UploadPageTest, EveryKindGoesUpOverTcp) {
         chooseKind(tab);
         EXPECT_EQ(page().kind(), static_cast<CertificateKind>(tab + 1));
         EXPECT_EQ(choose(writeFile(QStringLiteral("kind%1.pem").arg(tab), content)),
-                  QString::fromLatin1(CUpload::kSelected));
+                  QString::fromLatin1(sourceText(Text::CertificateSelected)));
         const int descriptors = openDescriptors();
-        EXPECT_EQ(update(), QString::fromLatin1(CUpload::kCompleted));
+        EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::UploadCompleted)));
         EXPECT_EQ(openDescriptors(), descriptors) << "the upload left its connection open";
         EXPECT_EQ(uploaded(kOutNames[tab]), content);
         EXPECT_EQ(page().progressBar()->GetPos(), 100);
@@ -217,7 +222,7 @@ TEST_F(UploadPageTest, EveryKindGoesUpOverTcp) {
     chooseKind(0);
     EXPECT_EQ(page().controlText(CUpload::IdPath), "");
     EXPECT_EQ(page().progressBar()->GetPos(), 0);
-    EXPECT_EQ(update(), QString::fromLatin1(CUpload::kCompleted));
+    EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::UploadCompleted)));
     EXPECT_EQ(uploaded("ca.pem").size(), 3071);
 }
 
@@ -230,7 +235,7 @@ TEST_F(UploadPageTest, EveryKindGoesUpOverTheSerialCableAlsoAt500Bytes) {
     typeLogin("admin", "secret");
     click(connectPage(), CConnect::IdConnect);
     ASSERT_TRUE(waitForExchange(20000));
-    ASSERT_EQ(notice().text(), QString::fromLatin1(CConnect::kSucceeded));
+    ASSERT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::ConnectSucceeded)));
     dismissNotice();
     click(main(), MenuId::Certificate);
     ASSERT_TRUE(page().isVisible());
@@ -242,8 +247,8 @@ TEST_F(UploadPageTest, EveryKindGoesUpOverTheSerialCableAlsoAt500Bytes) {
         const QByteArray content = pem(sizes[tab]);
         chooseKind(tab);
         EXPECT_EQ(choose(writeFile(QStringLiteral("serial%1.pem").arg(tab), content)),
-                  QString::fromLatin1(CUpload::kSelected));
-        EXPECT_EQ(update(), QString::fromLatin1(CUpload::kCompleted));
+                  QString::fromLatin1(sourceText(Text::CertificateSelected)));
+        EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::UploadCompleted)));
         EXPECT_EQ(uploaded(kOutNames[tab]), content);
         EXPECT_EQ(page().progressBar()->GetPos(), 100);
     }
@@ -274,20 +279,20 @@ TEST_F(UploadPageTest, RefusalsAndSilenceEndAsAFailedUpload) {
         logIn(loopbackAddress(8, last++));
         click(main(), MenuId::Certificate);
         EXPECT_EQ(choose(writeFile("refused.pem", pem(1300))),
-                  QString::fromLatin1(CUpload::kSelected));
-        EXPECT_EQ(update(), QString::fromLatin1(CUpload::kFailed));
+                  QString::fromLatin1(sourceText(Text::CertificateSelected)));
+        EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::UploadFailed)));
         EXPECT_LT(page().progressBar()->GetPos(), 100);
         EXPECT_TRUE(page().certificateSelected());
         EXPECT_TRUE(page().control(CUpload::IdOpenFile)->isEnabled());
     }
     // No module at all: the connection fails.
     module_.reset();
-    EXPECT_EQ(update(), QString::fromLatin1(CUpload::kNotConnected));
+    EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::NotConnected)));
     // A serial port that is not there: the notice says why.
     click(connectPage(), CConnect::IdSerialRadio);
     const QString missingPort = dir_.filePath(QStringLiteral("no-such-port"));
     connectPage().control<QComboBox>(CConnect::IdSerialPort)->setEditText(missingPort);
-    EXPECT_EQ(update(), QString::fromLatin1(CUpload::kNotConnected) + "\n" + missingPort +
+    EXPECT_EQ(update(), QString::fromLatin1(sourceText(Text::NotConnected)) + "\n" + missingPort +
                             " does not exist. Check the cable and the port name.");
 }
 
@@ -302,7 +307,8 @@ TEST_F(UploadPageTest, ClosingTheProgramMidUploadEndsItAtOnce) {
     logIn(loopbackAddress(8, 55));
     hub->moduleLinkTimings().tcp = {400, 10000, 50};
     click(main(), MenuId::Certificate);
-    EXPECT_EQ(choose(writeFile("slow.pem", pem(1300))), QString::fromLatin1(CUpload::kSelected));
+    EXPECT_EQ(choose(writeFile("slow.pem", pem(1300))),
+              QString::fromLatin1(sourceText(Text::CertificateSelected)));
     click(page(), CUpload::IdUpdate);
     ASSERT_TRUE(hub->exchangeRunning());
     EXPECT_FALSE(page().control(CUpload::IdUpdate)->isEnabled());

@@ -381,9 +381,6 @@ TEST(SummaryRows, GoldenRecordFillsAllRowsWithMaskedSecrets) {
         "********",
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(summaryRowNames()[0], "Printer Name");
-    EXPECT_EQ(summaryRowNames()[16], "IP Assignment method");
-    EXPECT_EQ(summaryRowNames()[26], "Auth Password/Certification Key(EAP-TLS)");
 }
 
 TEST(SummaryRows, MaskHidesTheSecretsLength) {

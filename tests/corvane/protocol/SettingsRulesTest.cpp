@@ -7,7 +7,7 @@
 #include <string>
 
 using namespace corvane;
-namespace N = SettingsNotice;
+using N = SettingsFault;
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Case {
     const char* name;
     VisiblePages visible;
     std::function<void(SettingsFields&)> change;
-    std::optional<std::string_view> fault;
+    std::optional<SettingsFault> fault;
 };
 
 } // namespace
@@ -174,17 +174,8 @@ TEST(SettingsRules, FirstFaultOfTheVisiblePages) {
         SCOPED_TRACE(c.name);
         auto fields = passingFields();
         c.change(fields);
-        EXPECT_EQ(firstSettingsFault(fields, c.visible), c.fault);
+        EXPECT_EQ(firstSettingsFaultCode(fields, c.visible), c.fault);
     }
-}
-
-TEST(SettingsRules, NoticeTextsAreTheSystemsOwn) {
-    EXPECT_EQ(N::wepKey, "WEP Key is incorrect! WEP Key must be entered as 5, 13 characters or "
-                         "10, 26 hexadecimal number.");
-    EXPECT_EQ(N::pskKey, "Incorrect PSK Key. \nPlease insert PSK Key");
-    EXPECT_EQ(N::userPassword, "Incorrect User password. \nPlease insert user password !");
-    EXPECT_EQ(N::community, "Incorrect Community name. \nPlease insert Community name");
-    EXPECT_EQ(N::adhocChannel, "Incorrect Adhoc Number. \nPlease insert Adhoc Number");
 }
 
 TEST(SettingsRules, FieldsFromARecordPassWhenTheRecordIsComplete) {
@@ -194,9 +185,9 @@ TEST(SettingsRules, FieldsFromARecordPassWhenTheRecordIsComplete) {
     EXPECT_EQ(fields.confirmPassword, config.userPassword);
     EXPECT_EQ(fields.pskKey, config.pskKey);
     EXPECT_EQ(fields.adhocChannel, 6);
-    EXPECT_EQ(firstSettingsFault(fields, VisiblePages::all()), std::nullopt);
+    EXPECT_EQ(firstSettingsFaultCode(fields, VisiblePages::all()), std::nullopt);
 
     // A freshly zeroed record reports the first System fault; its Open System/NONE passes.
-    EXPECT_EQ(firstSettingsFault(settingsFieldsFrom(ModuleConfig{}), VisiblePages::all()),
+    EXPECT_EQ(firstSettingsFaultCode(settingsFieldsFrom(ModuleConfig{}), VisiblePages::all()),
               N::printerName);
 }

@@ -250,7 +250,7 @@ TEST(PageTableTest, MenuButtonsAndHeldWindowsComeFromTheRows) {
     for (const PageEntry& e : pageTable()) {
         SCOPED_TRACE(static_cast<int>(e.role));
         EXPECT_NE(e.create, nullptr);
-        EXPECT_EQ(e.menuId != 0, e.menu.text != nullptr);
+        EXPECT_EQ(e.menuId != 0, e.menu.text.has_value());
         EXPECT_EQ(pageByRole(e.role), &e);
     }
     std::vector<int> buttons;

@@ -1,7 +1,7 @@
 // The command line's texts for the codes of the command layer: every code a step, a result or
 // a picture check can return has a text, and the texts are the program's own.
 #include "Texts.h"
-#include "halvery/commands/MemorySwitchSet.h"
+#include "tests/halvery/commands/EverySwitchStep.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -20,18 +20,9 @@ TEST(CliTexts, EveryResultCodeHasItsMeaning) {
 }
 
 TEST(CliTexts, EveryStepOfEveryJobHasAMessageAndAName) {
-    for (std::uint32_t version : {1040u, 11060u, 21021u, 101050u}) {
-        PrinterContext context;
-        context.version = version;
-        MemorySwitchSet set;
-        set.context = &context;
-        for (SwitchMode mode :
-             {SwitchMode::ReadSwitches, SwitchMode::WriteSwitches, SwitchMode::FactoryDefault}) {
-            for (const SwitchStep& step : switchSteps(mode, set)) {
-                EXPECT_FALSE(stringTableText(step.messageId).empty()) << step.messageId;
-                EXPECT_FALSE(switchStepName(step).empty());
-            }
-        }
+    for (const SwitchStep& step : test::everySwitchStep()) {
+        EXPECT_FALSE(stringTableText(step.messageId).empty()) << step.messageId;
+        EXPECT_FALSE(switchStepName(step).empty());
     }
     EXPECT_EQ(stringTableText(200), "Failed to read SW1 data!");
     EXPECT_EQ(stringTableText(189), " Failed to write data!\r\nPlease check your printer.");

@@ -1,10 +1,12 @@
 // Halvery under each of its eleven languages: every visible text of the main dialog and the
-// memory switch dialog is translated (fixed terms aside) and fits its control.
+// memory switch dialog is translated (fixed terms aside) and fits its control, and the string
+// table's messages are translated.
 #include "halvery/dialogs/Language.h"
 
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
+#include "halvery/dialogs/StringTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,6 +176,21 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
     }
     QCoreApplication::removeTranslator(&translator);
     uiHooks() = {};
+}
+
+TEST_P(HalveryLanguage, packTranslatesTheStringTablesMessages) {
+    const QString pack = QString::fromLatin1(GetParam());
+    QTranslator translator;
+    ASSERT_TRUE(loadLanguagePack(translator, pack, QStringLiteral(HALVERY_LANG_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    // Message box texts, a step's failure, the one beyond the resource ids, a caption.
+    for (int id : {Str::PortOpenError, Str::ModelNotMatched, Str::WriteDataFailed, 200,
+                   Str::Completed, Str::RfReadFailed, Str::SwitchManager}) {
+        const QString shown = loadMessage(id);
+        EXPECT_FALSE(shown.isEmpty()) << pack.toStdString() << ": message " << id;
+        EXPECT_NE(shown, englishMessage(id)) << pack.toStdString() << ": message " << id;
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, HalveryLanguage,
