@@ -3,17 +3,9 @@
 #include "dialog/io/UserFile.h"
 
 #include <QFile>
-#include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace corvane {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-} // namespace
 
 CertificateFileCheck loadCertificateFile(const std::string& path, Bytes& certificate) {
     const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxCertificateSize);
@@ -42,54 +34,29 @@ void CertificateUpload::report(std::size_t offset) {
 }
 
 UploadOutcome CertificateUpload::runTcp(TcpLink& link) {
-    tcp_.store(&link);
     UploadOutcome outcome = UploadOutcome::NotConnected;
-    if (!control_.aborted() && link.connectModule())
+    whileConnected(link, tcp_, control_, [&] {
         outcome = uploadTcp(link) ? UploadOutcome::Completed : UploadOutcome::Failed;
-    tcp_.store(nullptr);
-    link.closeModule();
+    });
     return outcome;
 }
 
+ChunkPlan CertificateUpload::plan() {
+    ChunkPlan plan;
+    plan.data = certificate_;
+    plan.chunkSize = certificateChunkSize(certificate_.size());
+    plan.lastTag = &IfTags::CertEnd;
+    plan.pauseMs = timings_.chunkPauseMs;
+    plan.taken = [this](std::size_t offset) { report(offset); };
+    return plan;
+}
+
 bool CertificateUpload::uploadTcp(TcpLink& link) {
-    const std::size_t size = certificate_.size();
-    const std::size_t chunk = certificateChunkSize(size);
-    std::size_t offset = 0;
-    int retries = kTcpCertificateRetries;
-    std::array<std::uint8_t, kIfBufferSize> reply{};
-    while (offset != size) {
-        if (control_.aborted())
-            return false;
-        const std::size_t remaining = size - offset;
-        const bool last = remaining <= chunk;
-        const std::size_t length = last ? remaining : chunk;
-        const Bytes message =
-            sealedMessage(last ? IfTags::CertEnd : certificateTag(kind_),
-                          chunkPayload(static_cast<std::uint32_t>(offset),
-                                       ByteSpan(certificate_.data() + offset, length)));
-        if (message.empty())
-            return false;
-        // A send that fails shows as no reply just below.
-        static_cast<void>(link.sendModule(message));
-        const int received = link.receiveModule(reply);
-        if (received <= 0)
-            return false;
-        const ByteSpan answer(reply.data(), static_cast<std::size_t>(received));
-        if (!ifChecksumOk(answer))
-            return false;
-        if (!IfTags::IfSuc.matches(answer)) {
-            if (retries <= 0)
-                return false;
-            --retries;
-            continue;
-        }
-        offset += length;
-        report(offset);
-        if (!control_.pause(timings_.chunkPauseMs))
-            return false;
-        retries = kTcpCertificateRetries;
-    }
-    return true;
+    ChunkPlan tcp = plan();
+    tcp.chunkTag = &certificateTag(kind_);
+    tcp.retries = kTcpCertificateRetries;
+    tcp.checkedReplies = true;
+    return sendChunks(link, tcp, control_) == ChunkResult::Done;
 }
 
 UploadOutcome CertificateUpload::runOn(ModuleLink& link, const LinkTarget& target,
@@ -107,61 +74,13 @@ UploadOutcome CertificateUpload::runOn(ModuleLink& link, const LinkTarget& targe
 }
 
 bool CertificateUpload::uploadSerial(SerialLink& link) {
-    const std::size_t size = certificate_.size();
-    const std::size_t chunk = certificateChunkSize(size);
-    std::size_t offset = 0;
-    int retries = kSerialCertificateRetries;
-    bool startPhase = true;
-    const auto startDeadline = Clock::now() + std::chrono::milliseconds(timings_.startPhaseMs);
-    const auto startCommand = controlCommand(certificateStartCode(kind_));
-    std::array<std::uint8_t, kSerialReadSize> reply{};
-
-    while (size - offset > 0) {
-        if (control_.aborted())
-            return false;
-        const std::size_t remaining = size - offset;
-        Bytes request;
-        std::size_t length = 0;
-        // The start code always goes first, also for a certificate that fits one chunk (500
-        // bytes), whose CERTEND could never be answered with "STRT".
-        if (startPhase) {
-            if (Clock::now() >= startDeadline)
-                return false;
-            request.assign(startCommand.begin(), startCommand.end());
-            length = 4;
-        } else {
-            const bool last = remaining <= chunk;
-            length = last ? remaining : chunk;
-            request = hexFrame(
-                crcTrailedMessage(last ? IfTags::CertEnd : IfTags::FwCert,
-                                  chunkPayload(static_cast<std::uint32_t>(offset),
-                                               ByteSpan(certificate_.data() + offset, length))));
-        }
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.watchdogMs);
-        if (link.serialWrite(request) == 0)
-            return false;
-        const std::size_t count = readSerialReply(link, control_, deadline, reply);
-        if (count == 0)
-            return false;
-        const ByteSpan answer(reply.data(), count);
-        if (startPhase) {
-            if (!serialReplyIsStart(answer))
-                continue;
-            startPhase = false; // the answer itself costs one try below
-        }
-        if (!serialReplyIs(answer, IfTags::IfSuc)) {
-            if (retries <= 0)
-                return false;
-            --retries;
-            continue;
-        }
-        offset += length;
-        report(offset);
-        retries = kSerialCertificateRetries;
-        if (!control_.pause(timings_.chunkPauseMs))
-            return false;
-    }
-    return true;
+    ChunkPlan serial = plan();
+    serial.chunkTag = &IfTags::FwCert;
+    serial.retries = kSerialCertificateRetries;
+    serial.startCode = certificateStartCode(kind_);
+    serial.startPhaseMs = timings_.startPhaseMs;
+    serial.watchdogMs = timings_.watchdogMs;
+    return sendChunks(link, serial, control_) == ChunkResult::Done;
 }
 
 // ---- Download ----

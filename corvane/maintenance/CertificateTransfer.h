@@ -4,6 +4,7 @@
 // run*() blocks the calling thread; abort() may be called from any other thread.
 #pragma once
 
+#include "corvane/maintenance/ChunkTransfer.h"
 #include "corvane/maintenance/MaintenanceCodec.h"
 #include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
@@ -56,6 +57,8 @@ public:
     void abort();
 
 private:
+    // What both links share.
+    ChunkPlan plan();
     bool uploadTcp(TcpLink& link);
     bool uploadSerial(SerialLink& link);
     void report(std::size_t offset);

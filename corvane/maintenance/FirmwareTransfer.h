@@ -6,6 +6,7 @@
 // and percentage() may be called from any other thread.
 #pragma once
 
+#include "corvane/maintenance/ChunkTransfer.h"
 #include "corvane/maintenance/MaintenanceCodec.h"
 #include "corvane/maintenance/TransferControl.h"
 #include "corvane/protocol/Callbacks.h"
@@ -79,12 +80,10 @@ private:
     FirmwareOutcome runOpenSerial(SerialLink& link);
     FirmwareOutcome tcpTransfer(TcpLink& link);
     FirmwareOutcome serialTransfer(SerialLink& link);
-    bool sendSummaryTcp(TcpLink& link);
-    bool sendSummarySerial(SerialLink& link);
-    // One request over serial and its reply within the watchdog; empty on failure.
-    Bytes serialExchange(SerialLink& link, ByteSpan request);
+    // What both links share.
+    ChunkPlan plan();
     void report(int position);
-    FirmwareOutcome ending(bool done, bool crcFailed) const;
+    FirmwareOutcome ending(ChunkResult result) const;
 
     Bytes image_;
     FirmwareTimings timings_;
