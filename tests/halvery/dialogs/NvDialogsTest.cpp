@@ -442,8 +442,8 @@ TEST(NvProgress, aPortTheUserMayNotOpenAsksForTheDialoutGroup) {
     EXPECT_FALSE(context.port.isOpen());
 }
 
-// Escape while a command waits for a silent printer: the window stays responsive, and the
-// dialog ends, cancelled with its opening text, as soon as the command returns.
+// Escape while a command waits for a silent printer: the window stays responsive while it waits,
+// and the dialog ends cancelled with its opening text (the command is cut short, not awaited).
 TEST(NvProgress, escapeDuringACommandCancelsOnceItReturns) {
     testsupport::SettingsSandbox settings;
     SimHarness sim(makeDevice(ModelClass::K500), silent(), Link::Tcp, "127.0.0.65");
@@ -457,11 +457,16 @@ TEST(NvProgress, escapeDuringACommandCancelsOnceItReturns) {
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
-    QTimer::singleShot(400, &progress, [&] { QTest::keyClick(&progress, Qt::Key_Escape); });
+    int ticksAtEscape = 0;
+    QTimer::singleShot(400, &progress, [&] {
+        ticksAtEscape = ticks;
+        QTest::keyClick(&progress, Qt::Key_Escape);
+    });
     EXPECT_EQ(progress.exec(), QDialog::Rejected);
     EXPECT_EQ(progress.errorText(), QStringLiteral("Download process is stoped..."));
-    // The model read waits about a second; the event loop ran all along.
-    EXPECT_GE(ticks, 20);
+    // The model read was still waiting at the Escape; the event loop ran all along (a window
+    // blocked in the read would have counted one tick at most).
+    EXPECT_GE(ticksAtEscape, 10);
     context.port.close();
 }
 
