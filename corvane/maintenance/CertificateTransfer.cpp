@@ -91,6 +91,36 @@ void CertificateDownload::abort() {
         wakeBlockedLink(*link);
 }
 
+DownloadOutcome CertificateDownload::receiveBundle(TcpLink& link, Bytes& data) {
+    data.reserve(kBundleBufferSize);
+    std::array<std::uint8_t, kBundleReceiveSize + 1> reply{};
+    const Bytes request = sealedMessage(IfTags::DlCert, {});
+    if (request.empty())
+        return DownloadOutcome::CannotBuild;
+    for (;;) {
+        if (control_.aborted())
+            return DownloadOutcome::NoReply;
+        if (link.sendModule(request) <= 0)
+            return DownloadOutcome::SendFailed;
+        const int received = link.receiveModule(reply);
+        if (received <= 0)
+            return DownloadOutcome::NoReply;
+        const ByteSpan answer(reply.data(), static_cast<std::size_t>(received));
+        if (!ifChecksumOk(answer))
+            return DownloadOutcome::NoReply;
+        if (IfTags::IfSuc.matches(answer))
+            return DownloadOutcome::Completed;
+        // A data message: everything but its checksum.
+        if (answer.size() < 2)
+            return DownloadOutcome::NoReply;
+        const std::size_t take = answer.size() - 2;
+        if (data.size() + take > kBundleBufferSize)
+            return DownloadOutcome::TooLarge;
+        data.insert(data.end(), answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(take));
+        received_.store(data.size());
+    }
+}
+
 DownloadOutcome CertificateDownload::run(TcpLink& link, const QString& targetPath) {
     received_.store(0);
     // Written beside the target and renamed over it only once the whole bundle is here: a failed
@@ -99,51 +129,15 @@ DownloadOutcome CertificateDownload::run(TcpLink& link, const QString& targetPat
     dialog::io::ReplacingFile file;
     if (!file.open(QFile::encodeName(targetPath).toStdString(), dialog::io::FileAccess::OwnerOnly))
         return DownloadOutcome::CannotOpen;
-    tcp_.store(&link);
-    const auto finish = [&](DownloadOutcome outcome) {
-        tcp_.store(nullptr);
-        link.closeModule();
-        if (outcome != DownloadOutcome::Completed)
-            file.discard();
-        return outcome;
-    };
-    if (control_.aborted() || !link.connectModule())
-        return finish(DownloadOutcome::NotConnected);
-
+    DownloadOutcome outcome = DownloadOutcome::NotConnected;
     Bytes data;
-    data.reserve(kBundleBufferSize);
-    std::array<std::uint8_t, kBundleReceiveSize + 1> reply{};
-    const Bytes request = sealedMessage(IfTags::DlCert, {});
-    if (request.empty())
-        return finish(DownloadOutcome::CannotBuild);
-    for (;;) {
-        if (control_.aborted())
-            return finish(DownloadOutcome::NoReply);
-        if (link.sendModule(request) <= 0)
-            return finish(DownloadOutcome::SendFailed);
-        const int received = link.receiveModule(reply);
-        if (received <= 0)
-            return finish(DownloadOutcome::NoReply);
-        const ByteSpan answer(reply.data(), static_cast<std::size_t>(received));
-        if (!ifChecksumOk(answer))
-            return finish(DownloadOutcome::NoReply);
-        if (IfTags::IfSuc.matches(answer))
-            break;
-        // A data message: everything but its checksum.
-        if (answer.size() < 2)
-            return finish(DownloadOutcome::NoReply);
-        const std::size_t take = answer.size() - 2;
-        if (data.size() + take > kBundleBufferSize)
-            return finish(DownloadOutcome::TooLarge);
-        data.insert(data.end(), answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(take));
-        received_.store(data.size());
-    }
+    whileConnected(link, tcp_, control_, [&] { outcome = receiveBundle(link, data); });
+    if (outcome != DownloadOutcome::Completed)
+        return outcome; // the replacing file goes with its temporary; the target stays
     // The collected data without its last byte.
     const std::size_t keep = data.empty() ? 0 : data.size() - 1;
     if (keep > 0 && !file.write(std::string_view(reinterpret_cast<const char*>(data.data()), keep)))
-        return finish(DownloadOutcome::CannotWrite);
-    tcp_.store(nullptr);
-    link.closeModule();
+        return DownloadOutcome::CannotWrite;
     if (!file.commit())
         return DownloadOutcome::CannotWrite;
     return DownloadOutcome::Completed;

@@ -99,6 +99,9 @@ public:
     void abort();
 
 private:
+    // Asks for the bundle on the connected link and collects it into `data`.
+    DownloadOutcome receiveBundle(TcpLink& link, Bytes& data);
+
     std::atomic<std::size_t> received_{0};
     TransferControl control_;
     std::atomic<TcpLink*> tcp_{nullptr};

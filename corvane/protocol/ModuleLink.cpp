@@ -37,8 +37,11 @@ LinkOpening runOnModuleLink(ModuleLink& link, const LinkTarget& target,
         return opening;
     }
     link.setSerialPort(target.serialPort);
-    link.setNoticeCallback(
-        [&opening](std::string_view text) { opening.notices.emplace_back(text); });
+    link.setNoticeCallback([&opening, &target](std::string_view text) {
+        opening.notices.emplace_back(text);
+        if (target.onNotice)
+            target.onNotice(text);
+    });
     opening.opened = !target.serialPort.empty() && link.openSerial();
     if (!opening.opened && !target.serialPort.empty()) {
         opening.failure = link.serial().lastOpenFailure();

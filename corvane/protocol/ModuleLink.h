@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -30,6 +31,9 @@ struct LinkTarget {
     LinkMode mode = LinkMode::Serial;
     std::uint32_t moduleAddress = 0; // TCP
     std::string serialPort;          // serial; empty when none was chosen
+    // Sees each of the link's notices as it comes (they are collected in LinkOpening too), for
+    // a caller that shows them in order with what the work itself says.
+    std::function<void(std::string_view)> onNotice{};
 };
 
 // How opening the link went.

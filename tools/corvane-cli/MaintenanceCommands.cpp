@@ -48,6 +48,7 @@ LinkTarget linkTarget(const ModuleTarget& target) {
     link.mode = target.host ? LinkMode::Tcp : LinkMode::Serial;
     link.moduleAddress = target.host.value_or(0);
     link.serialPort = target.serialPort;
+    link.onNotice = [](std::string_view text) { say(text); };
     return link;
 }
 
@@ -61,8 +62,6 @@ int logIn(const ModuleTarget& target, const std::string& backup = {}) {
     const LinkOpening opening = runOnModuleLink(link, linkTarget(target), [&](ModuleLink& l) {
         read = readRecord(l, {target.userId, target.password}, info, config);
     });
-    for (const std::string& notice : opening.notices)
-        say(notice);
     if (!opening.opened) {
         sayPortOpenFailed(opening);
         return Failure;

@@ -198,12 +198,11 @@ int onModule(const Options& options, const std::function<int(ModuleLink&)>& work
     target.mode = options.host ? LinkMode::Tcp : LinkMode::Serial;
     target.moduleAddress = options.host.value_or(0);
     target.serialPort = options.serialPort;
+    target.onNotice = [](std::string_view text) { std::cerr << text << "\n"; };
     ModuleLink link;
     int status = Failure;
     const LinkOpening opening =
         runOnModuleLink(link, target, [&](ModuleLink& l) { status = work(l); });
-    for (const std::string& notice : opening.notices)
-        std::cerr << notice << "\n";
     if (!opening.opened) {
         sayPortOpenFailed(opening);
         return Failure;
