@@ -143,6 +143,15 @@ QString CNvProgressDlg::failureText(const StepResult& result) const {
     return text(failure);
 }
 
+void CNvProgressDlg::stopSteps() {
+    for (int id : {kPrepareTimer, kRecordTimer, kFinishTimer})
+        stopWindowTimer(id);
+    for (NvOperation operation :
+         {NvOperation::ReadKeyCodes, NvOperation::DeleteSelected, NvOperation::DeleteAll,
+          NvOperation::Download, NvOperation::PrintAll, NvOperation::PrintSelected})
+        stopWindowTimer(timerOf(operation));
+}
+
 void CNvProgressDlg::runStep(int timerId, Command command, Then then) {
     stopWindowTimer(timerId);
     runCommand(store_.context ? &store_.context->port : nullptr, std::move(command),

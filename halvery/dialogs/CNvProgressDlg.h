@@ -64,6 +64,8 @@ protected:
     // The chain starts when the dialog is first shown.
     void showEvent(QShowEvent* event) override;
     QString failureText(const ui::StepResult& result) const override;
+    // A step timer armed before the dialog ended must not run a step on the ended dialog.
+    void stopSteps() override;
 
 private:
     void onPrepare();

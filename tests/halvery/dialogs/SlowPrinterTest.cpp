@@ -140,8 +140,10 @@ TEST_P(SlowPrinter, theProgressWindowPaintsWhileACommandWaits) {
 
     EXPECT_GE(ticks, 50);
     EXPECT_GE(counter.paints, 20);
-    // No stretch as long as one reply passed without a paint.
-    EXPECT_LT(counter.longestGapMs, 400) << "the window froze while a command waited";
+    // A window blocked in a command misses paints for a whole reply delay; the bound sits well
+    // below it so that a slow machine does not pass for a frozen window.
+    EXPECT_LT(counter.longestGapMs, slow.replyDelayMs * 3 / 4)
+        << "the window froze while a command waited";
     EXPECT_EQ(run.errorText(), GetParam().cancelledText);
     run.context.port.close();
 }
