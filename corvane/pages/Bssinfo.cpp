@@ -98,7 +98,8 @@ void Bssinfo::onGetInformation() {
     }
     if (session_.exchangeRunning())
         return;
-    navigation_.setMainWindowEnabled(false);
+    // The exchange holds the menu and the pages; the main window stays enabled, so its close
+    // box ends the program during the scan too.
     setEnabled(false);
     list()->clear();
 
@@ -122,10 +123,8 @@ void Bssinfo::onGetInformation() {
             if (self)
                 self->progressBar()->SetPos(position);
         });
-    if (!started) {
+    if (!started)
         setEnabled(true);
-        navigation_.setMainWindowEnabled(true);
-    }
 }
 
 void Bssinfo::onScanDone(const BssScanOutcome& outcome) {

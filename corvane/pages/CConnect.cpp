@@ -197,6 +197,11 @@ QString CConnect::serviceCode() const {
     return stored && !stored->isEmpty() ? *stored : QString::fromLatin1(kDefaultServiceCode);
 }
 
+bool CConnect::isServiceLogin(const QString& userId, const QString& password) const {
+    const QString code = serviceCode();
+    return userId == code && password == code;
+}
+
 int CConnect::linkField() const {
     return connectionMode_ == ConnectionMode::Serial ? IdSerialPort : IdAddress;
 }
@@ -234,8 +239,7 @@ void CConnect::onConnect() {
     session_.setConnected(false);
     onAddressChanged();
 
-    const QString code = serviceCode();
-    if (userId_ == code && userPassword_ == code) {
+    if (isServiceLogin(userId_, userPassword_)) {
         navigation_.setMenuEnabled(false);
         navigation_.runWlanTest();
         return;

@@ -59,6 +59,9 @@ public:
     void useWlanAddress(std::uint32_t address);
 
     QString serviceCode() const;
+    // The service code as both user ID and password: the Aging Test's key, never a login to
+    // keep.
+    bool isServiceLogin(const QString& userId, const QString& password) const;
 
 protected:
     MessageTable messageTable() const override;

@@ -174,7 +174,8 @@ void CFIRMWARE::onUpdateFirmware() {
         [self](int position) {
             if (self)
                 self->onTransferProgress(position);
-        });
+        },
+        this);
     if (!started) {
         transfer_.reset();
         state.busy.store(false);

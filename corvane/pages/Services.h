@@ -100,6 +100,12 @@ void enableWindow(WindowRole role, bool enable);
 void setWindowsHeldByNotice(const std::vector<WindowRole>& roles);
 // Enables or disables every window a notice holds, but those in `except`.
 void enableHeldWindows(bool enable, std::initializer_list<WindowRole> except = {});
+// While an exchange runs every page and pop-up is held (disabled) but `live`, whose own stop
+// button must stay usable; the main window and the notice box are not. Enabling a held window
+// meanwhile is remembered and takes effect at the release, so a notice dismissed in the middle
+// of an exchange gives nothing back early.
+void holdWindows(bool hold, const QWidget* live = nullptr);
+bool windowsHeld();
 
 // The hub's services, one small interface per concern; a page is given only those it uses.
 
@@ -158,6 +164,9 @@ struct ExchangeTask {
     std::function<void(int position)> progress;
     // Disabled while the exchange runs, enabled again before `done` (may be null).
     QWidget* busyPage = nullptr;
+    // Every other page and the whole menu are held while it runs, but this page, which keeps
+    // its stop button usable and holds its other controls itself (may be null).
+    QWidget* livePage = nullptr;
 };
 
 // The firmware update's state, kept by the hub for the whole run and shared with the transfer's
@@ -186,8 +195,9 @@ public:
     // thread at the end. One exchange at a time: false when one is running.
     [[nodiscard]] virtual bool startConnect(const ConnectRequest& request,
                                             std::function<void(const ConnectOutcome&)> done) = 0;
-    // Runs one exchange (see ExchangeTask) with a busy cursor while it runs. One exchange at a
-    // time, the Connect page's included: false when one is running.
+    // Runs one exchange (see ExchangeTask) with a busy cursor and the menu and the pages held
+    // while it runs. One exchange at a time, the Connect page's included: false when one is
+    // running.
     [[nodiscard]] virtual bool startExchange(ExchangeTask task) = 0;
     virtual bool exchangeRunning() const = 0;
 
@@ -244,8 +254,10 @@ public:
 template <class R>
 [[nodiscard]] bool
 startTypedExchange(ModuleSession& session, std::function<R(dlg::JobControl&, ModuleLink&)> work,
-                   std::function<void(R)> done, std::function<void(int)> progress = {}) {
+                   std::function<void(R)> done, std::function<void(int)> progress = {},
+                   QWidget* livePage = nullptr) {
     ExchangeTask task;
+    task.livePage = livePage;
     task.work = [work = std::move(work)](dlg::JobControl& control, ModuleLink& link) {
         return std::any(work(control, link));
     };

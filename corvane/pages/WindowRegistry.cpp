@@ -20,6 +20,27 @@ std::array<bool, kRoles>& held() {
     return roles;
 }
 
+// The exchange's hold: whether it is on, the window it leaves alone, and the enabled state each
+// held window is to have at the release.
+struct Hold {
+    bool on = false;
+    QPointer<const QWidget> live;
+    std::array<bool, kRoles> wanted{};
+};
+
+Hold& hold() {
+    static Hold h;
+    return h;
+}
+
+bool holdable(WindowRole role) {
+    return role != WindowRole::MainWindow && role != WindowRole::NoticeBox;
+}
+
+bool heldNow(WindowRole role, const QWidget* w) {
+    return hold().on && holdable(role) && w != hold().live;
+}
+
 bool valid(WindowRole role) {
     const int i = static_cast<int>(role);
     return i >= 0 && i < kRoles;
@@ -41,8 +62,41 @@ bool isWindowVisible(WindowRole role) {
 }
 
 void enableWindow(WindowRole role, bool enable) {
-    if (QWidget* w = registeredWindow(role))
-        w->setEnabled(enable);
+    QWidget* w = registeredWindow(role);
+    if (!w)
+        return;
+    if (heldNow(role, w)) {
+        hold().wanted[static_cast<int>(role)] = enable;
+        return;
+    }
+    w->setEnabled(enable);
+}
+
+void holdWindows(bool on, const QWidget* live) {
+    if (on == hold().on)
+        return;
+    if (on)
+        hold().live = live;
+    for (int i = 0; i < kRoles; ++i) {
+        const auto role = static_cast<WindowRole>(i);
+        QWidget* w = registeredWindow(role);
+        if (!w || !holdable(role) || w == hold().live)
+            continue;
+        if (on) {
+            // What the window was set to itself, whatever a disabled parent makes of it.
+            hold().wanted[i] = !w->testAttribute(Qt::WA_ForceDisabled);
+            w->setEnabled(false);
+        } else {
+            w->setEnabled(hold().wanted[i]);
+        }
+    }
+    hold().on = on;
+    if (!on)
+        hold().live = nullptr;
+}
+
+bool windowsHeld() {
+    return hold().on;
 }
 
 void setWindowsHeldByNotice(const std::vector<WindowRole>& roles) {

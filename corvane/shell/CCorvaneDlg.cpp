@@ -45,15 +45,11 @@ CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Fra
 }
 
 CCorvaneDlg::~CCorvaneDlg() {
-    // An exchange still running is aborted now; its end is not shown to anyone.
-    exchange_.cancel();
     ports_.cancel();
-    (void)exchange_.wait();
+    stopExchange();
     saveSettings();
     if (CSkinDialog::policy() == &policy_)
         CSkinDialog::setPolicy(nullptr);
-    if (exchangePending_)
-        QGuiApplication::restoreOverrideCursor();
     // Top-level windows are not the hub's children; the pages docked in the main window go
     // with it.
     delete main_;
@@ -104,7 +100,13 @@ void CCorvaneDlg::restoreSettings() {
     const auto stored =
         settings_.readSetting(section(), name(SettingNames::UserPassword), kProtectedValueChars);
     const QString password = stored ? unprotectSecret(*stored) : QString();
-    page->setLogin(userId.value_or(QString()), password);
+    if (page->isServiceLogin(userId.value_or(QString()), password)) {
+        // Kept by an earlier version: "Connect" would open the Aging Test on every start.
+        (void)writeSetting(section(), name(SettingNames::UserId), QString());
+        (void)writeSetting(section(), name(SettingNames::UserPassword), QString());
+    } else {
+        page->setLogin(userId.value_or(QString()), password);
+    }
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
     page->setSaveFlag(save && save->toInt() != 0);
@@ -129,8 +131,11 @@ void CCorvaneDlg::saveSettings() {
     write(SettingNames::ConnectMode, QString::number(connectionMode_));
     write(SettingNames::BroadcastAddress, broadcastAddress_);
     if (page->saveFlag()) {
-        write(SettingNames::UserId, page->userId());
-        write(SettingNames::UserPassword, protectSecret(page->userPassword()));
+        // The service code is never kept; a login kept earlier stays as it was.
+        if (!page->isServiceLogin(page->userId(), page->userPassword())) {
+            write(SettingNames::UserId, page->userId());
+            write(SettingNames::UserPassword, protectSecret(page->userPassword()));
+        }
         write(SettingNames::SaveIdPassword, QStringLiteral("1"));
     } else {
         write(SettingNames::UserId, QString());
@@ -168,6 +173,9 @@ void CCorvaneDlg::onPortsFound(qintptr, qintptr) {
 }
 
 void CCorvaneDlg::endProgram() {
+    // Ending the program must not wait for the module: the exchange stops now.
+    stopExchange();
+    pendingNotice_.reset();
     if (programEnding)
         programEnding();
     QCoreApplication::quit();
@@ -193,12 +201,22 @@ void CCorvaneDlg::setSerialPortTable(const QStringList& ports) {
 void CCorvaneDlg::showNotice(const QString& text, QWidget* returnFocus) {
     if (!notice_)
         return;
+    // A question stays a question: what comes meanwhile is shown once it is answered (the
+    // latest, as a box that is up takes the latest text), or never when the program ends.
+    if (notice_->isVisible() && notice_->isQuestionForm()) {
+        pendingNotice_ = PendingNotice{text, returnFocus};
+        return;
+    }
     noticeReturnFocus_ = returnFocus;
     const QWidget* anchor = main_ ? static_cast<const QWidget*>(main_.data()) : this;
     notice_->showNotice(text, anchor->frameGeometry().topLeft() + CMsgBox::kOffset);
 }
 
 void CCorvaneDlg::onNoticeDismissed() {
+    if (std::optional<PendingNotice> pending = std::exchange(pendingNotice_, std::nullopt)) {
+        showNotice(pending->text, pending->returnFocus);
+        return;
+    }
     // The field the notice was about takes the focus, not whatever comes first in its window.
     QPointer<QWidget> field = std::exchange(noticeReturnFocus_, nullptr);
     if (!field || !field->isVisible() || !field->isEnabled())
@@ -280,8 +298,30 @@ bool CCorvaneDlg::startExchange(ExchangeTask task) {
     if (task.busyPage)
         task.busyPage->setEnabled(false);
     exchangePending_ = true;
+    holdForExchange(true, task.livePage);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     return true;
+}
+
+void CCorvaneDlg::holdForExchange(bool hold, QWidget* livePage) {
+    holdWindows(hold, livePage);
+    if (main_)
+        main_->holdMenu(hold);
+}
+
+void CCorvaneDlg::stopExchange() {
+    if (!exchangeRunning())
+        return;
+    // The link is aborted, so the worker ends at once; its end is shown to nobody.
+    exchange_.cancel();
+    (void)exchange_.wait();
+    (void)exchange_.takeResult();
+    exchangeDone_ = nullptr;
+    exchangeProgress_ = nullptr;
+    exchangePage_ = nullptr;
+    exchangePending_ = false;
+    holdForExchange(false, nullptr);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void CCorvaneDlg::onExchangeProgress(qintptr position, qintptr) {
@@ -290,8 +330,11 @@ void CCorvaneDlg::onExchangeProgress(qintptr position, qintptr) {
 }
 
 void CCorvaneDlg::onExchangeDone(qintptr, qintptr) {
+    if (!exchangePending_)
+        return; // stopped when the program ended
     exchangePending_ = false;
     QGuiApplication::restoreOverrideCursor();
+    holdForExchange(false, nullptr);
     if (QWidget* page = std::exchange(exchangePage_, nullptr))
         page->setEnabled(true);
     std::optional<std::any> result = exchange_.takeResult();

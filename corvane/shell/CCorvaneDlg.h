@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -159,6 +160,10 @@ private:
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
     void startPortEnumeration();
+    // Holds the menu and every page but `livePage` while an exchange runs, or releases them.
+    void holdForExchange(bool hold, QWidget* livePage);
+    // Aborts a running exchange and waits for its worker; its end is not shown.
+    void stopExchange();
 
     // The exchange as it runs on the worker: touches its link and its own copies only.
     struct Exchange {
@@ -189,6 +194,12 @@ private:
     QPointer<CMsgBox> notice_;
     QPointer<CMenuShortCut> main_;
     QPointer<QWidget> noticeReturnFocus_;
+    // A notice that came while the close question was open.
+    struct PendingNotice {
+        QString text;
+        QPointer<QWidget> returnFocus;
+    };
+    std::optional<PendingNotice> pendingNotice_;
     // Top-level windows of the page table; the docked pages go with the main window.
     std::vector<QPointer<QWidget>> popUps_;
     QString serialPort_; // the port of the last Connect, which the write uses too

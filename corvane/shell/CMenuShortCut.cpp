@@ -151,6 +151,8 @@ void CMenuShortCut::showPage(int code) {
     if (!page)
         return;
     dock(page, code);
+    if (entry->isPopUp())
+        keepAbove(page);
     page->show();
     page->raise();
     page->update();
@@ -171,22 +173,38 @@ void CMenuShortCut::hideCurrentPageExcept(const QWidget* target) {
             page->hide();
 }
 
+void CMenuShortCut::enableMenuButton(int id, bool enabled) {
+    menuWanted_[id] = enabled;
+    enableControl(id, enabled && !menuHeld_);
+}
+
+void CMenuShortCut::holdMenu(bool hold) {
+    menuHeld_ = hold;
+    for (const PageEntry* p : menuEntries()) {
+        const auto wanted = menuWanted_.find(p->menuId);
+        const bool enabled = wanted == menuWanted_.end() ? true : wanted->second;
+        enableControl(p->menuId, enabled && !hold);
+    }
+}
+
 void CMenuShortCut::setMenuEnabled(bool enabled) {
     for (int id : menuStateButtons())
-        enableControl(id, enabled);
+        enableMenuButton(id, enabled);
 }
 
 void CMenuShortCut::setMenuEnabledExcept(int code) {
     for (int id : menuStateButtons())
-        enableControl(id, pageByMenu(id)->code != code);
+        enableMenuButton(id, pageByMenu(id)->code != code);
 }
 
 void CMenuShortCut::markMenuPage(int code) {
     for (int id : shownMenuStateButtons())
-        enableControl(id, pageByMenu(id)->code != code);
+        enableMenuButton(id, pageByMenu(id)->code != code);
 }
 
 void CMenuShortCut::goToPage(int code) {
+    if (menuHeld_)
+        return;
     markMenuPage(code);
     QWidget* target = pageForCode(code);
     if (target && target->isVisible())
@@ -198,8 +216,10 @@ void CMenuShortCut::goToPage(int code) {
 void CMenuShortCut::menuSwitch(int buttonId) {
     const PageEntry* entry = pageByMenu(buttonId);
     const int code = entry ? entry->code : 0;
+    if (menuHeld_)
+        return;
     for (int id : shownMenuStateButtons())
-        enableControl(id, id != buttonId);
+        enableMenuButton(id, id != buttonId);
     if (!hub_.connected()) {
         hub_.showNotice(text(Text::IsNotConnected));
         hub_.setMenuEnabled(true);
@@ -225,6 +245,8 @@ void CMenuShortCut::menuSwitch(int buttonId) {
 }
 
 void CMenuShortCut::onDownload() {
+    if (menuHeld_)
+        return;
     if (!hub_.validateSettings())
         return;
     QWidget* target = pageForCode(PageCode::DownloadCertificate);
@@ -265,16 +287,25 @@ void CMenuShortCut::raisePopUps() {
         QWidget* popUp = registeredWindow(p.role);
         if (!p.isPopUp() || !popUp || !popUp->isVisible())
             continue;
-        // A window manager keeps a transient window above the window it belongs to, also when
-        // the main window is raised by its title bar or the task bar.
-        if (QWindow* handle = popUp->windowHandle(); handle && windowHandle())
-            if (handle->transientParent() != windowHandle())
-                handle->setTransientParent(windowHandle());
+        keepAbove(popUp);
         popUp->raise();
     }
     for (const PageEntry& p : pageTable())
         if (QWidget* page = registeredWindow(p.role); !p.isPopUp() && page && page->isVisible())
             dock(page, p.code);
+}
+
+void CMenuShortCut::keepAbove(QWidget* popUp) {
+    // A window manager keeps a transient window above the window it belongs to, also when the
+    // main window is raised by its title bar or the task bar. Some read the relation only when
+    // the pop-up is first mapped, so it is made before the first showing.
+    if (!popUp || !windowHandle())
+        return;
+    if (!popUp->windowHandle())
+        (void)popUp->winId();
+    if (QWindow* handle = popUp->windowHandle();
+        handle && handle->transientParent() != windowHandle())
+        handle->setTransientParent(windowHandle());
 }
 
 void CMenuShortCut::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "corvane/skin/CSkinDialog.h"
 
 #include <QPointer>
+#include <map>
 
 namespace corvane {
 
@@ -41,6 +42,11 @@ public:
     // Marks `code`'s button and gives its page the focus, showing it when it is hidden.
     void goToPage(int code);
     void onWlanTest();
+    // While an exchange runs the whole menu is held: every menu button disabled and no page
+    // switch, whatever a page asks for meanwhile; the release gives each button the state last
+    // asked for.
+    void holdMenu(bool hold);
+    bool menuHeld() const { return menuHeld_; }
 
     // The page in the page area (or centred pop-up) currently shown, or nullptr.
     QWidget* currentPage() const;
@@ -72,6 +78,11 @@ private:
     // The window became active: its open pop-ups (and the notice box) go above it, the page
     // shown goes back into the page area.
     void raisePopUps();
+    // Makes the main window the pop-up's transient parent, so a window manager keeps the pop-up
+    // above it from its first showing on, also when the main window is clicked while disabled.
+    void keepAbove(QWidget* popUp);
+    // Every change of a menu button's enabled state goes here, so that a hold can keep it.
+    void enableMenuButton(int id, bool enabled);
 
     // The page of each button comes from the page table.
     void onConnect() { menuSwitch(MenuId::Connect); }
@@ -89,6 +100,9 @@ private:
     QPointer<QWidget> remembered_;
     bool skinned_ = false;
     bool painted_ = false;
+    bool menuHeld_ = false;
+    // The state each menu button is to have when no hold keeps it.
+    std::map<int, bool> menuWanted_;
 };
 
 } // namespace corvane

@@ -324,6 +324,47 @@ TEST_F(FirmwarePageTest, ClosingDuringTheTransferEndsItAndLeavesNoDescriptor) {
     }
 }
 
+TEST_F(FirmwarePageTest, TheCloseQuestionStaysAQuestionWhenTheTransferEndsMeanwhile) {
+    const QString question = QString::fromLatin1(sourceText(Text::ClosesCorvane));
+    for (const bool endProgram : {false, true}) {
+        SCOPED_TRACE(endProgram);
+        restartHub();
+        programEnds = 0;
+        hub->moduleLinkTimings().tcp = {400, 1500, 50};
+        openPage(endProgram ? 13 : 12, false, {QStringLiteral("slow=300")},
+                 QStringLiteral("FW_DATA"));
+        pick({writeImage(QStringLiteral("WLAN_Mask.bin"), bytesOfSize(3 * 21120, 12))});
+        click(page(), CFIRMWARE::IdUpdate);
+        ASSERT_TRUE(page().transferRunning());
+        pressCloseBox(main());
+        ASSERT_TRUE(notice().isVisible());
+        ASSERT_EQ(notice().text(), question);
+
+        // The transfer ends under the open question.
+        ASSERT_TRUE(waitFor([this] { return !hub->exchangeRunning(); }, 20000));
+        QTest::qWait(50);
+        EXPECT_TRUE(notice().isQuestionForm());
+        EXPECT_EQ(notice().text(), question);
+        EXPECT_TRUE(notice().control(CMsgBox::kCancelId)->isVisible());
+
+        if (endProgram) {
+            click(notice(), CMsgBox::kOkId);
+            EXPECT_EQ(programEnds, 1);
+            QTest::qWait(50);
+            EXPECT_EQ(notice().text(), question) << "no notice after the answer to end";
+        } else {
+            // "Cancel" answers the question; then the end of the work is shown on its own.
+            click(notice(), CMsgBox::kCancelId);
+            ASSERT_TRUE(notice().isVisible());
+            EXPECT_FALSE(notice().isQuestionForm());
+            EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareCompleted)));
+            EXPECT_EQ(programEnds, 0);
+            EXPECT_TRUE(main().isEnabled());
+            EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
+        }
+    }
+}
+
 TEST_F(FirmwarePageTest, ModuleOutOfReachEndsBeforeAnyBlock) {
     struct Case {
         bool serial;

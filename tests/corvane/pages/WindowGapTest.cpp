@@ -65,6 +65,28 @@ TEST_F(WindowGapTest, ActivatingTheMainWindowRaisesItsOpenPopUpsAboveIt) {
     EXPECT_FALSE(search()->isVisible());
 }
 
+TEST_F(WindowGapTest, PopUpsBelongToTheMainWindowFromTheirFirstShowing) {
+    // Printer Search on its first opening and the Result list as an Update shows it: no
+    // activation has come yet, and a click on the disabled main window must not cover them.
+    click(connectPage(), CConnect::IdWlanRadio);
+    click(connectPage(), CConnect::IdPrinterSearch);
+    hub->showPage(PageCode::ResultList);
+    const std::vector<QWidget*> popUps{search(), registeredWindow(WindowRole::ResultList)};
+    ASSERT_FALSE(main().isEnabled());
+    for (QWidget* w : popUps) {
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main().windowHandle());
+    }
+
+    // Activating the disabled main window raises both.
+    RaiseCounter counter;
+    for (QWidget* w : popUps)
+        w->installEventFilter(&counter);
+    activateMain();
+    EXPECT_EQ(counter.raised.size(), popUps.size());
+}
+
 TEST_F(WindowGapTest, TheMainWindowsCloseAsksEvenWhileAPopUpIsOpen) {
     // After the quick configuration's Close the search is up and the main window usable again.
     click(connectPage(), CConnect::IdWlanRadio);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ protected:
     void dismissNotice() {
         ASSERT_TRUE(notice().isVisible());
         click(notice(), CMsgBox::kConfirmId);
+    }
+    // Presses and releases the mouse on the window's close box, as a user does: a disabled
+    // window takes neither.
+    static void pressCloseBox(CSkinDialog& window) {
+        const QPoint box = window.closeButtonRect().center();
+        QTest::mousePress(&window, Qt::LeftButton, {}, box);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, box);
     }
     void typeLogin(const QString& user, const QString& password) {
         connectPage().setControlText(CConnect::IdUserId, user);

@@ -248,6 +248,37 @@ TEST_F(HubTest, UncheckedSaveForgetsTheLogin) {
     EXPECT_TRUE(connectPage().userPassword().isEmpty());
 }
 
+TEST_F(HubTest, TheServiceCodeIsNeverKeptAsTheLogin) {
+    // A real login kept earlier survives a session that used the service code.
+    typeLogin("operator", "Pa55-Word");
+    click(connectPage(), CConnect::IdSave);
+    (void)savedFileText();
+    restartHub();
+    ASSERT_EQ(connectPage().userId(), "operator");
+    const QString code = connectPage().serviceCode();
+    typeLogin(code, code);
+    ASSERT_TRUE(connectPage().saveFlag());
+    const QString text = savedFileText();
+    EXPECT_FALSE(text.contains(code)) << text.toStdString();
+    EXPECT_EQ(stored("SAVE ID_PASSWORD"), "1");
+    restartHub();
+    EXPECT_EQ(connectPage().userId(), "operator");
+    EXPECT_EQ(connectPage().userPassword(), "Pa55-Word");
+
+    // One kept by an earlier version is neither put into the fields nor kept any longer, so the
+    // next "Connect" logs in rather than opening the Aging Test.
+    hub.reset();
+    storeSetting(QStringLiteral("USER ID"), code);
+    storeSetting(QStringLiteral("USER PASSWORD"), protectSecret(code));
+    storeSetting(QStringLiteral("SAVE ID_PASSWORD"), QStringLiteral("1"));
+    startHub();
+    EXPECT_TRUE(connectPage().userId().isEmpty());
+    EXPECT_TRUE(connectPage().userPassword().isEmpty());
+    EXPECT_TRUE(connectPage().saveFlag());
+    EXPECT_TRUE(stored("USER ID").isEmpty());
+    EXPECT_TRUE(stored("USER PASSWORD").isEmpty());
+}
+
 TEST_F(HubTest, FirstStartAndDamagedValuesGiveTheDefaults) {
     // First start: nothing stored.
     EXPECT_EQ(hub->moduleAddress(), 0u);
