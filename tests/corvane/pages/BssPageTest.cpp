@@ -249,7 +249,8 @@ TEST_F(BssPageTest, WindowKeepsPaintingWhileTheModuleIsSlowToScan) {
     click(page(), Bssinfo::IdGetInformation);
     ASSERT_TRUE(hub->exchangeRunning());
     EXPECT_FALSE(page().isEnabled()) << "the page is held while the scan runs";
-    EXPECT_FALSE(main().isEnabled());
+    EXPECT_FALSE(mainControl(MenuId::Network)->isEnabled()) << "so is the menu";
+    EXPECT_TRUE(main().isEnabled()) << "its close box ends the program";
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     // No second exchange while one runs.
