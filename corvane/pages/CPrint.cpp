@@ -104,11 +104,11 @@ void CPrint::onSearch() {
     if (session_.exchangeRunning())
         return;
     clearResults();
-    setEnabled(false);
 
+    // The exchange holds the controls; the close box stays usable.
     QPointer<CPrint> self(this);
     const DiscoverySettings settings = session_.discoverySettings();
-    const bool started = startTypedExchange<PrinterSearchOutcome>(
+    (void)startTypedExchange<PrinterSearchOutcome>(
         session_,
         [settings](dlg::JobControl& control, ModuleLink&) {
             DiscoveryAbort abort;
@@ -124,8 +124,6 @@ void CPrint::onSearch() {
             if (self)
                 self->progressBar()->SetPos(elapsed);
         });
-    if (!started)
-        setEnabled(true);
 }
 
 void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {

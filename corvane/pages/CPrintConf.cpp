@@ -189,8 +189,8 @@ void CPrintConf::onConfiguration() {
         return;
     const auto request = buildPrtSetRequest(recordFromControls());
     const DiscoverySettings settings = session_.discoverySettings();
+    // The exchange holds the controls; the close box stays usable.
     enableWindow(WindowRole::PrinterSearch, false);
-    setEnabled(false);
 
     QPointer<CPrintConf> self(this);
     const bool started = startTypedExchange<bool>(
@@ -204,10 +204,8 @@ void CPrintConf::onConfiguration() {
             if (self)
                 self->onConfigured(configured);
         });
-    if (!started) {
+    if (!started)
         enableWindow(WindowRole::PrinterSearch, true);
-        setEnabled(true);
-    }
 }
 
 void CPrintConf::onConfigured(bool configured) {

@@ -100,12 +100,10 @@ void enableWindow(WindowRole role, bool enable);
 void setWindowsHeldByNotice(const std::vector<WindowRole>& roles);
 // Enables or disables every window a notice holds, but those in `except`.
 void enableHeldWindows(bool enable, std::initializer_list<WindowRole> except = {});
-// While an exchange runs every page and pop-up is held (disabled) but `live`, whose own stop
-// button must stay usable; the main window and the notice box are not. Enabling a held window
-// meanwhile is remembered and takes effect at the release, so a notice dismissed in the middle
-// of an exchange gives nothing back early.
+// While an exchange runs the controls of every page and pop-up are held (disabled) but those of
+// `live`, whose own stop button must stay usable; the windows themselves, and so what a notice
+// enables or disables and a pop-up's close box, are left alone.
 void holdWindows(bool hold, const QWidget* live = nullptr);
-bool windowsHeld();
 
 // The hub's services, one small interface per concern; a page is given only those it uses.
 

@@ -1,4 +1,5 @@
 #include "corvane/pages/Services.h"
+#include "dialog/DialogLayer.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,25 +21,10 @@ std::array<bool, kRoles>& held() {
     return roles;
 }
 
-// The exchange's hold: whether it is on, the window it leaves alone, and the enabled state each
-// held window is to have at the release.
-struct Hold {
-    bool on = false;
-    QPointer<const QWidget> live;
-    std::array<bool, kRoles> wanted{};
-};
-
-Hold& hold() {
-    static Hold h;
-    return h;
-}
-
-bool holdable(WindowRole role) {
-    return role != WindowRole::MainWindow && role != WindowRole::NoticeBox;
-}
-
-bool heldNow(WindowRole role, const QWidget* w) {
-    return hold().on && holdable(role) && w != hold().live;
+// Whether an exchange holds the windows.
+bool& holding() {
+    static bool on = false;
+    return on;
 }
 
 bool valid(WindowRole role) {
@@ -62,41 +48,25 @@ bool isWindowVisible(WindowRole role) {
 }
 
 void enableWindow(WindowRole role, bool enable) {
-    QWidget* w = registeredWindow(role);
-    if (!w)
-        return;
-    if (heldNow(role, w)) {
-        hold().wanted[static_cast<int>(role)] = enable;
-        return;
-    }
-    w->setEnabled(enable);
+    if (QWidget* w = registeredWindow(role))
+        w->setEnabled(enable);
 }
 
 void holdWindows(bool on, const QWidget* live) {
-    if (on == hold().on)
+    if (on == holding())
         return;
-    if (on)
-        hold().live = live;
+    holding() = on;
     for (int i = 0; i < kRoles; ++i) {
         const auto role = static_cast<WindowRole>(i);
-        QWidget* w = registeredWindow(role);
-        if (!w || !holdable(role) || w == hold().live)
+        if (role == WindowRole::MainWindow || role == WindowRole::NoticeBox)
             continue;
-        if (on) {
-            // What the window was set to itself, whatever a disabled parent makes of it.
-            hold().wanted[i] = !w->testAttribute(Qt::WA_ForceDisabled);
-            w->setEnabled(false);
-        } else {
-            w->setEnabled(hold().wanted[i]);
-        }
+        auto* dialog = qobject_cast<dlg::CDialog*>(registeredWindow(role));
+        if (!dialog || !dialog->client() || (on && dialog == live))
+            continue;
+        // The area the controls live in, not the window: what a notice enables or disables
+        // stays apart from the hold, and a pop-up's close box stays usable.
+        dialog->client()->setEnabled(!on);
     }
-    hold().on = on;
-    if (!on)
-        hold().live = nullptr;
-}
-
-bool windowsHeld() {
-    return hold().on;
 }
 
 void setWindowsHeldByNotice(const std::vector<WindowRole>& roles) {

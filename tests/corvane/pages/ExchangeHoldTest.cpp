@@ -112,18 +112,19 @@ protected:
         ASSERT_TRUE(hub->exchangeRunning());
     }
 
-    // What a user can reach while the exchange runs: nothing of the menu, no page but the
-    // firmware page's "Stop"; the main window itself (and so its close box) stays enabled.
+    // What a user can reach while the exchange runs: nothing of the menu, no control of a page
+    // but the firmware page's "Stop"; the main window itself (and so its close box) stays
+    // enabled.
     void expectHeld(Kind kind) {
         for (const PageEntry* entry : menuEntries())
             EXPECT_FALSE(mainControl(entry->menuId)->isEnabled()) << entry->menuId;
         for (const PageEntry& entry : pageTable()) {
-            QWidget* window = registeredWindow(entry.role);
+            auto* window = qobject_cast<CDialog*>(registeredWindow(entry.role));
             if (!window || entry.role == WindowRole::NoticeBox)
                 continue;
             if (kind == Kind::Firmware && entry.role == WindowRole::FirmwarePage)
                 continue;
-            EXPECT_FALSE(window->isEnabled()) << entry.code;
+            EXPECT_FALSE(window->client()->isEnabled()) << entry.code;
         }
         if (kind == Kind::Firmware) {
             auto& firmware = page<CFIRMWARE>(WindowRole::FirmwarePage);
@@ -177,7 +178,7 @@ TEST_F(ExchangeHoldTest, NoFirmwareUpdateStartsDuringACertificateUpload) {
     QTest::mouseClick(mainControl(MenuId::Firmware), Qt::LeftButton);
     auto& firmware = page<CFIRMWARE>(WindowRole::FirmwarePage);
     EXPECT_FALSE(firmware.isVisible());
-    EXPECT_FALSE(firmware.isEnabled());
+    EXPECT_FALSE(firmware.control(CFIRMWARE::IdUpdate)->isEnabled());
     EXPECT_FALSE(notice().isVisible());
     ASSERT_TRUE(waitForExchange(20000));
     EXPECT_EQ(firmware.progressBar()->GetPos(), 0);

@@ -289,7 +289,7 @@ TEST_F(PrinterSearchTest, EndingTheProgramDuringASearchEndsItAtOnce) {
     openSearch();
     click(search(), CPrint::IdSearch);
     ASSERT_TRUE(hub->exchangeRunning());
-    EXPECT_FALSE(search().isEnabled());
+    EXPECT_FALSE(search().client()->isEnabled()) << "its controls are held";
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     QThread::msleep(300); // the worker waits for replies now
     const int descriptors = openDescriptors();
@@ -300,6 +300,28 @@ TEST_F(PrinterSearchTest, EndingTheProgramDuringASearchEndsItAtOnce) {
     EXPECT_LE(openDescriptors(), descriptors - 2) << "the search's sockets were left open";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     startHub();
+}
+
+TEST_F(PrinterSearchTest, TheCloseBoxesEndTheProgramDuringASearch) {
+    openSearch();
+    click(search(), CPrint::IdSearch);
+    ASSERT_TRUE(hub->exchangeRunning());
+    QThread::msleep(300);
+    const int descriptors = openDescriptors();
+    // The search's close box gives the main window back, whose close box asks.
+    pressCloseBox(search());
+    EXPECT_FALSE(search().isVisible());
+    ASSERT_TRUE(main().isEnabled());
+    pressCloseBox(main());
+    ASSERT_TRUE(notice().isQuestionForm());
+    QElapsedTimer took;
+    took.start();
+    click(notice(), CMsgBox::kOkId);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(hub->exchangeRunning());
+    EXPECT_LT(took.elapsed(), 1000) << "the search ran its window out";
+    EXPECT_LE(openDescriptors(), descriptors - 2) << "the search's sockets were left open";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PrinterSearchTest, BroadcastAddressIsASettingWrittenBackAtTheEnd) {
