@@ -54,13 +54,6 @@ protected:
     P& page(WindowRole role) {
         return *qobject_cast<P*>(registeredWindow(role));
     }
-    QString file(const QString& name, const QByteArray& content) {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
 
     // Logs in to a module on 127.0.19.<last> that answers `slowOn` after `delayMs` and opens
     // the page of `menuId`.
@@ -87,8 +80,8 @@ protected:
             break;
         case Kind::CertificateUpload: {
             auto& upload = page<CUpload>(WindowRole::UploadCertificatePage);
-            const QString path =
-                file(QStringLiteral("ca.pem"), "-----BEGIN CERTIFICATE-----\nTUlJQg==\n"
+            const QString path = writeTestFile(dir_, QStringLiteral("ca.pem"),
+                                               "-----BEGIN CERTIFICATE-----\nTUlJQg==\n"
                                                "-----END CERTIFICATE-----\n");
             upload.chooseCertificateFile = [path](QWidget*) { return path; };
             click(upload, CUpload::IdOpenFile);
@@ -101,7 +94,8 @@ protected:
             break;
         case Kind::Firmware: {
             auto& firmware = page<CFIRMWARE>(WindowRole::FirmwarePage);
-            const QString path = file(QStringLiteral("WLAN_Mhold.bin"), bytesOfSize(30000, 19));
+            const QString path =
+                writeTestFile(dir_, QStringLiteral("WLAN_Mhold.bin"), bytesOfSize(30000, 19));
             firmware.chooseFirmwareFiles = [path](QWidget*) { return QStringList{path}; };
             click(firmware, CFIRMWARE::IdOpenFile);
             dismissNotice();

@@ -75,11 +75,7 @@ protected:
     }
 
     QString writeImage(const QString& name, const QByteArray& content) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeTestFile(dir_, name, content);
     }
     // "Open file" with the chooser answering `files`; the notice it gave (dismissed), or empty.
     QString pick(const QStringList& files) {

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace corvane::test {
 
@@ -18,6 +20,16 @@ inline QByteArray bytesOfSize(qsizetype size, quint32 seed) {
         c = static_cast<char>(seed >> 24);
     }
     return out;
+}
+
+// Writes `content` to `name` in `dir`; the file's path.
+inline QString writeTestFile(const QTemporaryDir& dir, const QString& name,
+                             const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
 }
 
 // The file chooser that is up, or null.

@@ -52,11 +52,7 @@ protected:
     }
 
     QString writeFile(const QString& name, const QByteArray& content) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        return path;
+        return writeTestFile(dir_, name, content);
     }
     // Chooses `path` through the page's "Open file" and returns the notice (dismissed).
     QString choose(const QString& path) {
