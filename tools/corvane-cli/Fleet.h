@@ -137,8 +137,8 @@ private:
     std::vector<FleetModule> modules_;
     ProgressSink progress_;
 
-    mutable std::mutex
-        mutex_; // guards entries_, version_, finished_, exit_, reportError_, backedUp_
+    // Guards entries_, version_, finished_, exit_, reportError_ and backedUp_.
+    mutable std::mutex mutex_;
     std::vector<QJsonObject> entries_;
     std::set<std::string> backedUp_; // MACs whose backup this run wrote
     std::uint64_t version_ = 0;
