@@ -11,8 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -337,18 +337,19 @@ TEST_F(FleetRunTest, AReportThatCannotBeWrittenSendsNothingOrFailsTheRun) {
             EXPECT_EQ(sim->connectionsAccepted(), 0);
     }
 
-    // Gone once the modules are under way: every module is changed, but the run fails, and
-    // the account it returns says why its file is not there.
+    // Moved away once the modules are under way (in one step, as the report thread may be
+    // writing in it): every module is changed, but the run fails, and the account it returns
+    // says why its file is not there.
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-    std::vector<std::string> lines;
-    std::mutex linesMutex;
-    FleetRun run(p, modules_, [&](const std::string& line) {
-        std::lock_guard lock(linesMutex);
-        if (lines.empty())
-            std::filesystem::remove_all(folder);
-        lines.push_back(line);
+    bool moved = false;
+    std::mutex movedMutex;
+    FleetRun run(p, modules_, [&](const std::string&) {
+        std::lock_guard lock(movedMutex);
+        if (!moved)
+            moved = ::rename(folder.c_str(), (folder + "-gone").c_str()) == 0;
     });
     EXPECT_EQ(run.run(), Failure);
+    EXPECT_TRUE(moved);
     const QJsonObject report = run.report();
     EXPECT_EQ(report.value("exit").toInt(), Failure);
     EXPECT_FALSE(report.value("reportError").toString().isEmpty());
