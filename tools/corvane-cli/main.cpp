@@ -60,8 +60,8 @@ const char* kUsage =
          [--parallel N] [--report FILE [--resume]]
          every module: log in and read, back up, write, verify, firmware; exit 0 every
          module done, 1 one failed (the report says why) or the report's end was not
-         written, 2 refused before sending (a value, a file, a change no module takes, a report that
-         cannot be written, --resume of a report of another change), 130 SIGINT
+         written, 2 refused before sending (a value or file, a change no module takes, a
+         report that cannot be written, --resume of another change's report), 130 SIGINT
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password, 6 the record read back differs from the one written
 )";
