@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <arpa/inet.h>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -324,6 +325,27 @@ TEST_F(CliFleet, InterruptStopsModulesInFlightAndTheReportSaysSo) {
         }
     }
     EXPECT_EQ(inFirmware, 2);
+    EXPECT_NE(e2e::slurp(errPath).find("0 done (0 of them earlier), 0 failed, 4 stopped"),
+              std::string::npos);
+}
+
+// SIGTERM ends a fleet as SIGINT does: the modules in flight stop, none is left "running", the
+// report is finished and says the run's status, 143.
+TEST_F(CliFleet, TerminationStopsTheFleetAndFinishesTheReport) {
+    startFleet(4, 4, {"--fault", "slow=100"});
+    const std::string report = path("report.json");
+    const std::string errPath = path("err");
+    std::vector<std::string> argv =
+        cli({"fleet", "--hosts", hostsFile(4, 4), "--firmware",
+             write("WLAN_Mslow.bin", imageOf(21120 * 20)), "--parallel", "2", "--report", report});
+    EXPECT_EQ(e2e::interruptWhen(argv, errPath, "read ok", 300, SIGTERM), 143);
+    const QJsonObject written = parseObject(e2e::slurp(report));
+    EXPECT_TRUE(written.value("finished").toBool());
+    EXPECT_EQ(written.value("exit").toInt(), 143);
+    const auto entries = byAddress(written);
+    EXPECT_EQ(entries.size(), 4u);
+    for (const auto& [host, entry] : entries)
+        EXPECT_EQ(entry.value("status").toString(), "stopped") << host;
     EXPECT_NE(e2e::slurp(errPath).find("0 done (0 of them earlier), 0 failed, 4 stopped"),
               std::string::npos);
 }

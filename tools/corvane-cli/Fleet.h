@@ -11,6 +11,7 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/TcpLink.h"
 #include "dialog/JobCore.h"
+#include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QJsonObject>
@@ -67,11 +68,12 @@ public:
     FleetRun& operator=(const FleetRun&) = delete;
 
     // Owner: runs every module, at most plan.parallel at once, and returns the exit status:
-    // Success when every module is done, Failure when one is not, Interrupted after stop().
+    // Success when every module is done, Failure when one is not, stop()'s status after stop().
     int run();
     // Any thread: starts no further module and asks every running one to stop (its link is
-    // aborted, a firmware transfer stops between blocks as "Stop" does).
-    void stop();
+    // aborted, a firmware transfer stops between blocks as "Stop" does). `exit` is the run's
+    // status then: the signal's (130 after SIGINT, 143 after SIGTERM).
+    void stop(int exit = Interrupted);
 
     // Any thread: the report as it stands.
     QJsonObject report() const;
@@ -110,6 +112,7 @@ private:
     std::thread writer_;
 
     std::atomic<bool> stopping_{false};
+    std::atomic<int> stopExit_{Interrupted}; // set before stopping_
     struct Slots;
     std::unique_ptr<Slots> slots_; // last: its jobs end before anything they use goes
 };

@@ -763,7 +763,8 @@ int commandFleet(const Options& options) {
     });
     int status = Success;
     {
-        InterruptWatcher watcher([&run] { run.stop(); });
+        // Called once the watcher holds the signal: the run ends with that signal's status.
+        InterruptWatcher watcher([&run, &watcher] { run.stop(watcher.exitStatus()); });
         status = run.run();
     }
     std::cerr << run.summaryLine() << "\n";
