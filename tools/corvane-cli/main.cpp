@@ -59,7 +59,8 @@ const char* kUsage =
          [--set FIELD=VALUE]... [--from FILE.json] [--firmware FILE] [--backup DIR]
          [--parallel N] [--report FILE [--resume]]
          every module: log in and read, back up, write, verify, firmware; exit 0 every
-         module done, 1 one failed (the report says why), 2 refused before sending, 130 SIGINT
+         module done, 1 one failed (the report says why), 2 refused before sending, 130 SIGINT,
+         143 SIGTERM
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password, 6 the record read back differs from the one written
 )";
