@@ -10,7 +10,8 @@ FirmwareFileCheck loadFirmwareFile(const std::string& path, Bytes& image) {
     if (!firmwareNameAccepted(std::filesystem::path(path).filename().string()))
         return FirmwareFileCheck::InvalidName;
     const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxFirmwareSize);
-    if (!file)
+    // An empty image would end as "Completed" with nothing sent: refused like one not read.
+    if (!file || file.bytes.empty())
         return FirmwareFileCheck::Unreadable;
     image.assign(file.bytes.begin(), file.bytes.end());
     return FirmwareFileCheck::Selected;

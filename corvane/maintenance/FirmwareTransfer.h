@@ -45,7 +45,8 @@ struct FirmwareTimings {
 
 inline constexpr int kFirmwareRetries = 100;
 
-// Reads a firmware file the way the page does: the name check first, then the whole content.
+// Reads a firmware file the way the page does: the name check first, then the whole content,
+// which must hold at least one byte.
 FirmwareFileCheck loadFirmwareFile(const std::string& path, Bytes& image);
 
 class FirmwareTransfer {

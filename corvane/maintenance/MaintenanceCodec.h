@@ -57,7 +57,7 @@ inline constexpr std::size_t kMaxFirmwareSize = 64u * 1024 * 1024;
 enum class FirmwareFileCheck {
     Selected,    // "Selected a firmware."
     InvalidName, // "Invalid firmware."
-    Unreadable,  // cannot be opened or read whole, or larger than any image
+    Unreadable,  // cannot be opened or read whole, larger than any image, or empty
 };
 
 bool firmwareNameAccepted(std::string_view fileName);

@@ -3,6 +3,7 @@
 #include "dialog/io/UniqueFd.h"
 #include "dialog/io/Wait.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -222,16 +223,24 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
         sockets.send(ByteSpan(buffer.data(), static_cast<std::size_t>(length)));
 
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    };
     std::size_t slot = 0;
+    std::size_t replies = 0;
     int result = 0;
     for (;;) {
-        const ssize_t n = sockets.receive(buffer, settings.receiveTimeoutMs);
+        // No receive waits past the window's end (by a millisecond, so that a silent one
+        // finds the window passed): the search ends when its window does.
+        const long long left = settings.searchWindowMs - elapsedMs() + 1;
+        const ssize_t n = sockets.receive(
+            buffer, static_cast<int>(std::clamp<long long>(left, 0, settings.receiveTimeoutMs)));
         if (sockets.aborted())
             return 0;
         if (n <= 0) {
-            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count();
+            const long long elapsed = elapsedMs();
             if (progress)
                 progress(static_cast<int>(std::min<long long>(elapsed, settings.searchWindowMs)));
             if (elapsed > settings.searchWindowMs)
@@ -242,7 +251,11 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
                                         table);
         if (result == 0)
             break;
-        if (++slot >= kDiscoverySlots) {
+        // A TIMEOUT holds no printer: its slot goes to the next reply, so that one does not end
+        // the list before the printers that answer after it.
+        if (result != 2)
+            ++slot;
+        if (++replies >= kDiscoverySlots) {
             if (progress)
                 progress(settings.searchWindowMs);
             break;

@@ -124,7 +124,9 @@ private:
 };
 
 // Broadcasts PRT_REG and collects replies into `table` (cleared first) until the search window
-// has passed at a silent receive, a damaged datagram arrives or 500 replies were taken.
+// has passed at a silent receive, a damaged datagram arrives or 500 replies were taken. No
+// receive waits past the window's end. A TIMEOUT reply takes no slot: the printers answering
+// after it are listed.
 // Returns the last classification: 0 when nothing usable came or the last datagram was
 // damaged, otherwise non-zero. `progress` gets the elapsed milliseconds (range 0 to the search
 // window) after each silent receive, and the window's end when the table fills. An `abort`

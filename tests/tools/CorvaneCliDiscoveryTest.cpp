@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,25 @@ TEST(CorvaneCliDiscovery, NoPrinterOrDamagedReplyFails) {
     const e2e::Run r = e2e::run(discover());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(printers(r).size(), 1); // what came before the damage is still shown
+}
+
+// A TIMEOUT among the replies hides no printer: those answering after it are listed, and the
+// search ends with its window rather than waiting a whole receive time-out (1.5 s) at its end.
+TEST(CorvaneCliDiscovery, ATimeoutReplyHidesNoPrinterAndTheWindowBoundsTheSearch) {
+    e2e::Simulator sim(
+        {kSim, "--no-tcp", "--discovery", "--printers", "2", "--fault", "discovery-timeout"});
+    ASSERT_TRUE(sim.ready());
+    const auto start = std::chrono::steady_clock::now();
+    const e2e::Run r =
+        e2e::run({kCli, "--json", "discover", "--broadcast", "127.255.255.255", "--window", "100"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Succeeded to a printer search !"), std::string::npos);
+    const QJsonArray rows = printers(r);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toObject().value("macAddress").toString(), "001B2C000000");
+    EXPECT_EQ(rows[1].toObject().value("macAddress").toString(), "001B2C000001");
+    EXPECT_LT(took, std::chrono::milliseconds(1500));
 }
 
 TEST(CorvaneCliDiscovery, SetPrinterChangesOnlyWhatWasGiven) {

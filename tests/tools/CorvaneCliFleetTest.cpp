@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <arpa/inet.h>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -334,6 +335,8 @@ TEST_F(CliFleet, RefusedBeforeAnythingIsSent) {
     EXPECT_EQ(readBack(address(3, 0)).value("printerName").toString(), "Corvane Demo Printer");
 }
 
+// SIGTERM stops a fleet as SIGINT does; only the exit status differs. No module is left
+// "running" and the report is finished either way.
 TEST_F(CliFleet, InterruptStopsModulesInFlightAndTheReportSaysSo) {
     startFleet(4, 4, {"--fault", "slow=100"});
     const std::string report = path("report.json");
@@ -341,22 +344,28 @@ TEST_F(CliFleet, InterruptStopsModulesInFlightAndTheReportSaysSo) {
     std::vector<std::string> argv =
         cli({"fleet", "--hosts", hostsFile(4, 4), "--firmware",
              write("WLAN_Mslow.bin", imageOf(21120 * 20)), "--parallel", "2", "--report", report});
-    // Interrupted once the first module has read, while the transfers run.
-    EXPECT_EQ(e2e::interruptWhen(argv, errPath, "read ok", 300), 130);
-    const QJsonObject written = parseObject(e2e::slurp(report));
-    EXPECT_EQ(written.value("exit").toInt(), 130);
-    int inFirmware = 0;
-    for (const auto& [host, entry] : byAddress(written)) {
-        EXPECT_EQ(entry.value("status").toString(), "stopped") << host;
-        const QJsonArray steps = entry.value("steps").toArray();
-        if (!steps.isEmpty() && steps.last().toObject().value("step") == "firmware") {
-            ++inFirmware;
-            EXPECT_EQ(steps.last().toObject().value("result").toString(), "stopped");
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signal);
+        // Interrupted once the first module has read, while the transfers run.
+        EXPECT_EQ(e2e::interruptWhen(argv, errPath, "read ok", 300, signal), status);
+        const QJsonObject written = parseObject(e2e::slurp(report));
+        EXPECT_TRUE(written.value("finished").toBool());
+        EXPECT_EQ(written.value("exit").toInt(), status);
+        const auto entries = byAddress(written);
+        EXPECT_EQ(entries.size(), 4u);
+        int inFirmware = 0;
+        for (const auto& [host, entry] : entries) {
+            EXPECT_EQ(entry.value("status").toString(), "stopped") << host;
+            const QJsonArray steps = entry.value("steps").toArray();
+            if (!steps.isEmpty() && steps.last().toObject().value("step") == "firmware") {
+                ++inFirmware;
+                EXPECT_EQ(steps.last().toObject().value("result").toString(), "stopped");
+            }
         }
+        EXPECT_EQ(inFirmware, 2);
+        EXPECT_NE(e2e::slurp(errPath).find("0 done (0 of them earlier), 0 failed, 4 stopped"),
+                  std::string::npos);
     }
-    EXPECT_EQ(inFirmware, 2);
-    EXPECT_NE(e2e::slurp(errPath).find("0 done (0 of them earlier), 0 failed, 4 stopped"),
-              std::string::npos);
 }
 
 TEST_F(CliFleet, DiscoveryTakesEveryPrinterThatAnswersOfTheVersionsAsked) {

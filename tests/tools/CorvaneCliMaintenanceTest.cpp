@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -91,8 +92,8 @@ TEST_F(CliMaintenance, FirmwareOfEverySizeArrivesWhole) {
         bool serial;
         std::size_t size;
     };
-    const Case cases[] = {{false, 0},       {false, 1},    {false, 21120}, {false, 21121},
-                          {false, 1 << 20}, {true, 15840}, {true, 15841},  {true, 1 << 20}};
+    const Case cases[] = {{false, 1},    {false, 21120}, {false, 21121}, {false, 1 << 20},
+                          {true, 15840}, {true, 15841},  {true, 1 << 20}};
     for (const Case& c : cases) {
         const std::string image = bytesOfSize(c.size, static_cast<std::uint32_t>(c.size) + 7);
         const std::string file = write("WLAN_M" + std::to_string(c.size) + ".bin", image);
@@ -101,10 +102,8 @@ TEST_F(CliMaintenance, FirmwareOfEverySizeArrivesWhole) {
         EXPECT_EQ(r.status, 0) << c.serial << " " << c.size << "\n" << r.err;
         EXPECT_NE(r.err.find("Completed a firmware download. \nReset the printer."),
                   std::string::npos);
-        if (c.size > 0) {
-            EXPECT_EQ(e2e::slurp(path("received.bin")), image) << c.serial << " " << c.size;
-            EXPECT_NE(r.err.find("firmware 100% (" + std::to_string(c.size)), std::string::npos);
-        }
+        EXPECT_EQ(e2e::slurp(path("received.bin")), image) << c.serial << " " << c.size;
+        EXPECT_NE(r.err.find("firmware 100% (" + std::to_string(c.size)), std::string::npos);
     }
 }
 
@@ -138,18 +137,68 @@ TEST_F(CliMaintenance, FirmwareExitStatuses) {
     }
 }
 
+// SIGTERM stops a transfer as SIGINT does, over either link: the stop request, the "Stopped"
+// notice, the port closed; only the exit status tells them apart.
 TEST_F(CliMaintenance, InterruptStopsTheTransferAndCloses) {
     startSim();
     const std::string file = write("WLAN_Mbig.bin", bytesOfSize(4 << 20, 3));
     const std::string errPath = path("err");
-    // Interrupted once blocks are going.
-    EXPECT_EQ(e2e::interruptWhen(cli(true, {"firmware", file}), errPath, "firmware 1%"), 130);
-    const std::string err = e2e::slurp(errPath);
-    EXPECT_NE(err.find("Stopped a firmware download. \nReset the printer."), std::string::npos)
-        << err;
-    // The port was closed: the next command opens it again.
-    const e2e::Run again = e2e::run(cli(true, {"read"}));
-    EXPECT_EQ(again.status, 0) << again.err;
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        for (const bool serial : {true, false}) {
+            SCOPED_TRACE(std::to_string(signal) + (serial ? " serial" : " tcp"));
+            ::unlink(path("received.bin").c_str());
+            // Interrupted once blocks are going.
+            EXPECT_EQ(e2e::interruptWhen(cli(serial, {"firmware", file}), errPath, "firmware 1%", 0,
+                                         signal),
+                      status);
+            const std::string err = e2e::slurp(errPath);
+            EXPECT_NE(err.find("Stopped a firmware download. \nReset the printer."),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(::access(path("received.bin").c_str(), F_OK), -1);
+            // The port was closed: the next command opens it again.
+            const e2e::Run again = e2e::run(cli(serial, {"read"}));
+            EXPECT_EQ(again.status, 0) << again.err;
+        }
+    }
+}
+
+// SIGTERM during the other commands that take SIGINT: each ends its own way, says so, and
+// exits with 143.
+TEST_F(CliMaintenance, TerminationEndsEveryCommandThatTakesAnInterrupt) {
+    write("bundle.p12", bytesOfSize(3000, 9));
+    const std::string certificate = write("ca.pem", pem(1000, 'c'));
+    const std::string errPath = path("err");
+    const std::string target = path("server.p12");
+    struct Case {
+        std::vector<std::string> sim; // faults that hold the command where the signal finds it
+        std::vector<std::string> argv;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--fault", "slow=3000", "--fault-on", "CA_CERT"},
+         cli(false, {"cert-upload", "ca", certificate}),
+         "Failed to upload the certification document."},
+        {{"--fault", "slow=3000", "--fault-on", "DL_CERT"},
+         {kCli, "--host", address_, "cert-download", target},
+         "received 0 bytes"},
+        {{},
+         {kCli, "--host", address_, "--json", "aging", "--size", "2", "--mode", "rx", "--count",
+          "1000"},
+         "Stopped the Aging Test !!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> sim{"--cert-bundle", path("bundle.p12")};
+        sim.insert(sim.end(), c.sim.begin(), c.sim.end());
+        startSim(sim);
+        // The login (when there is one) is over and the command waits on its transfer.
+        EXPECT_EQ(e2e::interruptWhen(c.argv, errPath, "", 1500, SIGTERM), 143);
+        const std::string err = e2e::slurp(errPath);
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(::access(target.c_str(), F_OK), -1);
+        sim_.reset();
+    }
 }
 
 TEST_F(CliMaintenance, CertificatesOfEachKindGoUpOverBothLinks) {
@@ -211,6 +260,10 @@ TEST_F(CliMaintenance, DownloadIsWrittenOnlyWhenComplete) {
     r = e2e::run(download);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("Download has finished!"), std::string::npos);
+    // The count of what came (the bundle and its closing byte); no percentage, as the module
+    // never says how much there is.
+    EXPECT_NE(r.err.find("received 3001 bytes\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('%'), std::string::npos) << r.err;
     EXPECT_EQ(e2e::slurp(target), bundle);
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -231,7 +284,8 @@ TEST_F(CliMaintenance, AgingRowsAndCountersAsJson) {
     const std::string saved = path("aging.txt");
     const e2e::Run r = e2e::run({kCli, "--host", address_, "--json", "aging", "--size", "2",
                                  "--mode", "rx", "--count", "4", "--save", saved});
-    ASSERT_EQ(r.status, 0) << r.err;
+    // Two requests failed: the run is reported whole, and fails.
+    ASSERT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("Completed the Aging Test !!"), std::string::npos);
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     const QJsonObject counters = root.value("counters").toObject();
@@ -258,6 +312,31 @@ TEST_F(CliMaintenance, AgingRowsAndCountersAsJson) {
     };
     for (const auto& argv : bad)
         EXPECT_EQ(e2e::run(argv).status, 2) << argv.back();
+}
+
+// The aging test succeeds only when every request did; the summary comes first either way.
+TEST_F(CliMaintenance, AgingExitsWithFailureWhenAnyRequestFailed) {
+    struct Case {
+        std::vector<std::string> sim;
+        int status;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {{}, 0, "Success transfer: 2\n"},
+        {{"--fault", "aging-fail-every=2"}, 1, "Checksum Error: 1\n"},
+        {{"--fault", "silence"}, 1, "Receive Error: 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        startSim(c.sim);
+        const e2e::Run r = e2e::run(
+            {kCli, "--host", address_, "aging", "--size", "2", "--mode", "rx", "--count", "2"});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find("Completed the Aging Test !!"), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find(c.counted), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Running Time: "), std::string::npos) << r.out;
+        sim_.reset();
+    }
 }
 
 namespace {
@@ -317,6 +396,36 @@ TEST_F(CliMaintenance, FilesReadAreRegularFilesOnly) {
         const e2e::Run r = e2e::run(c.argv, {}, kNoHang);
         EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// An image with nothing in it is refused with the file notice before the module is touched,
+// by the single command over both links and by the fleet: no login, no block, no summary.
+TEST_F(CliMaintenance, EmptyImageIsRefusedBeforeAnythingIsSent) {
+    startSim();
+    const std::string empty = write("WLAN_Mempty.bin", "");
+    const std::string zero = path("WLAN_Mzero.bin");
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    const std::string hosts = write("hosts", address_ + "\n");
+    const std::string report = path("report.json");
+    for (const std::string& image : {empty, zero}) {
+        const std::vector<std::string> commands[] = {
+            cli(false, {"firmware", image}),
+            cli(true, {"firmware", image}),
+            {kCli, "--user", "admin", "--password-file", passwordFile_, "fleet", "--hosts", hosts,
+             "--firmware", image, "--report", report},
+        };
+        for (const auto& argv : commands) {
+            ::unlink(path("received.bin").c_str());
+            const e2e::Run r = e2e::run(argv, {}, kNoHang);
+            EXPECT_EQ(r.status, 2) << image << "\n" << r.err;
+            EXPECT_NE(r.err.find("The firmware was not selected or invalid file."),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("Completed"), std::string::npos) << r.err;
+            EXPECT_EQ(::access(path("received.bin").c_str(), F_OK), -1) << image;
+            EXPECT_EQ(::access(report.c_str(), F_OK), -1) << image;
+        }
     }
 }
 

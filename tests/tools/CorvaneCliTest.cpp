@@ -345,6 +345,52 @@ TEST_F(CorvaneCli, WriteFromJsonTakesOnlyValuesOfTheField) {
     ::unlink(path.c_str());
 }
 
+// What the JSON parser would pass over or change is refused, naming the key, before the module
+// is touched: a key given twice (only the last would count), a key "read --json" never writes
+// (it would be dropped) and a lone surrogate (it would be sent as "?").
+TEST_F(CorvaneCli, WriteFromJsonRefusesWhatWouldBeDroppedOrChanged) {
+    startSim();
+    const std::string path = e2e::tempPath("keys.json");
+    const e2e::Run before = e2e::run(cli(false, {"read"}));
+    ASSERT_EQ(before.status, 0) << before.err;
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"inactivityTime": 701, "inactivityTime": 702})", R"("inactivityTime" is given twice)"},
+        {R"({"config": {"printerName": "A", "printer\u004eame": "B"}})",
+         R"("printerName" is given twice)"},
+        {R"({"config": {"printerName": "A"}, "config": {"printerName": "B"}})",
+         R"("config" is given twice)"},
+        {R"({"info": {"macAddress": "1", "macAddress": "2"}, "config": {}})",
+         R"("macAddress" is given twice)"},
+        {R"({"config": {"printerName": "A"}, "printerName": "B"})",
+         R"("printerName" is not a key "read --json" writes)"},
+        {R"({"config": {"printerName": "A"}, "comment": "rollout"})",
+         R"("comment" is not a key "read --json" writes)"},
+        {R"({"info": {"firmware": "2.0"}, "config": {"printerName": "A"}})",
+         R"(info: "firmware" is not a key "read --json" writes)"},
+        {R"({"config": [{"printerName": "A"}]})", R"("config" takes the fields as an object)"},
+        {R"({"config": {"printerName": "A\ud800B"}})",
+         "printerName: holds a lone UTF-16 surrogate"},
+        {R"({"ssid": "\udc00"})", "ssid: holds a lone UTF-16 surrogate"},
+        {R"({"printer\ud800Name": "A"})", "unknown field: printer"},
+    };
+    for (const bool serial : {false, true}) {
+        for (const Case& c : cases) {
+            std::ofstream(path, std::ios::trunc) << c.json;
+            const e2e::Run w = e2e::run(cli(serial, {"write", "--from", path}));
+            EXPECT_EQ(w.status, 2) << serial << " " << c.json << "\n" << w.err;
+            EXPECT_NE(w.err.find(c.message), std::string::npos) << c.json << "\n" << w.err;
+            EXPECT_EQ(w.err.find("Completed a configuration."), std::string::npos) << w.err;
+        }
+    }
+    const e2e::Run after = e2e::run(cli(false, {"read"}));
+    EXPECT_EQ(after.out, before.out);
+    ::unlink(path.c_str());
+}
+
 TEST_F(CorvaneCli, JsonFileOverTheReadLimitIsTooLarge) {
     const std::string path = e2e::tempPath("large.json");
     // Valid JSON of just over 1 MiB: refused for its size before any connection.

@@ -88,10 +88,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& input = 
 }
 
 // Starts a program with its standard error in `errPath`, waits (at most 20 s) until that holds
-// `marker`, then `settleMs` more, sends SIGINT and waits for the end. Its exit status; -1 when
+// `marker`, then `settleMs` more, sends `signal` and waits for the end. Its exit status; -1 when
 // it did not start, 128 + the signal when a signal ended it.
 inline int interruptWhen(const std::vector<std::string>& argv, const std::string& errPath,
-                         const std::string& marker, int settleMs = 0) {
+                         const std::string& marker, int settleMs = 0, int signal = SIGINT) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -111,7 +111,7 @@ inline int interruptWhen(const std::vector<std::string>& argv, const std::string
         ::usleep(20 * 1000);
     if (settleMs > 0)
         ::usleep(static_cast<useconds_t>(settleMs) * 1000);
-    ::kill(pid, SIGINT);
+    ::kill(pid, signal);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

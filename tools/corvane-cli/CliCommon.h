@@ -22,7 +22,7 @@ enum Exit {
     WrongPassword = 4,
     SummaryRefused = 5,
     VerifyFailed = 6,
-    Interrupted = 130
+    Interrupted = 130 // SIGINT; SIGTERM ends with 143 (InterruptWatcher::exitStatus)
 };
 
 inline void say(std::string_view notice) {

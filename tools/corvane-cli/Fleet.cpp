@@ -230,8 +230,10 @@ void FleetRun::stopWriter() {
         writer_.join();
 }
 
-void FleetRun::stop() {
+void FleetRun::stop(int exit) {
     std::lock_guard lock(slots_->mutex);
+    if (!stopping_.load())
+        stopExit_.store(exit);
     stopping_.store(true);
     for (Slots::Slot& slot : slots_->slots)
         slot.job.cancel();
@@ -597,7 +599,7 @@ int FleetRun::run() {
         bool allDone = true;
         for (const QJsonObject& entry : entries_)
             allDone = allDone && entry.value("status").toString() == "done";
-        exit_ = interrupted ? Interrupted : (allDone ? Success : Failure);
+        exit_ = interrupted ? stopExit_.load() : (allDone ? Success : Failure);
         finished_ = true;
         ++version_;
     }

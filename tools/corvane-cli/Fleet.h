@@ -12,6 +12,7 @@
 #include "corvane/protocol/TcpLink.h"
 #include "dialog/JobCore.h"
 #include "dialog/io/UserFile.h"
+#include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QJsonObject>
@@ -106,12 +107,13 @@ public:
 
     // Owner: runs every module, at most plan.parallel at once, and returns the exit status:
     // Success when every module is done, Failure when one is not or when the report's last
-    // state could not be written, Interrupted after stop(); Usage, with nothing sent, when the
-    // report cannot be written at the start.
+    // state could not be written, stop()'s status after stop(); Usage, with nothing sent, when
+    // the report cannot be written at the start.
     int run();
     // Any thread: starts no further module and asks every running one to stop (its link is
-    // aborted, a firmware transfer stops between blocks as "Stop" does).
-    void stop();
+    // aborted, a firmware transfer stops between blocks as "Stop" does). `exit` is the run's
+    // status then: the signal's (130 after SIGINT, 143 after SIGTERM).
+    void stop(int exit = Interrupted);
 
     // Any thread: the report as it stands.
     QJsonObject report() const;
@@ -153,6 +155,7 @@ private:
     std::thread writer_;
 
     std::atomic<bool> stopping_{false};
+    std::atomic<int> stopExit_{Interrupted}; // set before stopping_
     struct Slots;
     std::unique_ptr<Slots> slots_; // last: its jobs end before anything they use goes
 };

@@ -100,9 +100,9 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
     FirmwareTransfer transfer(std::move(image));
     InterruptWatcher watcher([&] { transfer.requestStop(); });
     if (const int login = logIn(target, backup); login != Success)
-        return watcher.interrupted() ? Interrupted : login;
+        return watcher.interrupted() ? watcher.exitStatus() : login;
     if (watcher.interrupted())
-        return Interrupted;
+        return watcher.exitStatus();
 
     int shown = -1;
     transfer.setProgressCallback([&](int) {
@@ -121,7 +121,7 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
     else
         say(firmwareOutcomeText(outcome));
     if (watcher.interrupted())
-        return Interrupted;
+        return watcher.exitStatus();
     return firmwareExit(outcome);
 }
 
@@ -146,9 +146,9 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
     CertificateUpload upload(kind, std::move(certificate));
     InterruptWatcher watcher([&] { upload.abort(); });
     if (const int login = logIn(target); login != Success)
-        return watcher.interrupted() ? Interrupted : login;
+        return watcher.interrupted() ? watcher.exitStatus() : login;
     if (watcher.interrupted())
-        return Interrupted;
+        return watcher.exitStatus();
     ModuleLink link;
     LinkOpening opening;
     const UploadOutcome outcome = upload.runOn(link, linkTarget(target), &opening);
@@ -157,7 +157,7 @@ int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>
     if (outcome == UploadOutcome::PortOpenFailed)
         sayWhyPortDidNotOpen(opening);
     if (watcher.interrupted())
-        return Interrupted;
+        return watcher.exitStatus();
     return outcome == UploadOutcome::Completed ? Success : Failure;
 }
 
@@ -186,10 +186,10 @@ int commandCertDownload(const ModuleTarget& target, const std::vector<std::strin
     link.setModuleAddress(*target.host);
     const DownloadOutcome outcome = download.run(link, path);
     say(downloadOutcomeText(outcome));
-    std::cerr << "received " << download.receivedLength() << " bytes ("
-              << download.progressPosition() << "%)\n";
+    // The module never says how large its bundle is: the count alone is true.
+    std::cerr << "received " << download.receivedLength() << " bytes\n";
     if (watcher.interrupted())
-        return Interrupted;
+        return watcher.exitStatus();
     return outcome == DownloadOutcome::Completed ? Success : Failure;
 }
 
@@ -298,8 +298,12 @@ int commandAging(const ModuleTarget& target, const std::vector<std::string>& arg
         return Failure;
     }
     if (watcher.interrupted())
-        return Interrupted;
-    return outcome == AgingOutcome::Completed ? Success : Failure;
+        return watcher.exitStatus();
+    // The run ends as "Completed" whatever each request met; success means every one of them
+    // came back whole.
+    const int failed = counters.checksumError + counters.receiveError + counters.apDisconnected;
+    return outcome == AgingOutcome::Completed && counters.success > 0 && failed == 0 ? Success
+                                                                                     : Failure;
 }
 
 } // namespace

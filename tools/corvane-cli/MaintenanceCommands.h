@@ -22,7 +22,8 @@ inline constexpr const char* kMaintenanceUsage =
   cert-upload ca|client-key|client-pem FILE   log in, then upload the certificate
   cert-download FILE [--force]             TCP only; FILE written only when complete
   aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE]
-exit status (maintenance): 5 the module refused the firmware summary, 130 stopped by SIGINT
+exit status (maintenance): 1 aging with any failed request, 5 the module refused the firmware
+             summary, 130 stopped by SIGINT, 143 stopped by SIGTERM
 )";
 
 bool isMaintenanceCommand(const std::string& command);

@@ -7,8 +7,10 @@
 #include "tools/corvane-cli/CliCommon.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,100 @@ std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonVa
     return QByteArray::number(number, 'f', 0).toStdString();
 }
 
+// The first key that one object of the (well-formed) JSON text holds twice: the parser keeps
+// only the last, so the others would be dropped unseen.
+std::optional<QString> firstRepeatedKey(const QByteArray& json) {
+    struct Level {
+        bool object = false;
+        bool keyNext = false;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == ',') {
+            if (!levels.empty() && levels.back().object)
+                levels.back().keyNext = true;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (levels.empty() || !levels.back().keyNext)
+                continue;
+            levels.back().keyNext = false;
+            // The key as the parser reads it, escapes and all.
+            const QByteArray quoted = '[' + json.mid(start, i - start + 1) + ']';
+            const QString key = QJsonDocument::fromJson(quoted).array().at(0).toString();
+            if (levels.back().keys.contains(key))
+                return key;
+            levels.back().keys.insert(key);
+        }
+    }
+    return std::nullopt;
+}
+
+// Text that no module field can hold as it was given: a lone UTF-16 surrogate (from a "\ud800"
+// escape) would be sent as "?".
+bool holdsLoneSurrogate(const QString& text) {
+    return !text.isValidUtf16();
+}
+
+// The key named as the refusal shows it.
+std::string quotedKey(const QString& key) {
+    return "\"" + key.toStdString() + "\"";
+}
+
+// Refuses what "read --json" never writes, so nothing in the file is passed over: keys beside
+// "info" and "config", an "info" key that is not one of the module's facts, and a key in the
+// fields that is not a field. `why` names the key.
+bool onlyKeysReadWrites(const QJsonObject& document, const QJsonObject& fields, bool wrapped,
+                        std::string& why) {
+    if (wrapped) {
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            if (it.key() != QLatin1String("info") && it.key() != QLatin1String("config")) {
+                why = quotedKey(it.key()) + " is not a key \"read --json\" writes";
+                return false;
+            }
+        }
+        if (!document.value("config").isObject()) {
+            why = "\"config\" takes the fields as an object";
+            return false;
+        }
+        const QJsonValue info = document.value("info");
+        if (!info.isUndefined() && !info.isObject()) {
+            why = "\"info\" takes the module's facts as an object";
+            return false;
+        }
+        const QJsonObject facts = info.toObject();
+        for (auto it = facts.begin(); it != facts.end(); ++it) {
+            bool known = false;
+            for (const InfoField& field : moduleInfoFields())
+                known = known || it.key() == nameOf(field.name);
+            if (!known) {
+                why = "info: " + quotedKey(it.key()) + " is not a key \"read --json\" writes";
+                return false;
+            }
+        }
+    }
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (holdsLoneSurrogate(it.key()) || !findConfigField(it.key().toStdString())) {
+            why = "unknown field: " + it.key().toStdString();
+            return false;
+        }
+        if (it.value().isString() && holdsLoneSurrogate(it.value().toString())) {
+            why = it.key().toStdString() + ": holds a lone UTF-16 surrogate, which no field takes";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why,
@@ -82,29 +178,30 @@ JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::stri
         *content = file.bytes;
     const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !parsed.isObject()) {
         why = path + " is not a JSON object";
         return JsonChanges::FileRefused;
     }
-    QJsonObject fields = document.object();
-    if (fields.contains("config"))
-        fields = fields.value("config").toObject();
+    if (const auto repeated = firstRepeatedKey(bytes)) {
+        why = quotedKey(*repeated) + " is given twice in " + path;
+        return JsonChanges::ValueRefused;
+    }
+    const QJsonObject document = parsed.object();
+    const bool wrapped = document.contains("config");
+    const QJsonObject fields = wrapped ? document.value("config").toObject() : document;
+    if (!onlyKeysReadWrites(document, fields, wrapped, why))
+        return JsonChanges::ValueRefused;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string name = it.key().toStdString();
         const ConfigField* field = findConfigField(name);
-        std::string text;
-        if (!field) {
-            text = it.value().toString().toStdString(); // setField names the unknown field
-        } else {
-            const auto value = jsonFieldText(*field, it.value(), why);
-            if (!value)
-                return JsonChanges::ValueRefused;
-            text = *value;
-        }
+        const auto value = jsonFieldText(*field, it.value(), why);
+        if (!value)
+            return JsonChanges::ValueRefused;
+        const std::string& text = *value;
         // A masked secret from "read --json" means "leave it as it is"; so does the
         // one-star-per-character mask of older files.
-        if (field && field->secret && !text.empty() &&
+        if (field->secret && !text.empty() &&
             text.find_first_not_of(kMaskCharacter) == std::string::npos)
             continue;
         out.emplace_back(name, text);

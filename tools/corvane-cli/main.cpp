@@ -61,7 +61,8 @@ const char* kUsage =
          every module: log in and read, back up, write, verify, firmware; exit 0 every
          module done, 1 one failed (the report says why) or the report's end was not
          written, 2 refused before sending (a value or file, a change no module takes, a
-         report that cannot be written, --resume of another change's report), 130 SIGINT
+         report that cannot be written, --resume of another change's report), 130 SIGINT,
+         143 SIGTERM
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password, 6 the record read back differs from the one written
 )";
@@ -778,7 +779,8 @@ int commandFleet(const Options& options) {
     });
     int status = Success;
     {
-        InterruptWatcher watcher([&run] { run.stop(); });
+        // Called once the watcher holds the signal: the run ends with that signal's status.
+        InterruptWatcher watcher([&run, &watcher] { run.stop(watcher.exitStatus()); });
         status = run.run();
     }
     std::cerr << run.summaryLine() << "\n";

@@ -256,9 +256,11 @@ TEST(FirmwareFile, NameAndReadChecks) {
     EXPECT_EQ(image, (Bytes{'a', 'b', 'c'}));
     EXPECT_EQ(loadFirmwareFile(dir + "/wlan_m2.bin", image), FirmwareFileCheck::InvalidName);
     EXPECT_EQ(loadFirmwareFile(dir + "/WLAN_Mmissing.bin", image), FirmwareFileCheck::Unreadable);
-    EXPECT_EQ(loadFirmwareFile(dir + "/WLAN_Mempty.bin", image), FirmwareFileCheck::Selected);
-    EXPECT_TRUE(image.empty());
-    for (const char* name : {"/WLAN_M2.bin", "/wlan_m2.bin", "/WLAN_Mempty.bin"})
+    // Nothing to send, whether the file is empty or a link to a device that reads as nothing.
+    ::symlink("/dev/zero", (dir + "/WLAN_Mzero.bin").c_str());
+    EXPECT_EQ(loadFirmwareFile(dir + "/WLAN_Mempty.bin", image), FirmwareFileCheck::Unreadable);
+    EXPECT_EQ(loadFirmwareFile(dir + "/WLAN_Mzero.bin", image), FirmwareFileCheck::Unreadable);
+    for (const char* name : {"/WLAN_M2.bin", "/wlan_m2.bin", "/WLAN_Mempty.bin", "/WLAN_Mzero.bin"})
         ::unlink((dir + name).c_str());
     ::rmdir(dir.c_str());
 }

@@ -106,7 +106,7 @@ protected:
 
 TEST_F(FirmwarePageTest, ImagesOfEverySizeArriveWholeOverTcp) {
     openPage(1, false);
-    for (const qsizetype size : {21120, 0, 1, 21121, 1 << 20}) {
+    for (const qsizetype size : {21120, 1, 21121, 1 << 20}) {
         SCOPED_TRACE(size);
         const QByteArray image = bytesOfSize(size, static_cast<quint32>(size) + 5);
         QFile::remove(received());
@@ -131,14 +131,9 @@ TEST_F(FirmwarePageTest, ImagesOfEverySizeArriveWholeOverTcp) {
         EXPECT_TRUE(menuButtonEnabled(MenuId::Firmware));
         EXPECT_TRUE(controlEnabled(CFIRMWARE::IdUpdate));
         EXPECT_FALSE(controlEnabled(CFIRMWARE::IdStop));
-        if (size > 0) {
-            EXPECT_EQ(receivedImage(), image);
-            EXPECT_EQ(hub->firmwareProgress(), 100);
-            EXPECT_EQ(page().progressBar()->GetPos(), 100);
-        } else {
-            // Nothing to send: no block and no summary reach the module.
-            EXPECT_FALSE(QFile::exists(received()));
-        }
+        EXPECT_EQ(receivedImage(), image);
+        EXPECT_EQ(hub->firmwareProgress(), 100);
+        EXPECT_EQ(page().progressBar()->GetPos(), 100);
     }
 }
 
@@ -174,6 +169,10 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
     const QString folder = dir_.filePath(QStringLiteral("WLAN_Mfolder"));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("WLAN_Mfolder")));
     const QString missing = dir_.filePath(QStringLiteral("WLAN_Mmissing.bin"));
+    // Nothing in them to send.
+    const QString empty = writeImage(QStringLiteral("WLAN_Mempty.bin"), QByteArray());
+    const QString zero = dir_.filePath(QStringLiteral("WLAN_Mzero.bin"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     struct Case {
         QStringList files;
         const char* notice; // nullptr: none
@@ -187,6 +186,8 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
         {{good, lower}, sourceText(Text::FirmwareInvalid), false, lower},
         {{folder}, sourceText(Text::FirmwareNotSelected), false, folder},
         {{missing}, sourceText(Text::FirmwareNotSelected), false, missing},
+        {{empty}, sourceText(Text::FirmwareNotSelected), false, empty},
+        {{good, zero}, sourceText(Text::FirmwareNotSelected), false, zero},
         {{}, nullptr, false, QString()}, // cancelled
     };
     for (const Case& c : cases) {
@@ -198,6 +199,8 @@ TEST_F(FirmwarePageTest, FileChecksRefuseWhatIsNotAFirmwareImage) {
             click(page(), CFIRMWARE::IdUpdate);
             EXPECT_EQ(takeNotice(), QString::fromLatin1(sourceText(Text::FirmwareNotSelected)));
             EXPECT_TRUE(menuButtonEnabled(MenuId::Connect));
+            EXPECT_FALSE(page().transferRunning());
+            EXPECT_FALSE(QFile::exists(received()));
         }
     }
 

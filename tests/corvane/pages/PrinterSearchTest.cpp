@@ -141,6 +141,22 @@ TEST_F(PrinterSearchTest, SearchListsThePrintersAndQuickConfigurationChangesOne)
     EXPECT_EQ(hub->networkPage()->workingIpAddress, 0x7F000563u);
 }
 
+// A TIMEOUT datagram before the printers' replies hides none of them.
+TEST_F(PrinterSearchTest, PrintersAnsweringAfterATimeoutReplyAreListed) {
+    ModuleSimProcess::Options options = printers(2, "127.0.5.41");
+    options.extra << "--fault"
+                  << "discovery-timeout";
+    ModuleSimProcess sim(options);
+    ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+    openSearch();
+    runSearch();
+    EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::SearchSucceeded)));
+    dismissNotice();
+    ASSERT_EQ(search().list()->topLevelItemCount(), 2);
+    EXPECT_EQ(cell(0, CPrint::ColIp), "127.0.5.41");
+    EXPECT_EQ(cell(1, CPrint::ColIp), "127.0.5.42");
+}
+
 TEST_F(PrinterSearchTest, NobodyAnswersSelectAndConfigurationWithoutARow) {
     openSearch();
     QElapsedTimer took;

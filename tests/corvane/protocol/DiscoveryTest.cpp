@@ -98,12 +98,28 @@ TEST_F(PrinterDiscovery, NoPrinterDamagedDatagramAndTimeoutReply) {
     EXPECT_EQ(printerRows(table_).size(), 2u); // taken before the damage, still listed
     sim_->stop();
 
+    // A TIMEOUT takes no slot: the printers answering after it are all listed.
     modulesim::Faults timeoutFirst;
     timeoutFirst.discoveryTimeoutFirst = true;
     startSim(2, timeoutFirst);
     EXPECT_NE(searchPrinters(table_, loopbackSettings()), 0);
-    EXPECT_TRUE(printerRows(table_).empty()); // the empty first slot ends the list
-    EXPECT_FALSE(table_.records[1].isEmpty());
+    const std::vector<PrinterRow> rows = printerRows(table_);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ipAddress, "127.0.0.1");
+    EXPECT_EQ(rows[1].ipAddress, "127.0.0.2");
+}
+
+// The last receive is bounded by what is left of the window, not by a whole receive time-out:
+// a search whose time-out is far longer than its window still ends with the window.
+TEST_F(PrinterDiscovery, TheSearchEndsWithItsWindowWhateverTheReceiveTimeOut) {
+    startSim(2);
+    DiscoverySettings settings = loopbackSettings();
+    settings.receiveTimeoutMs = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(searchPrinters(table_, settings), 1);
+    // Half the receive time-out: a search that waited one out after its window is far past it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(printerRows(table_).size(), 2u);
 }
 
 TEST_F(PrinterDiscovery, SetPrinterChangesTheChosenPrinter) {
