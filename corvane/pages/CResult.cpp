@@ -45,7 +45,10 @@ CResult::CResult(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Capt
         for (int column = 0; column < 3; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }
-    addControl<QPushButton>(kOkId, tr("OK"), {(kClientWidth - 90) / 2, kClientHeight - 40, 90, 30});
+    auto* ok = addControl<QPushButton>(kOkId, tr("OK"),
+                                       {(kClientWidth - 90) / 2, kClientHeight - 40, 90, 30});
+    // Enter on the focused OK presses it, as Space does; Enter elsewhere closes nothing.
+    pressOnEnter(ok, ok);
     wireMessageTable();
 }
 
