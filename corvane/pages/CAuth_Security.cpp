@@ -1,5 +1,6 @@
 #include "corvane/pages/CAuth_Security.h"
 
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
@@ -407,6 +408,7 @@ QString CAuth_Security::askSaveFileName(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("FTP Config File (*)"));
     dialog.setObjectName(QStringLiteral("saveConfigDialog"));
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -134,6 +134,8 @@ void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {
                               fromRow(row.subnetMask), fromRow(row.gateway), fromRow(row.port),
                               fromRow(row.baudrate), fromRow(row.version), fromRow(row.dhcp),
                               fromRow(row.inactivityTime), fromRow(row.https)});
+    // Printers of one batch differ only in the MAC's last digits: every cell shows whole.
+    fitColumnsToContents(list());
     navigation_.setMainWindowEnabled(false);
     enableWindow(WindowRole::ConnectPage, false);
     setEnabled(false);
