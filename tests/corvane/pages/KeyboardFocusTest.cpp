@@ -28,27 +28,24 @@ protected:
                            const std::function<bool(QFileDialog&, QWidget* question)>& step) {
         int ticks = 0;
         bool acted = false;
-        QTimer driver;
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            QFileDialog* d = visibleFileDialog();
-            if (!d)
-                return;
-            if (++ticks > 300) {
-                // Never hang the suite: whatever is up goes.
-                if (auto* modal = QApplication::activeModalWidget(); modal && modal != d)
-                    qobject_cast<QDialog*>(modal)->reject();
-                static_cast<QDialog*>(d)->done(QDialog::Rejected);
-                return;
-            }
-            QWidget* modal = QApplication::activeModalWidget();
-            QWidget* question = qobject_cast<QMessageBox*>(modal) ? modal : nullptr;
-            // After its last key the driver only waits, so a chooser deaf to the keys still ends.
-            if (!acted)
-                acted = step(*d, question);
-        });
-        driver.start(20);
-        const QString chosen = CTest::askSaveFileName(&main(), suggested);
-        driver.stop();
+        QString chosen;
+        driveFileChooser(
+            [&] { chosen = CTest::askSaveFileName(&main(), suggested); },
+            [&](QFileDialog& d) {
+                if (++ticks > 300) {
+                    // Never hang the suite: whatever is up goes.
+                    if (auto* modal = QApplication::activeModalWidget(); modal && modal != &d)
+                        qobject_cast<QDialog*>(modal)->reject();
+                    static_cast<QDialog&>(d).done(QDialog::Rejected);
+                    return;
+                }
+                QWidget* modal = QApplication::activeModalWidget();
+                QWidget* question = qobject_cast<QMessageBox*>(modal) ? modal : nullptr;
+                // After its last key the driver only waits, so a chooser deaf to the
+                // keys still ends.
+                if (!acted)
+                    acted = step(d, question);
+            });
         EXPECT_LE(ticks, 300) << "the chooser did not react to the keys";
         return chosen;
     }

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -154,16 +153,12 @@ TEST_F(PopUpLayoutTest, FileChoosersOpenCentredOverTheMainWindow) {
     const QRect area = screenArea();
     main().move(area.left() + 40, area.top() + 30);
     QRect shown;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (QFileDialog* d = visibleFileDialog()) {
-            shown = d->frameGeometry();
-            static_cast<QDialog*>(d)->done(QDialog::Rejected);
-        }
-    });
-    driver.start(20);
-    (void)CTest::askSaveFileName(&main(), QDir::temp().filePath("aging.txt"));
-    driver.stop();
+    driveFileChooser(
+        [this] { (void)CTest::askSaveFileName(&main(), QDir::temp().filePath("aging.txt")); },
+        [&](QFileDialog& d) {
+            shown = d.frameGeometry();
+            static_cast<QDialog&>(d).done(QDialog::Rejected);
+        });
     ASSERT_TRUE(shown.isValid());
     const QPoint offset = shown.center() - main().frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
