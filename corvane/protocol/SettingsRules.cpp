@@ -111,4 +111,29 @@ SettingsFields settingsFieldsFrom(const ModuleConfig& c) {
     return f;
 }
 
+std::vector<ModuleConfig> settingsPassingRecords() {
+    // Every field the check reads holds a value it takes, whichever choices apply.
+    ModuleConfig base;
+    base.wepKey = "wep64";
+    base.pskKey = base.eapId = base.eapPassword = "x";
+    base.printerName = base.userId = base.userPassword = "x";
+    base.portNumber = 1;
+    base.communityWrite = base.communityRead = base.trapCommunity = "x";
+    base.adhocChannel = 1;
+    base.ssid = "x";
+    std::vector<ModuleConfig> records;
+    for (int authentication = OpenSystem; authentication <= Wpa2; ++authentication) {
+        for (int cryptograph = static_cast<int>(C::None); cryptograph <= AesTkip; ++cryptograph) {
+            for (const int networkMode : {0, 1}) {
+                ModuleConfig record = base;
+                record.authentication = static_cast<std::uint8_t>(authentication);
+                record.cryptograph = static_cast<std::uint8_t>(cryptograph);
+                record.networkMode = static_cast<std::uint8_t>(networkMode);
+                records.push_back(std::move(record));
+            }
+        }
+    }
+    return records;
+}
+
 } // namespace corvane

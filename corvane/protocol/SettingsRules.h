@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -74,5 +75,10 @@ bool wepKeyLengthValid(std::size_t length);
 
 // The fields as the pages hold them right after a configuration read: confirmation = password.
 SettingsFields settingsFieldsFrom(const ModuleConfig& config);
+
+// Records the check passes, one for each combination of the choices it looks at
+// (authentication, cryptograph, network mode). A change to part of a record that leaves every
+// one of them with a fault is one that no module's record can take.
+std::vector<ModuleConfig> settingsPassingRecords();
 
 } // namespace corvane

@@ -268,6 +268,12 @@ TEST_F(CliFleet, RefusedBeforeAnythingIsSent) {
     write("bad-hosts", address(3, 0) + "\n127.0.0.300\n");
     write("twice", address(3, 0) + "\n" + address(3, 0) + "\n");
     write("not-a-report.json", "[1, 2]");
+    write("hand-written.json",
+          R"({"modules": [{"address": ")" + address(3, 0) + R"(", "status": "done"}]})");
+    // A folder no file can be made in: root writes into a folder of mode 0500 all the same.
+    ::mkdir(path("read-only").c_str(), 0500);
+    const std::string readOnly =
+        ::geteuid() == 0 ? std::string("/sys/fleet-report.json") : path("read-only/report.json");
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -291,6 +297,27 @@ TEST_F(CliFleet, RefusedBeforeAnythingIsSent) {
         {{"--hosts", hosts, "--set", "printerName=x", "--report", path("not-a-report.json"),
           "--resume"},
          "not a fleet report"},
+        // A report that tells no change cannot say the modules it calls done have this one.
+        {{"--hosts", hosts, "--set", "printerName=x", "--report", path("hand-written.json"),
+          "--resume"},
+         "does not record the change it carries"},
+        // A report that cannot be written: a folder, a file in a missing folder, a file in a
+        // folder that takes none.
+        {{"--hosts", hosts, "--set", "printerName=x", "--report", dir_}, "Is a directory"},
+        {{"--hosts", hosts, "--set", "printerName=x", "--report", path("missing/report.json")},
+         "cannot write the report"},
+        {{"--hosts", hosts, "--set", "printerName=x", "--report", readOnly},
+         "cannot write the report"},
+        // Changes no module's record can take, with the refusal the write would give.
+        {{"--hosts", hosts, "--set", "printerName=", "--report", report}, "Incorrect System name."},
+        {{"--hosts", hosts, "--set", "ssid="}, "Incorrect SSID."},
+        {{"--hosts", hosts, "--set", "networkMode=1", "--set", "adhocChannel=0"},
+         "Incorrect Adhoc Number."},
+        {{"--hosts", hosts, "--set", "authentication=0", "--set", "cryptograph=1", "--set",
+          "wepKey=abc"},
+         "WEP Key is incorrect!"},
+        {{"--hosts", hosts, "--from", write("no-trap.json", R"({"trapCommunity": ""})")},
+         "Incorrect Trap Community."},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = cli({"fleet"});
@@ -298,8 +325,12 @@ TEST_F(CliFleet, RefusedBeforeAnythingIsSent) {
         const e2e::Run r = e2e::run(argv);
         EXPECT_EQ(r.status, 2) << c.says << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        // No module was logged in to.
+        EXPECT_EQ(r.err.find(address(3, 0) + " read"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::ifstream(report).good());
+    EXPECT_FALSE(std::ifstream(path("missing/report.json")).good());
+    EXPECT_EQ(e2e::slurp(path("hand-written.json")).find("change"), std::string::npos);
     EXPECT_EQ(readBack(address(3, 0)).value("printerName").toString(), "Corvane Demo Printer");
 }
 
@@ -344,4 +375,101 @@ TEST_F(CliFleet, DiscoveryTakesEveryPrinterThatAnswersOfTheVersionsAsked) {
     }
     EXPECT_NE(readBack(address(6, 0)).value("printerName").toString(), "Found");
     EXPECT_NE(r.err.find("fleet: 3 of 5 printers found are taken"), std::string::npos) << r.err;
+}
+
+TEST_F(CliFleet, WriteAndFleetRefuseAChangeNoRecordTakesWithoutLoggingIn) {
+    // Nothing listens there: a command that logs in fails to connect (exit 1).
+    const std::string nobody = address(7, 0);
+    write("nobody", nobody + "\n");
+    struct Case {
+        std::vector<std::string> change;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--set", "printerName="}, 2, "Incorrect System name."},
+        {{"--set", "userId="}, 2, "Incorrect User name."},
+        {{"--set", "portNumber=0"}, 2, "Incorrect Port Number."},
+        {{"--set", "networkMode=1", "--set", "dhcp=1"}, 2, "Network Mode is the Adhoc."},
+        {{"--set", "authentication=2", "--set", "cryptograph=4", "--set", "pskKey="},
+         2,
+         "Incorrect PSK Key."},
+        // A value some record takes (a short WEP key beside WPA, say) is the module's to judge.
+        {{"--set", "wepKey=abc"}, 1, "Is not connected with the printer."},
+        {{"--set", "dhcp=1"}, 1, "Is not connected with the printer."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> single = cli({"--host", nobody, "write"});
+        single.insert(single.end(), c.change.begin(), c.change.end());
+        std::vector<std::string> many = cli({"fleet", "--hosts", path("nobody")});
+        many.insert(many.end(), c.change.begin(), c.change.end());
+        for (const auto& argv : {single, many}) {
+            const e2e::Run r = e2e::run(argv);
+            SCOPED_TRACE(argv[5] + " " + c.change.front());
+            EXPECT_EQ(r.status, c.status) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(CliFleet, ResumeTakesOnlyTheChangeItsReportRecords) {
+    startFleet(2, 7, {"--fleet-fault", "1:refuse"});
+    const std::string hosts = hostsFile(2, 7);
+    const std::string report = path("report.json");
+    const std::string image = write("WLAN_Mfirst.bin", imageOf(3000));
+    const std::string from = write("from.json", R"({"trapCommunity": "traps"})");
+    const auto fleet = [&](std::vector<std::string> change) {
+        std::vector<std::string> argv = cli({"fleet", "--hosts", hosts, "--report", report});
+        argv.insert(argv.end(), change.begin(), change.end());
+        return argv;
+    };
+    const std::vector<std::string> first{
+        "--set", "inactivityTime=701", "--set", "pskKey=Sesame-Open-1", "--from",
+        from,    "--firmware",         image};
+    const e2e::Run ran = e2e::run(fleet(first));
+    ASSERT_EQ(ran.status, 1) << ran.err;
+    // The secret is in the record only as a digest.
+    EXPECT_EQ(e2e::slurp(report).find("Sesame-Open-1"), std::string::npos);
+    const std::string written = e2e::slurp(report);
+
+    const auto with = [&](std::vector<std::string> change) {
+        change.push_back("--resume");
+        return fleet(change);
+    };
+    write("from-other.json", R"({"trapCommunity": "other traps"})");
+    std::vector<std::string> otherImage = first;
+    otherImage.back() = write("WLAN_Mother.bin", imageOf(3001));
+    const std::vector<std::vector<std::string>> others{
+        {"--set", "inactivityTime=702", "--set", "pskKey=Sesame-Open-1", "--from", from,
+         "--firmware", image},
+        {"--set", "inactivityTime=701", "--set", "pskKey=Sesame-Open-2", "--from", from,
+         "--firmware", image},
+        {"--set", "inactivityTime=701", "--set", "pskKey=Sesame-Open-1", "--from",
+         path("from-other.json"), "--firmware", image},
+        otherImage,
+        {"--set", "inactivityTime=701", "--set", "pskKey=Sesame-Open-1", "--from", from},
+        {"--from", from, "--set", "inactivityTime=701", "--set", "pskKey=Sesame-Open-1",
+         "--firmware", image},
+    };
+    for (const auto& change : others) {
+        const e2e::Run r = e2e::run(with(change));
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("was written for another change"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(address(7, 0) + " read"), std::string::npos) << r.err;
+    }
+    // Refused before anything was sent or written: the modules and the report are as they were.
+    EXPECT_EQ(e2e::slurp(report), written);
+    EXPECT_EQ(readBack(address(7, 0)).value("inactivityTime").toInt(), 701);
+    EXPECT_EQ(readBack(address(7, 1)).value("inactivityTime").toInt(), 300);
+
+    // The same change resumes as before: the module that failed, and only it, runs again.
+    sims_.clear();
+    startFleet(2, 7);
+    const e2e::Run resumed = e2e::run(with(first));
+    EXPECT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_NE(resumed.err.find("2 done (1 of them earlier)"), std::string::npos) << resumed.err;
+    EXPECT_EQ(resumed.err.find(address(7, 0) + " read"), std::string::npos) << resumed.err;
+    EXPECT_EQ(readBack(address(7, 1)).value("inactivityTime").toInt(), 701);
+    EXPECT_EQ(parseObject(e2e::slurp(report)).value("change"),
+              parseObject(written).value("change"));
 }

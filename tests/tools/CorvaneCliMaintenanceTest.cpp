@@ -371,7 +371,8 @@ TEST_F(CliMaintenance, FilesWrittenReplaceALinkAndNeverFollowIt) {
                  kCli,      "--user", "admin", "--password-file",   passwordFile_, "fleet",
                  "--hosts", hosts,    "--set", "printerName=Fleet", "--report",    t};
          },
-         0},
+         // Refused before any module is changed: a run must be able to give its account.
+         2},
     };
     int n = 0;
     for (const Writer& w : writers) {

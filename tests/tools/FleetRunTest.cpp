@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -86,7 +87,16 @@ protected:
         p.backupDir = dir_;
         p.parallel = 3;
         p.reportPath = dir_ + "/report.json";
+        p.change = changeOf(p).record();
         return p;
+    }
+    static FleetChange changeOf(const FleetPlan& p) {
+        FleetChange change;
+        for (const auto& [field, value] : p.changes)
+            change.addSet(field, value);
+        if (p.sendFirmware)
+            change.setFirmware(p.image);
+        return change;
     }
     static QJsonObject entryOf(const QJsonObject& report, std::size_t i) {
         return report.value("modules").toArray().at(static_cast<qsizetype>(i)).toObject();
@@ -229,6 +239,8 @@ TEST_F(FleetRunTest, ResumeSkipsWhatWasDoneAndKeepsItsEntry) {
     startModules(3, {{1, refuse}});
     FleetPlan p = plan();
     p.sendFirmware = false;
+    FleetChange change = changeOf(p);
+    p.change = change.record();
     {
         FleetRun first(p, modules_, {});
         EXPECT_EQ(first.run(), Failure);
@@ -236,8 +248,12 @@ TEST_F(FleetRunTest, ResumeSkipsWhatWasDoneAndKeepsItsEntry) {
     sims_[1]->setFaults({});
     const int connectionsBefore[] = {sims_[0]->connectionsAccepted(),
                                      sims_[2]->connectionsAccepted()};
+    // The same change, told again as a new run tells it: a salt of its own at first.
+    FleetChange again = changeOf(p);
+    EXPECT_NE(again.record(), p.change);
     std::string why;
-    ASSERT_TRUE(loadFleetReport(p.reportPath, p.earlier, why)) << why;
+    ASSERT_TRUE(loadFleetReport(p.reportPath, again, p.earlier, why)) << why;
+    EXPECT_EQ(again.record(), p.change);
     FleetRun second(p, modules_, {});
     EXPECT_EQ(second.run(), Success);
     EXPECT_EQ(sims_[0]->connectionsAccepted(), connectionsBefore[0]);
@@ -303,4 +319,48 @@ TEST_F(FleetRunTest, ASinkThatBlocksStallsOnlyTheModuleWhoseLineItHolds) {
     EXPECT_TRUE(othersFinished);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(entryOf(run.report(), i).value("status").toString(), "done") << i;
+}
+
+TEST_F(FleetRunTest, AReportThatCannotBeWrittenSendsNothingOrFailsTheRun) {
+    startModules(2, {});
+    FleetPlan p = plan();
+    p.sendFirmware = false;
+    p.backupDir.clear();
+    const std::string folder = dir_ + "/reports";
+    p.reportPath = folder + "/report.json";
+
+    // Not at the start: no module is touched.
+    {
+        FleetRun run(p, modules_, {});
+        EXPECT_EQ(run.run(), Usage);
+        for (const auto& sim : sims_)
+            EXPECT_EQ(sim->connectionsAccepted(), 0);
+    }
+
+    // Moved away once the modules are under way (in one step, as the report thread may be
+    // writing in it): every module is changed, but the run fails, and the account it returns
+    // says why its file is not there.
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    bool moved = false;
+    std::mutex movedMutex;
+    FleetRun run(p, modules_, [&](const std::string&) {
+        std::lock_guard lock(movedMutex);
+        if (!moved)
+            moved = ::rename(folder.c_str(), (folder + "-gone").c_str()) == 0;
+    });
+    EXPECT_EQ(run.run(), Failure);
+    EXPECT_TRUE(moved);
+    const QJsonObject report = run.report();
+    EXPECT_EQ(report.value("exit").toInt(), Failure);
+    EXPECT_FALSE(report.value("reportError").toString().isEmpty());
+    EXPECT_NE(run.summaryLine().find("the report " + p.reportPath + " was not written"),
+              std::string::npos)
+        << run.summaryLine();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(p.reportPath)));
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(entryOf(report, i).value("status").toString(), "done") << i;
+        ModuleConfig held;
+        ASSERT_TRUE(decodeModuleConfigPayload(sims_[i]->record(), held));
+        EXPECT_EQ(held.printerName, "Fleet Printer");
+    }
 }

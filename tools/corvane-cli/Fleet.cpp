@@ -1,13 +1,17 @@
 #include "tools/corvane-cli/Fleet.h"
 
+#include "corvane/protocol/ConfigFields.h"
 #include "dialog/io/UserFile.h"
 #include "tools/corvane-cli/CliCommon.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -46,10 +50,90 @@ const char* statusOf(int exit) {
     return "failed";
 }
 
+QString sha256(QByteArrayView salt, QByteArrayView bytes) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(salt);
+    hash.addData(bytes);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QByteArrayView viewOf(const std::string& text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
 } // namespace
 
-bool loadFleetReport(const std::string& path, std::map<std::string, QJsonObject>& entries,
-                     std::string& why) {
+FleetChange::FleetChange() {
+    std::uint32_t words[4];
+    QRandomGenerator::system()->fillRange(words);
+    salt_ =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+
+void FleetChange::addSet(const std::string& field, const std::string& value) {
+    sources_.push_back({field, value});
+}
+
+void FleetChange::addFrom(const std::string& content) {
+    sources_.push_back({{}, content});
+}
+
+void FleetChange::setFirmware(const Bytes& image) {
+    firmware_ = sha256({}, QByteArrayView(image.data(), static_cast<qsizetype>(image.size())));
+}
+
+QJsonObject FleetChange::record() const {
+    return recordWith(salt_);
+}
+
+QJsonObject FleetChange::recordWith(const QString& salt) const {
+    const QByteArray saltBytes = salt.toLatin1();
+    QJsonArray sources;
+    for (const Source& source : sources_) {
+        QJsonObject entry;
+        if (source.field.empty()) {
+            entry.insert("from", sha256(saltBytes, viewOf(source.content)));
+        } else {
+            entry.insert("set", qs(source.field));
+            const ConfigField* field = findConfigField(source.field);
+            if (field && field->secret)
+                entry.insert("digest", sha256(saltBytes, viewOf(source.content)));
+            else
+                entry.insert("value", qs(source.content));
+        }
+        sources.append(entry);
+    }
+    QJsonObject record;
+    record.insert("salt", salt);
+    record.insert("fields", sources);
+    if (!firmware_.isEmpty())
+        record.insert("firmware", firmware_);
+    return record;
+}
+
+bool FleetChange::adoptIfSame(const QJsonObject& earlier) {
+    const QJsonValue salt = earlier.value("salt");
+    if (!salt.isString() || recordWith(salt.toString()) != earlier)
+        return false;
+    salt_ = salt.toString();
+    return true;
+}
+
+bool fleetReportWritable(const std::string& path, std::string& why) {
+    // Opened as every save opens it and dropped uncommitted: the target stays as it is.
+    dialog::io::ReplacingFile probe;
+    const dialog::io::FileStatus opened = probe.open(path, dialog::io::FileAccess::OwnerOnly);
+    if (opened)
+        return true;
+    why = "cannot write the report " + path + ": " +
+          (opened.error == dialog::io::FileError::NotRegular && opened.errnum != EISDIR
+               ? std::string("not a regular file")
+               : std::string(std::strerror(opened.errnum)));
+    return false;
+}
+
+bool loadFleetReport(const std::string& path, FleetChange& change,
+                     std::map<std::string, QJsonObject>& entries, std::string& why) {
     constexpr std::uint64_t kMaxReport = 16 << 20;
     entries.clear();
     const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxReport);
@@ -70,6 +154,17 @@ bool loadFleetReport(const std::string& path, std::map<std::string, QJsonObject>
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
         !document.object().value("modules").isArray()) {
         why = path + " is not a fleet report";
+        return false;
+    }
+    const QJsonValue earlier = document.object().value("change");
+    if (!earlier.isObject()) {
+        why = path + " does not record the change it carries, so its modules marked done "
+                     "cannot be trusted: run without --resume";
+        return false;
+    }
+    if (!change.adoptIfSame(earlier.toObject())) {
+        why = path + " was written for another change (--set, --from or --firmware differ): "
+                     "resume with the same change, or run without --resume";
         return false;
     }
     for (const QJsonValue& value : document.object().value("modules").toArray()) {
@@ -168,11 +263,14 @@ QJsonObject FleetRun::documentLocked() const {
     summary.insert("pending", pending);
     summary.insert("skipped", skipped);
     QJsonObject document;
+    document.insert("change", plan_.change);
     document.insert("modules", modules);
     document.insert("summary", summary);
     document.insert("finished", finished_);
     if (finished_)
         document.insert("exit", exit_);
+    if (!reportError_.empty())
+        document.insert("reportError", qs(reportError_));
     return document;
 }
 
@@ -184,8 +282,13 @@ QJsonObject FleetRun::report() const {
 std::string FleetRun::summaryLine() const {
     const QJsonObject summary = report().value("summary").toObject();
     const auto n = [&](const char* key) { return std::to_string(summary.value(key).toInt()); };
-    return "fleet: " + n("modules") + " modules: " + n("done") + " done (" + n("skipped") +
-           " of them earlier), " + n("failed") + " failed, " + n("stopped") + " stopped";
+    std::string line = "fleet: " + n("modules") + " modules: " + n("done") + " done (" +
+                       n("skipped") + " of them earlier), " + n("failed") + " failed, " +
+                       n("stopped") + " stopped";
+    std::lock_guard lock(mutex_);
+    if (!reportError_.empty())
+        line += "; the report " + plan_.reportPath + " was not written: " + reportError_;
+    return line;
 }
 
 // The report thread rewrites the file after every change; the workers only say there is one,
@@ -204,16 +307,17 @@ void FleetRun::writeReportLoop() {
             return;
         seen = version_;
         lock.unlock();
-        writeReport();
+        // A failure is said as it happens; the last write decides the run.
+        (void)writeReport();
         lock.lock();
     }
 }
 
 // The file is rewritten whole through a temporary and a rename, so it is valid JSON at every
 // moment, and only when there is something newer than what it holds.
-void FleetRun::writeReport() {
+dialog::io::FileStatus FleetRun::writeReport() {
     if (plan_.reportPath.empty())
-        return;
+        return {};
     std::lock_guard saveLock(saveMutex_);
     QByteArray json;
     std::uint64_t version = 0;
@@ -221,7 +325,7 @@ void FleetRun::writeReport() {
         std::lock_guard lock(mutex_);
         version = version_;
         if (version <= savedVersion_ && savedVersion_ != 0)
-            return;
+            return {};
         json = QJsonDocument(documentLocked()).toJson(QJsonDocument::Indented);
     }
     if (const dialog::io::FileStatus saved = dialog::io::writeUserFile(
@@ -231,9 +335,10 @@ void FleetRun::writeReport() {
         if (progress_)
             progress_("fleet: cannot write " + plan_.reportPath + ": " +
                       std::strerror(saved.errnum));
-        return;
+        return saved;
     }
     savedVersion_ = std::max<std::uint64_t>(version, 1);
+    return {};
 }
 
 void FleetRun::markRunning(std::size_t index) {
@@ -430,7 +535,15 @@ int FleetRun::run() {
         }
         queue.push_back(i);
     }
-    writeReport();
+    // No module is changed without an account of it: a report that cannot be written now
+    // refuses the run, as the command line's check before it does.
+    if (const dialog::io::FileStatus saved = writeReport(); !saved) {
+        std::lock_guard lock(mutex_);
+        reportError_ = std::strerror(saved.errnum);
+        exit_ = Usage;
+        finished_ = true;
+        return exit_;
+    }
     if (!plan_.reportPath.empty())
         writer_ = std::thread([this] { writeReportLoop(); });
 
@@ -489,7 +602,14 @@ int FleetRun::run() {
         ++version_;
     }
     stopWriter();
-    writeReport();
+    // A run whose report does not hold its end has not given its account: it fails.
+    if (const dialog::io::FileStatus saved = writeReport(); !saved) {
+        std::lock_guard lock(mutex_);
+        reportError_ = std::strerror(saved.errnum);
+        if (exit_ == Success)
+            exit_ = Failure;
+    }
+    std::lock_guard lock(mutex_);
     return exit_;
 }
 

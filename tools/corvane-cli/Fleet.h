@@ -11,6 +11,7 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/TcpLink.h"
 #include "dialog/JobCore.h"
+#include "dialog/io/UserFile.h"
 #include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QJsonObject>
@@ -32,6 +33,36 @@ namespace corvanecli {
 inline constexpr int kFleetDefaultParallel = 4;
 inline constexpr int kFleetMaxParallel = 32;
 
+// The change a run carries, as its report records it so that --resume can tell it from
+// another: the --set fields and the --from files in the order given, a file by a digest of its
+// content, and the firmware image's SHA-256. Secret values and files (which may hold secrets)
+// are kept only as SHA-256 digests salted per report, as a report may be printed.
+class FleetChange {
+public:
+    FleetChange(); // with a salt of its own
+
+    void addSet(const std::string& field, const std::string& value);
+    void addFrom(const std::string& content);
+    void setFirmware(const corvane::Bytes& image);
+
+    // The record for the report.
+    QJsonObject record() const;
+    // True when `earlier` records this change; the record then takes on its salt, so a
+    // resumed report keeps the record it started with.
+    bool adoptIfSame(const QJsonObject& earlier);
+
+private:
+    QJsonObject recordWith(const QString& salt) const;
+
+    struct Source {
+        std::string field;   // empty: a --from file
+        std::string content; // the value, or the file's bytes
+    };
+    std::vector<Source> sources_;
+    QString firmware_; // SHA-256 of the image, empty without one
+    QString salt_;
+};
+
 struct FleetPlan {
     Login login;
     Changes changes;           // empty: no write and no verify
@@ -40,6 +71,7 @@ struct FleetPlan {
     std::string backupDir; // empty: no backups
     int parallel = kFleetDefaultParallel;
     std::string reportPath; // empty: the report is only returned
+    QJsonObject change;     // FleetChange::record(), kept in the report
     // Entries of an earlier report by address; a module whose entry says "done" is skipped
     // and its entry kept.
     std::map<std::string, QJsonObject> earlier;
@@ -53,9 +85,15 @@ struct FleetModule {
 };
 
 // Reads an earlier report for --resume: its module entries by address. A missing file is an
-// empty report; a file that is not a report is refused with `why`.
-bool loadFleetReport(const std::string& path, std::map<std::string, QJsonObject>& entries,
-                     std::string& why);
+// empty report. A file that is not a report, or a report that does not record `change` (one
+// of another change, or one that records none), is refused with `why`: its "done" would not
+// mean this change was made.
+bool loadFleetReport(const std::string& path, FleetChange& change,
+                     std::map<std::string, QJsonObject>& entries, std::string& why);
+
+// Whether a report can be written at `path` as every save writes it (a temporary beside it,
+// renamed over it), checked before anything is sent; `why` says why not. Leaves nothing behind.
+bool fleetReportWritable(const std::string& path, std::string& why);
 
 class FleetRun {
 public:
@@ -67,7 +105,9 @@ public:
     FleetRun& operator=(const FleetRun&) = delete;
 
     // Owner: runs every module, at most plan.parallel at once, and returns the exit status:
-    // Success when every module is done, Failure when one is not, Interrupted after stop().
+    // Success when every module is done, Failure when one is not or when the report's last
+    // state could not be written, Interrupted after stop(); Usage, with nothing sent, when the
+    // report cannot be written at the start.
     int run();
     // Any thread: starts no further module and asks every running one to stop (its link is
     // aborted, a firmware transfer stops between blocks as "Stop" does).
@@ -88,7 +128,8 @@ private:
     QJsonObject documentLocked() const;
     // Any thread: the report changed; the report thread rewrites the file.
     void save();
-    void writeReport();
+    // Why the file could not be written; nothing newer to write is no failure.
+    dialog::io::FileStatus writeReport();
     void writeReportLoop();
     void stopWriter();
 
@@ -96,12 +137,14 @@ private:
     std::vector<FleetModule> modules_;
     ProgressSink progress_;
 
-    mutable std::mutex mutex_; // guards entries_, version_, finished_, backedUp_
+    // Guards entries_, version_, finished_, exit_, reportError_ and backedUp_.
+    mutable std::mutex mutex_;
     std::vector<QJsonObject> entries_;
     std::set<std::string> backedUp_; // MACs whose backup this run wrote
     std::uint64_t version_ = 0;
     bool finished_ = false;
     int exit_ = 0;
+    std::string reportError_; // why the report's last write failed, when it did
 
     std::condition_variable saveWanted_; // with mutex_
     bool writerStop_ = false;            // guarded by mutex_

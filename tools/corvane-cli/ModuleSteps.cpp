@@ -61,7 +61,8 @@ std::optional<std::string> jsonFieldText(const ConfigField& field, const QJsonVa
 
 } // namespace
 
-JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why) {
+JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why,
+                                std::string* content) {
     constexpr std::uint64_t kMaxJson = 1 << 20;
     const dialog::io::FileBytes file = dialog::io::readUserFile(path, kMaxJson);
     switch (file.status.error) {
@@ -77,6 +78,8 @@ JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::stri
         why = "cannot open " + path;
         return JsonChanges::FileRefused;
     }
+    if (content)
+        *content = file.bytes;
     const QByteArray bytes = QByteArray::fromStdString(file.bytes);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -120,12 +123,17 @@ StepResult applyChanges(ModuleConfig& config, const Changes& changes) {
 }
 
 StepResult precheckChanges(const Changes& changes) {
-    ModuleConfig scratch;
-    for (const auto& [name, value] : changes) {
-        if (const FieldSetResult result = setField(scratch, name, value); !result)
-            return {Usage, result.message};
+    // A record that takes the change stands for a module that would; the records differ in
+    // every choice the rules read, so a refusal by all of them is one by every module.
+    std::optional<StepResult> refused;
+    for (ModuleConfig record : settingsPassingRecords()) {
+        StepResult applied = applyChanges(record, changes);
+        if (applied.ok())
+            return {};
+        if (!refused)
+            refused = std::move(applied);
     }
-    return {};
+    return refused.value_or(StepResult{});
 }
 
 StepResult readRecord(ModuleLink& link, const Login& login, ModuleInfo& info,

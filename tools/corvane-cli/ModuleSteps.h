@@ -41,15 +41,19 @@ enum class JsonChanges {
     FileRefused,  // cannot be read, too large, not a JSON object
     ValueRefused, // a value is not one its field takes
 };
-JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why);
+// `content`, when given, receives the file's bytes as they were read.
+JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::string& why,
+                                std::string* content = nullptr);
 
 // Applies the changes to `config` and runs the settings validation, as the write does before
 // it sends; Usage with the field's or the validation's notice when a value is refused.
 StepResult applyChanges(corvane::ModuleConfig& config, const Changes& changes);
 
-// Refuses a change that no record would take (an unknown field, a value out of the field's
-// limits), so a fleet fails before sending anything. Record-dependent rules are checked per
-// module by applyChanges.
+// Refuses, with the refusal applyChanges would give, a change that no record would take: an
+// unknown field, a value out of the field's limits, or values that break the rules between
+// fields whatever else the record holds (an empty printer name, an ad hoc network on channel
+// 0), so nothing is sent. What depends on the module's own record is checked per module by
+// applyChanges.
 StepResult precheckChanges(const Changes& changes);
 
 // SYS_REQ, IF__GET and the login check over `link` (TCP: connects and closes; serial: the

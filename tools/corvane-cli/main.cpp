@@ -59,7 +59,9 @@ const char* kUsage =
          [--set FIELD=VALUE]... [--from FILE.json] [--firmware FILE] [--backup DIR]
          [--parallel N] [--report FILE [--resume]]
          every module: log in and read, back up, write, verify, firmware; exit 0 every
-         module done, 1 one failed (the report says why), 2 refused before sending, 130 SIGINT
+         module done, 1 one failed (the report says why) or the report's end was not
+         written, 2 refused before sending (a value or file, a change no module takes, a
+         report that cannot be written, --resume of another change's report), 130 SIGINT
 exit status: 0 success, 1 failure, 2 usage or rejected value, 3 wrong user ID,
              4 wrong password, 6 the record read back differs from the one written
 )";
@@ -313,6 +315,11 @@ int commandWrite(const Options& options) {
     WriteOptions writeOptions;
     if (const int status = collectChanges(options, changes, writeOptions); status != Success)
         return status;
+    // As the fleet does: a change no module could take never logs in.
+    if (const StepResult checked = precheckChanges(changes); !checked.ok()) {
+        std::cerr << checked.reason << "\n";
+        return checked.exit;
+    }
     SummaryValues summary;
     ModuleConfigBytes sent{};
     const int status = onModule(options, [&](ModuleLink& link) -> int {
@@ -663,6 +670,7 @@ int commandFleet(const Options& options) {
         return usage("fleet: --broadcast, --window and --only-version go with --discover");
 
     FleetPlan plan;
+    FleetChange change;
     plan.login = {options.userId, options.password};
     for (const toolargs::Found& found : toolargs::inOrder(parser)) {
         const std::string value = found.value.toStdString();
@@ -671,10 +679,13 @@ int commandFleet(const Options& options) {
             if (eq == std::string::npos || eq == 0)
                 return usage("fleet: --set needs FIELD=VALUE");
             plan.changes.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+            change.addSet(value.substr(0, eq), value.substr(eq + 1));
         } else if (found.name == "from") {
             std::string why;
-            switch (changesFromJsonFile(value, plan.changes, why)) {
+            std::string content;
+            switch (changesFromJsonFile(value, plan.changes, why, &content)) {
             case JsonChanges::Read:
+                change.addFrom(content);
                 break;
             case JsonChanges::FileRefused:
                 return usage("fleet: " + why);
@@ -695,6 +706,7 @@ int commandFleet(const Options& options) {
         if (check != FirmwareFileCheck::Selected)
             return Usage;
         plan.sendFirmware = true;
+        change.setFirmware(plan.image);
     }
     if (parser.isSet("parallel")) {
         const auto n = parseNumber(parser.value("parallel").toStdString());
@@ -720,9 +732,12 @@ int commandFleet(const Options& options) {
     if (parser.isSet("resume")) {
         if (plan.reportPath.empty())
             return usage("fleet: --resume needs --report FILE");
-        if (std::string why; !loadFleetReport(plan.reportPath, plan.earlier, why))
+        if (std::string why; !loadFleetReport(plan.reportPath, change, plan.earlier, why))
             return usage("fleet: " + why);
     }
+    plan.change = change.record();
+    if (std::string why; !plan.reportPath.empty() && !fleetReportWritable(plan.reportPath, why))
+        return usage("fleet: " + why);
 
     std::vector<FleetModule> modules;
     if (parser.isSet("hosts")) {

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <tuple>
 
 using namespace corvane;
 using N = SettingsFault;
@@ -190,4 +192,19 @@ TEST(SettingsRules, FieldsFromARecordPassWhenTheRecordIsComplete) {
     // A freshly zeroed record reports the first System fault; its Open System/NONE passes.
     EXPECT_EQ(firstSettingsFaultCode(settingsFieldsFrom(ModuleConfig{}), VisiblePages::all()),
               N::printerName);
+}
+
+TEST(SettingsRules, PassingRecordsPassUnderEveryChoiceTheCheckReads) {
+    const std::vector<ModuleConfig> records = settingsPassingRecords();
+    std::set<std::tuple<int, int, int>> choices;
+    for (const ModuleConfig& record : records) {
+        SCOPED_TRACE(std::to_string(record.authentication) + "/" +
+                     std::to_string(record.cryptograph) + "/" + std::to_string(record.networkMode));
+        EXPECT_EQ(firstSettingsFaultCode(settingsFieldsFrom(record), VisiblePages::all()),
+                  std::nullopt);
+        choices.insert({record.authentication, record.cryptograph, record.networkMode});
+    }
+    // Six authentications, six cryptographs, infrastructure and ad hoc.
+    EXPECT_EQ(choices.size(), 6u * 6u * 2u);
+    EXPECT_EQ(records.size(), choices.size());
 }
