@@ -189,6 +189,9 @@ private:
     QPointer<CMsgBox> notice_;
     QPointer<CMenuShortCut> main_;
     QPointer<QWidget> noticeReturnFocus_;
+    // The control that last had the focus outside the notice box: the one a notice about it
+    // gives the focus back to. Disabling a window takes the focus away, so it is kept here.
+    QPointer<QWidget> lastFocus_;
     // Top-level windows of the page table; the docked pages go with the main window.
     std::vector<QPointer<QWidget>> popUps_;
     QString serialPort_; // the port of the last Connect, which the write uses too
