@@ -1,10 +1,13 @@
 #include "corvane/pages/CAuth_Security.h"
 
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,6 +21,10 @@ namespace corvane {
 namespace {
 
 constexpr int kStatic = -1;
+// The masked keys' width, and their "Show" boxes beside them.
+constexpr int kKeyWidth = 220;
+constexpr int kShowGap = 8;
+constexpr int kShowWidth = 92;
 constexpr int kAuthenticationIds[] = {CAuth_Security::IdOpenSystem, CAuth_Security::IdSharedKey,
                                       CAuth_Security::IdWpaPsk,     CAuth_Security::IdWpa2Psk,
                                       CAuth_Security::IdWpa,        CAuth_Security::IdWpa2};
@@ -29,6 +36,34 @@ constexpr int kEapIds[] = {CAuth_Security::IdPeap, CAuth_Security::IdTtls, CAuth
 bool isWep(int cipher) {
     return cipher == CAuth_Security::Wep64 || cipher == CAuth_Security::Wep128;
 }
+
+// The show box `box` appears, disappears and is enabled with the field it sits beside.
+class FollowField : public QObject {
+public:
+    FollowField(QWidget* field, QWidget* box) : QObject(field), box_(box) {
+        box_->setVisible(!field->isHidden());
+        box_->setEnabled(field->isEnabled());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* field = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            box_->setVisible(!field->isHidden());
+            break;
+        case QEvent::EnabledChange:
+            box_->setEnabled(field->isEnabled());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> box_;
+};
 
 // The button of a cipher value (WEP64 and WEP128 share one).
 int cipherButton(int cipher) {
@@ -103,17 +138,18 @@ CAuth_Security::CAuth_Security(const HubServices& services, QWidget* parent)
     }
 
     // The WEP and PSK keys share one place; the combination decides which one shows.
+    // The masked keys leave room for their "Show" boxes.
     addLabel(IdWepLabel, tr("WEP Key"), {labelX, 214, 200, 26});
-    auto* wep = addTextEdit(IdWepKey, {230, 214, 300, 26}, kWepChars, tr("WEP Key"));
+    auto* wep = addTextEdit(IdWepKey, {230, 214, kKeyWidth, 26}, kWepChars, tr("WEP Key"));
     wep->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: rgb(192, 192, 192); }"));
     addLabel(IdPskLabel, tr("PSK Key"), {labelX, 214, 200, 26});
-    addTextEdit(IdPskKey, {230, 214, 300, 26}, kPskChars, tr("PSK Key"));
+    addTextEdit(IdPskKey, {230, 214, kKeyWidth, 26}, kPskChars, tr("PSK Key"));
     for (int id : {IdWepKey2, IdWepKey3, IdWepKey4})
         addTextEdit(id, {230, 400, 10, 10}, kWepChars, tr("WEP Key"))->hide();
     addLabel(IdEapIdLabel, tr("Authentication ID"), {labelX, 256, 200, 26});
     addTextEdit(IdEapId, {230, 256, 300, 26}, kEapChars, tr("Authentication ID"));
     addLabel(IdEapPasswordLabel, tr("Authentication Password"), {labelX, 296, 200, 26});
-    addTextEdit(IdEapPassword, {230, 296, 300, 26}, kEapChars, tr("Authentication Password"));
+    addTextEdit(IdEapPassword, {230, 296, kKeyWidth, 26}, kEapChars, tr("Authentication Password"));
     // The keys and the EAP password are secrets: typed and shown masked, like the login's.
     for (int id : {IdWepKey, IdPskKey, IdEapPassword})
         if (auto* edit = control<QLineEdit>(id))
@@ -126,6 +162,10 @@ CAuth_Security::CAuth_Security(const HubServices& services, QWidget* parent)
     enableControl(IdWepKey, false);
     for (int id : {IdPskLabel, IdPskKey, IdEapIdLabel, IdEapId, IdEapPasswordLabel, IdEapPassword})
         showControl(id, false);
+    // After the fields' first state, which the boxes take over.
+    addShowBox(IdShowWepKey, IdWepKey);
+    addShowBox(IdShowPskKey, IdPskKey);
+    addShowBox(IdShowEapPassword, IdEapPassword);
     wireMessageTable();
     loadControls();
 }
@@ -164,6 +204,27 @@ void CAuth_Security::showEvent(QShowEvent* event) {
     CConfigPage::showEvent(event);
     if (!event->spontaneous())
         refreshAuthenticationPage();
+}
+
+void CAuth_Security::addShowBox(int id, int fieldId) {
+    auto* field = control<QLineEdit>(fieldId);
+    if (!field)
+        return;
+    const QRect at = field->geometry();
+    auto* box = addControl<QCheckBox>(
+        id, text(Text::ShowKey), {at.right() + 1 + kShowGap, at.top(), kShowWidth, at.height()});
+    // Three boxes read "Show": each says which key it shows.
+    box->setAccessibleDescription(field->accessibleName());
+    field->installEventFilter(new FollowField(field, box));
+    connect(box, &QCheckBox::toggled, field, [field](bool shown) {
+        field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+}
+
+void CAuth_Security::hideEvent(QHideEvent* event) {
+    for (int id : {IdShowWepKey, IdShowPskKey, IdShowEapPassword})
+        setChecked(id, false);
+    CConfigPage::hideEvent(event);
 }
 
 void CAuth_Security::loadControls() {
@@ -407,6 +468,7 @@ QString CAuth_Security::askSaveFileName(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("FTP Config File (*)"));
     dialog.setObjectName(QStringLiteral("saveConfigDialog"));
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

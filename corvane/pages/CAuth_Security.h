@@ -48,6 +48,10 @@ public:
         IdUpdate = 1121,
         IdBack = 1202,
         IdSave = 1228,
+        // The "Show" boxes beside the masked keys.
+        IdShowWepKey = 1142,
+        IdShowPskKey = 1143,
+        IdShowEapPassword = 1144,
     };
     // Values of `authentication` and `cryptograph`.
     enum Authentication : int { OpenSystem, SharedKey, WpaPsk, Wpa2Psk, Wpa, Wpa2 };
@@ -83,8 +87,12 @@ public:
 protected:
     MessageTable messageTable() const override;
     void showEvent(QShowEvent* event) override;
+    // Leaving the page masks every key again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // A "Show" box beside the masked `fieldId`: unmasks it while ticked, shown and enabled with it.
+    void addShowBox(int id, int fieldId);
     void onAuthentication(int value);
     void onOpenSystem() { onAuthentication(OpenSystem); }
     void onSharedKey() { onAuthentication(SharedKey); }

@@ -1,6 +1,7 @@
 #include "corvane/pages/CDownloadCertificate.h"
 
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ QString CDownloadCertificate::askTargetFile(QWidget* parent) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(text(Text::DownloadFilter));
     dialog.setObjectName(QStringLiteral("certificateTargetDialog"));
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

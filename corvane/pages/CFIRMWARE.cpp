@@ -2,6 +2,7 @@
 
 #include "corvane/pages/CConnect.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ QStringList CFIRMWARE::askFirmwareFiles(QWidget* parent) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilter(text(Text::FirmwareFilter));
     dialog.setObjectName(QStringLiteral("firmwareFileDialog"));
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

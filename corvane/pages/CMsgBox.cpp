@@ -1,6 +1,7 @@
 #include "corvane/pages/CMsgBox.h"
 
 #include "corvane/pages/Services.h"
+#include "corvane/skin/ScreenPlacement.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -68,7 +69,7 @@ void CMsgBox::setQuestionForm(bool question) {
 }
 
 void CMsgBox::showNotice(const QString& text, const QPoint& topLeft) {
-    move(topLeft);
+    placeWindow(*this, topLeft);
     raise();
     activateWindow();
     if (auto* edit = control<QTextEdit>(kTextId)) {

@@ -126,12 +126,18 @@ void CPrint::onSearch() {
         });
 }
 
-void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {
-    for (const PrinterRow& row : outcome.rows)
+void CPrint::addRows(const std::vector<PrinterRow>& rows) {
+    for (const PrinterRow& row : rows)
         addReportRow(list(), {fromRow(row.no), fromRow(row.macAddress), fromRow(row.ipAddress),
                               fromRow(row.subnetMask), fromRow(row.gateway), fromRow(row.port),
                               fromRow(row.baudrate), fromRow(row.version), fromRow(row.dhcp),
                               fromRow(row.inactivityTime), fromRow(row.https)});
+    // Printers of one batch differ only in the MAC's last digits: every cell shows whole.
+    fitColumnsToContents(list());
+}
+
+void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {
+    addRows(outcome.rows);
     navigation_.setMainWindowEnabled(false);
     enableWindow(WindowRole::ConnectPage, false);
     setEnabled(false);

@@ -64,6 +64,8 @@ public:
     CGradientProgressCtrl* progressBar() const;
     // What opening the dialog from the Connect page starts with: an empty list at 0.
     void clearResults();
+    // Lists these printers below those listed, every cell whole.
+    void addRows(const std::vector<PrinterRow>& rows);
 
 protected:
     MessageTable messageTable() const override;

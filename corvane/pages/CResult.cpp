@@ -1,5 +1,6 @@
 #include "corvane/pages/CResult.h"
 
+#include "corvane/pages/ReportList.h"
 #include "corvane/pages/Services.h"
 #include "corvane/texts/Texts.h"
 
@@ -7,7 +8,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace corvane {
 
@@ -26,10 +29,8 @@ void releaseWindows() {
 CResult::CResult(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Caption) {
     setWindowTitle(tr("Dialog"));
     setWindowFlag(Qt::Tool, true);
-    setClientSize(kClientWidth, kClientHeight);
-    addControl<QGroupBox>(-1, tr("Result"), {10, 6, kClientWidth - 20, kClientHeight - 56});
-    auto* list = addControl<QTreeWidget>(
-        kListId, {}, {20, 28, kClientWidth - 40, kClientHeight - 90}, tr("Result"));
+    auto* group = addControl<QGroupBox>(-1, tr("Result"), {});
+    auto* list = addControl<QTreeWidget>(kListId, {}, {}, tr("Result"));
     list->setColumnCount(3);
     list->setHeaderLabels({tr("No"), tr("Name"), tr("Value")});
     list->setRootIsDecorated(false);
@@ -45,7 +46,23 @@ CResult::CResult(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::Capt
         for (int column = 0; column < 3; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }
-    addControl<QPushButton>(kOkId, tr("OK"), {(kClientWidth - 90) / 2, kClientHeight - 40, 90, 30});
+    // The names show whole, and the window grows with them so that the values keep their room.
+    fitColumnsToContents(list);
+    int columns = 0;
+    for (int column = 0; column < list->columnCount(); ++column)
+        columns += list->columnWidth(column);
+    const int listWidth =
+        std::max(kClientWidth - 40,
+                 columns + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+    const int clientWidth = listWidth + 40;
+
+    setClientSize(clientWidth, kClientHeight);
+    group->setGeometry(10, 6, clientWidth - 20, kClientHeight - 56);
+    list->setGeometry(20, 28, listWidth, kClientHeight - 90);
+    auto* ok = addControl<QPushButton>(kOkId, tr("OK"),
+                                       {(clientWidth - 90) / 2, kClientHeight - 40, 90, 30});
+    // Enter on the focused OK presses it, as Space does; Enter elsewhere closes nothing.
+    pressOnEnter(ok, ok);
     wireMessageTable();
 }
 

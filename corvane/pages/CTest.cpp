@@ -1,6 +1,7 @@
 #include "corvane/pages/CTest.h"
 
 #include "corvane/pages/ReportList.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QCheckBox>
@@ -234,6 +235,7 @@ QString CTest::askSaveFileName(QWidget* parent, const QString& suggested) {
     dialog.setObjectName(QStringLiteral("saveAgingListDialog"));
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

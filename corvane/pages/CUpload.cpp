@@ -4,6 +4,7 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QFile>
@@ -127,6 +128,7 @@ QString CUpload::askCertificateFile(QWidget* parent) {
     // Any file: certificates come with all sorts of names.
     dialog.setNameFilter(tr("Original Certificate Format (*)"));
     dialog.setObjectName(QStringLiteral("certificateFileDialog"));
+    centreWindow(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     // When several were chosen, the last one counts.

@@ -1,6 +1,8 @@
 #include "corvane/pages/ReportList.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 namespace corvane {
 
@@ -24,6 +26,21 @@ void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns) {
     list->header()->setSectionsMovable(false);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         list->setColumnWidth(i, columns[static_cast<std::size_t>(i)].width);
+}
+
+void fitColumnsToContents(QTreeWidget* list) {
+    if (!list)
+        return;
+    // A little room either side, so that a centred text does not touch the column's edges.
+    const int spare = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
+    // The view's own measure of its cells (public on the base class only).
+    const QAbstractItemView* view = list;
+    for (int i = 0; i < list->columnCount(); ++i) {
+        const int wanted =
+            std::max(view->sizeHintForColumn(i) + spare, list->header()->sectionSizeHint(i));
+        if (wanted > list->columnWidth(i))
+            list->setColumnWidth(i, wanted);
+    }
 }
 
 void addReportRow(QTreeWidget* list, const QStringList& cells) {

@@ -1,5 +1,5 @@
-// The report-style list views of the BSS information page and the Printer Search: fixed columns,
-// every cell centred, whole rows selected, text only.
+// The report-style list views of the BSS information page and the Printer Search: columns of a
+// set width, every cell centred, whole rows selected, text only.
 #pragma once
 
 #include <QStringList>
@@ -15,6 +15,9 @@ struct ReportColumn {
 
 // Sets up `list` with these columns.
 void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns);
+
+// Widens each column, never narrows it, so that its header text and every cell show whole.
+void fitColumnsToContents(QTreeWidget* list);
 
 // Appends one row; missing cells stay empty.
 void addReportRow(QTreeWidget* list, const QStringList& cells);

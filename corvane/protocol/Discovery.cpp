@@ -251,9 +251,10 @@ int searchPrinters(DiscoveryTable& table, const DiscoverySettings& settings,
                                         table);
         if (result == 0)
             break;
-        // A TIMEOUT holds no printer: its slot goes to the next reply, so that one does not end
-        // the list before the printers that answer after it.
-        if (result != 2)
+        // A reply that left no printer in its slot (a TIMEOUT, another tag, a short record)
+        // gives the slot to the next one: an empty slot ends the list, and would hide the
+        // printers that answer after it.
+        if (slot < table.records.size() && !table.records[slot].isEmpty())
             ++slot;
         if (++replies >= kDiscoverySlots) {
             if (progress)

@@ -18,6 +18,7 @@
 #include "corvane/skin/CGlobal.h"
 #include "corvane/texts/Texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSerialPortInfo>
@@ -41,6 +42,13 @@ CCorvaneDlg::CCorvaneDlg(QWidget* parent) : CSkinDialog(kTemplateId, parent, Fra
     createPages();
     restoreSettings();
     wireMessageTable();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // The focus pushed on by disabling its control is no choice of the user's.
+        if (old && !old->isEnabled())
+            return;
+        if (now && (!notice_ || now->window() != notice_))
+            lastFocus_ = now;
+    });
     startWindowTimer(kStartTimer, kStartDelayMs);
 }
 
@@ -207,7 +215,12 @@ void CCorvaneDlg::showNotice(const QString& text, QWidget* returnFocus) {
         pendingNotice_ = PendingNotice{text, returnFocus};
         return;
     }
-    noticeReturnFocus_ = returnFocus;
+    // Without a field of its own the notice gives the focus back to the control that was used;
+    // a second notice while one is up keeps the first one's.
+    if (returnFocus)
+        noticeReturnFocus_ = returnFocus;
+    else if (!notice_->isVisible())
+        noticeReturnFocus_ = lastFocus_;
     const QWidget* anchor = main_ ? static_cast<const QWidget*>(main_.data()) : this;
     notice_->showNotice(text, anchor->frameGeometry().topLeft() + CMsgBox::kOffset);
 }

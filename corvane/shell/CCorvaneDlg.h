@@ -194,6 +194,9 @@ private:
     QPointer<CMsgBox> notice_;
     QPointer<CMenuShortCut> main_;
     QPointer<QWidget> noticeReturnFocus_;
+    // The control that last had the focus outside the notice box: the one a notice about it
+    // gives the focus back to. Disabling a window takes the focus away, so it is kept here.
+    QPointer<QWidget> lastFocus_;
     // A notice that came while the close question was open.
     struct PendingNotice {
         QString text;

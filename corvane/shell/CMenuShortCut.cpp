@@ -5,6 +5,7 @@
 #include "corvane/shell/PageTable.h"
 #include "corvane/skin/CGlobal.h"
 #include "corvane/skin/CSkinButton.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
@@ -129,14 +130,14 @@ void CMenuShortCut::dock(QWidget* page, int code) {
         return;
     if (page->isWindow() && page->parentWidget() == nullptr) {
         // Pop-ups stay top-level windows: centred ones for the searches, others at the page
-        // area's place on the screen.
+        // area's place on the screen; either kept on the screen.
         const QRect frame = frameGeometry();
         const PageEntry* entry = pageByCode(code);
         if (entry && entry->placement == Placement::PopUpCentred) {
             const int x = frame.left() + (frame.width() - page->frameGeometry().width()) / 2;
-            page->move(x, frame.top() + kPopupTop);
+            placeWindow(*page, {x, frame.top() + kPopupTop}, this);
         } else {
-            page->move(frame.topLeft() + kPageOffset);
+            placeWindow(*page, frame.topLeft() + kPageOffset, this);
         }
         return;
     }

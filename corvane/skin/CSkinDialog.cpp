@@ -34,11 +34,13 @@ constexpr char kEnterButtonProperty[] = "enterClicks";
 
 bool insideSkinDialog(QObject* object) {
     for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
-        // A drop-down list is a window of its own: Escape and Enter still close and choose there.
-        if (w->isWindow() && w->windowType() == Qt::Popup)
-            return false;
         if (qobject_cast<CSkinDialog*>(w))
             return true;
+        // The search ends at the control's own window: a file chooser, its questions or a
+        // drop-down list opened over a Corvane window are not Corvane's, and keep Escape and
+        // Enter.
+        if (w->isWindow())
+            return false;
     }
     return false;
 }

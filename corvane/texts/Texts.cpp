@@ -86,6 +86,8 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("Corvane", "Incorrect Adhoc Number. \nPlease insert Adhoc Number"),
     QT_TRANSLATE_NOOP("Corvane", "Incorrect SSID. \nPlease insert SSID"),
 
+    QT_TRANSLATE_NOOP("Corvane", "Show"),
+
     QT_TRANSLATE_NOOP("Corvane", "Closes Corvane?"),
 
     QT_TRANSLATE_NOOP("Corvane", "Connect"),

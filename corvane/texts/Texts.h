@@ -93,6 +93,8 @@ enum class Text {
     SettingsTrapCommunity,
     SettingsAdhocChannel,
     SettingsSsid,
+    // The Authentication page: the box beside each masked key that shows it as typed
+    ShowKey,
     // Closing
     ClosesCorvane,
     // The main window's menu

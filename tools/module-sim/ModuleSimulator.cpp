@@ -734,6 +734,10 @@ void ModuleSimulator::serveDiscovery() {
         }
         if (faults.discoveryTimeoutFirst)
             sendTo(sealMessage(IfTags::Timeout));
+        if (faults.discoveryStrayFirst) {
+            sendTo(sealMessage(IfTags::SetRsp));
+            sendTo(sealMessage(IfTags::RegRsp));
+        }
         const std::vector<PrinterRecord> all = printers();
         int sent = 0;
         for (const PrinterRecord& printer : all) {

@@ -45,6 +45,7 @@ struct Faults {
     std::string onlyFor;
     // Discovery.
     bool discoveryTimeoutFirst = false; // a TIMEOUT reply before the records
+    bool discoveryStrayFirst = false;   // a SET_RSP and a REG_RSP without record before them
     int discoveryDamagedAfter = -1;     // a damaged datagram after this many records
     int ignoreSetRequests = 0;          // the first N PRT_SET requests go unanswered
     int strayBeforeSet = 0;             // N late discovery replies go out before a SET_RSP

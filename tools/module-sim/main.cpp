@@ -51,7 +51,7 @@ const char* kUsage =
   --bss-delay MS           answer BSS_REQ this much later
   --fault NAME[=VALUE]     silence, split=BYTES, bad-checksum, wrong-tag, refuse, lose-write, drop,
                            slow=MS, short-sys-rsp, uppercase-hex, bad-attention,
-                           discovery-timeout, discovery-damaged=N, ignore-set=N,
+                           discovery-timeout, discovery-stray, discovery-damaged=N, ignore-set=N,
                            stray-before-set=N,
                            refuse-block=N, drop-at-block=N, crc-summary, no-strt,
                            refuse-stop, oversize-bundle, aging-fail-every=N, refuse-reconnect
@@ -109,6 +109,7 @@ constexpr FaultOption kFaultOptions[] = {
     {"uppercase-hex", false, 0, 0, [](Faults& f, long) { f.uppercaseHex = true; }},
     {"bad-attention", false, 0, 0, [](Faults& f, long) { f.badAttention = true; }},
     {"discovery-timeout", false, 0, 0, [](Faults& f, long) { f.discoveryTimeoutFirst = true; }},
+    {"discovery-stray", false, 0, 0, [](Faults& f, long) { f.discoveryStrayFirst = true; }},
     {"discovery-damaged", true, 0, 100000,
      [](Faults& f, long n) { f.discoveryDamagedAfter = int(n); }},
     {"ignore-set", true, 0, 1000, [](Faults& f, long n) { f.ignoreSetRequests = int(n); }},

@@ -105,12 +105,7 @@ void fillPrinterSearch(corvane::CPrint& search) {
         r.inactivityTime = 300;
         r.httpsState = i % 2;
     }
-    for (const corvane::PrinterRow& row : corvane::printerRows(table))
-        corvane::addReportRow(search.list(),
-                              {text(row.no), text(row.macAddress), text(row.ipAddress),
-                               text(row.subnetMask), text(row.gateway), text(row.port),
-                               text(row.baudrate), text(row.version), text(row.dhcp),
-                               text(row.inactivityTime), text(row.https)});
+    search.addRows(corvane::printerRows(table));
     search.list()->topLevelItem(1)->setSelected(true);
     search.progressBar()->SetPos(corvane::CPrint::kProgressRange);
 }

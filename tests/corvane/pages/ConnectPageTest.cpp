@@ -1,6 +1,7 @@
 #include "ModuleSimProcess.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
+#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
 #include "tests/corvane/shell/HubFixture.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 using namespace corvane;
@@ -322,9 +324,13 @@ TEST_F(ConnectPageTest, PrinterSearchOpensItsWindowAndHoldsTheMainWindow) {
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_FALSE(main().isEnabled());
-    // Centred on the main window, 75 pixels below its top.
+    // Centred on the main window, 75 pixels below its top, as far as the screen allows: the
+    // search is wider than the main window, and than the tests' screen.
     const QRect frame = main().frameGeometry();
-    EXPECT_NEAR(search->frameGeometry().center().x(), frame.center().x(), 1);
+    const QSize size = search->frameGeometry().size();
+    const QPoint centred(frame.left() + (frame.width() - size.width()) / 2, frame.top() + 75);
+    EXPECT_EQ(search->frameGeometry().topLeft(),
+              placeOnScreen(centred, size, search->screen()->availableGeometry()));
     EXPECT_EQ(search->frameGeometry().top(), frame.top() + 75);
     static_cast<CSkinDialog*>(search)->closeAction();
     EXPECT_FALSE(search->isVisible());

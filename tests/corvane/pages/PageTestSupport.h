@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 namespace corvane::test {
 
@@ -38,6 +40,20 @@ inline QFileDialog* visibleFileDialog() {
         if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+// Runs `open`, which shows a file chooser and waits for it, and calls `onTick` with the chooser
+// every 20 ms while one is up.
+inline void driveFileChooser(const std::function<void()>& open,
+                             const std::function<void(QFileDialog&)>& onTick) {
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (QFileDialog* d = visibleFileDialog())
+            onTick(*d);
+    });
+    driver.start(20);
+    open();
+    driver.stop();
 }
 
 // Types `name` into the chooser's name field and accepts, so the chooser's own checks run, as

@@ -98,15 +98,20 @@ TEST_F(PrinterDiscovery, NoPrinterDamagedDatagramAndTimeoutReply) {
     EXPECT_EQ(printerRows(table_).size(), 2u); // taken before the damage, still listed
     sim_->stop();
 
-    // A TIMEOUT takes no slot: the printers answering after it are all listed.
-    modulesim::Faults timeoutFirst;
-    timeoutFirst.discoveryTimeoutFirst = true;
-    startSim(2, timeoutFirst);
-    EXPECT_NE(searchPrinters(table_, loopbackSettings()), 0);
-    const std::vector<PrinterRow> rows = printerRows(table_);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].ipAddress, "127.0.0.1");
-    EXPECT_EQ(rows[1].ipAddress, "127.0.0.2");
+    // A reply that holds no printer (a TIMEOUT, another tag, a REG_RSP without its record)
+    // takes no slot: the printers answering after it are all listed.
+    const auto timeoutFirst = [](modulesim::Faults& f) { f.discoveryTimeoutFirst = true; };
+    const auto strayFirst = [](modulesim::Faults& f) { f.discoveryStrayFirst = true; };
+    for (const auto& fault : {+timeoutFirst, +strayFirst}) {
+        modulesim::Faults faults;
+        fault(faults);
+        startSim(2, faults);
+        EXPECT_NE(searchPrinters(table_, loopbackSettings()), 0);
+        const std::vector<PrinterRow> rows = printerRows(table_);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].ipAddress, "127.0.0.1");
+        EXPECT_EQ(rows[1].ipAddress, "127.0.0.2");
+    }
 }
 
 // The last receive is bounded by what is left of the window, not by a whole receive time-out:

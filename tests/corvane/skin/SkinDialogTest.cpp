@@ -216,11 +216,29 @@ TEST_F(SkinDialogTest, EscapeEnterAndAltF4NeverCloseNorReachControls) {
     EXPECT_EQ(ports->currentText(), QStringLiteral("ttyS1"));
     EXPECT_TRUE(dialog->isVisible());
 
-    // A window that is not ours keeps the usual behaviour.
+    // A window that is not ours keeps the usual behaviour, also one opened over ours (a file
+    // chooser and its questions): Escape cancels it, Enter presses its default button.
     QDialog plain;
     plain.show();
     QTest::keyClick(&plain, Qt::Key_Escape);
     EXPECT_FALSE(plain.isVisible());
+    QDialog owned(dialog.get());
+    auto* ownedField = new QLineEdit(&owned);
+    auto* ownedDefault = new QPushButton(QStringLiteral("Save"), &owned);
+    ownedDefault->move(0, 30);
+    ownedDefault->setDefault(true);
+    QSignalSpy ownedClicks(ownedDefault, &QPushButton::clicked);
+    QObject::connect(ownedDefault, &QPushButton::clicked, &owned, &QDialog::accept);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        owned.show();
+        ownedField->setFocus();
+        QTest::keyClick(ownedField, key);
+        EXPECT_FALSE(owned.isVisible());
+    }
+    EXPECT_EQ(ownedClicks.count(), 1);
+    EXPECT_EQ(owned.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(SkinDialogTest, PagesHaveNoFrameAndNoCaptionButtons) {
