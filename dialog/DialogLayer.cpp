@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace dlg {
 
@@ -250,7 +252,20 @@ void CDialog::wireControl(QWidget* w, int id, Notify code) {
         break;
     case Notify::SelChange:
         if (auto* c = qobject_cast<QComboBox*>(w)) {
-            connect(c, &QComboBox::activated, this, fire);
+            // activated() comes also when the user picks the entry already chosen, which is no
+            // change. A pick that moves the selection moves the index just before activated(),
+            // within the same event; a move by the dialog itself is forgotten once that event
+            // is done, so a later pick of the entry it chose is no change either.
+            auto moved = std::make_shared<bool>(false);
+            connect(c, &QComboBox::currentIndexChanged, this, [c, moved] {
+                *moved = true;
+                QMetaObject::invokeMethod(
+                    c, [moved] { *moved = false; }, Qt::QueuedConnection);
+            });
+            connect(c, &QComboBox::activated, this, [this, id, moved] {
+                if (std::exchange(*moved, false))
+                    dispatch(id, Notify::SelChange);
+            });
             connected = true;
         } else if (auto* l = qobject_cast<QListWidget*>(w)) {
             connect(l, &QListWidget::currentRowChanged, this, fire);

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,8 +289,9 @@ void CHalveryDlg::fillInterfaceControls() {
 
 void CHalveryDlg::restoreSettings() {
     const QSettings s = store();
+    int type = -1;
     if (s.contains(QStringLiteral("uPortType"))) {
-        const int type = s.value(QStringLiteral("uPortType")).toInt();
+        type = s.value(QStringLiteral("uPortType")).toInt();
         if (type >= 0 && type <= 2)
             control<QComboBox>(kInterface)->setCurrentIndex(type);
         settingPort = s.value(QStringLiteral("uPort")).toString();
@@ -309,13 +311,17 @@ void CHalveryDlg::restoreSettings() {
     };
     switch (currentInterface()) {
     case Interface::Serial: {
-        auto* port = control<QComboBox>(kPort);
-        const int at = port->findText(settingPort);
-        if (at >= 0)
-            port->setCurrentIndex(at);
-        else if (!settingPort.isEmpty())
-            port->setEditText(settingPort); // a port the system does not list, typed before
-        select(kBaud, control<QComboBox>(kBaud)->findText(QString::number(settingSpeed)));
+        // The port and speed are serial ones only when serial was stored: after USB they are a
+        // device path and whatever the interface before it left, maybe a TCP port.
+        if (type == static_cast<int>(Interface::Serial)) {
+            auto* port = control<QComboBox>(kPort);
+            const int at = port->findText(settingPort);
+            if (at >= 0)
+                port->setCurrentIndex(at);
+            else if (!settingPort.isEmpty())
+                port->setEditText(settingPort); // a port the system does not list, typed before
+            select(kBaud, control<QComboBox>(kBaud)->findText(QString::number(settingSpeed)));
+        }
         select(kParity, settingParity);
         select(kStopBits, settingStopBits == 2 ? 1 : settingStopBits);
         select(kFlow, settingFlow);
@@ -472,6 +478,17 @@ void CHalveryDlg::onExit() {
     takeSettings();
     saveSettings();
     dlg::CDialog::accept();
+}
+
+void CHalveryDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves as Exit does, so that no setting typed here is lost; only the close box
+    // leaves without saving.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        onExit();
+        return;
+    }
+    dlg::CDialog::keyPressEvent(event);
 }
 
 void CHalveryDlg::reject() {

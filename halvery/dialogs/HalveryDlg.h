@@ -60,6 +60,7 @@ public:
 
 protected:
     dlg::MessageTable messageTable() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -14,6 +14,7 @@
 #include "tests/support/DeniedDevice.h"
 #include "tests/support/WaitFor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -99,6 +100,19 @@ void choose(QWidget* dialog, int id, int index) {
     ASSERT_NE(c, nullptr);
     c->setCurrentIndex(index);
     emit c->activated(index);
+}
+
+// Picks an entry as a user does with the mouse: opens the list, moves to the entry and takes it
+// with Return, also when it is the entry already chosen.
+void pickInList(QWidget* dialog, int id, int index) {
+    QComboBox* c = combo(dialog, id);
+    ASSERT_NE(c, nullptr);
+    c->showPopup();
+    QAbstractItemView* list = c->view();
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->isVisible(); }));
+    list->setCurrentIndex(c->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !list->isVisible(); }));
 }
 
 void typeInto(QWidget* dialog, int id, const QString& text) {
@@ -224,6 +238,141 @@ TEST(HalveryMainDialog, typedTcpAddressIsUsedAndSaved) {
     EXPECT_EQ(s.value(QStringLiteral("uPort")).toString().toStdString(), "NET127.100.1.20");
     CHalveryDlg restarted;
     EXPECT_EQ(restarted.control<dlg::CIpAddressCtrl>(1074)->text().toStdString(), "127.100.1.20");
+}
+
+// Picking the interface already chosen is no change: the address and port typed stay, reach the
+// printer and are what Exit keeps. Picking another one still refills the controls.
+TEST(HalveryMainDialog, pickingTheChosenInterfaceAgainKeepsWhatWasTyped) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    SimHarness sim(deviceOf(ModelClass::K600), {}, Link::Tcp, "127.0.0.5");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const QString port = QString::number(sim.simulator().tcpPort());
+    {
+        CHalveryDlg dialog;
+        dialog.timeScale = 0.5;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        pickInList(&dialog, 1006, 2);
+        EXPECT_EQ(dialog.controlText(1075), QStringLiteral("9100"));
+        dialog.control<dlg::CIpAddressCtrl>(1074)->setText(QStringLiteral("127.0.0.5"));
+        typeInto(&dialog, 1075, port);
+
+        pickInList(&dialog, 1006, 2);
+        EXPECT_EQ(dialog.control<dlg::CIpAddressCtrl>(1074)->text(), QStringLiteral("127.0.0.5"));
+        EXPECT_EQ(dialog.controlText(1075), port);
+        bool reached = false;
+        const QPointer<QTimer> watch = whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+            reached = true;
+            click(d, 2);
+        });
+        click(&dialog, 1000);
+        if (watch)
+            delete watch.data();
+        EXPECT_TRUE(reached) << ui.messages.join(QLatin1Char('|')).toStdString();
+        click(&dialog, 1);
+    }
+    {
+        const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        EXPECT_EQ(s.value(QStringLiteral("uPort")).toString(), QStringLiteral("NET127.0.0.5"));
+        EXPECT_EQ(s.value(QStringLiteral("uBaudrate")).toInt(), port.toInt());
+    }
+    CHalveryDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    pickInList(&dialog, 1006, 2);
+    EXPECT_EQ(dialog.control<dlg::CIpAddressCtrl>(1074)->text(), QStringLiteral("127.0.0.5"));
+    EXPECT_EQ(dialog.controlText(1075), port);
+    pickInList(&dialog, 1006, 0);
+    EXPECT_TRUE(dialog.control(1007)->isVisibleTo(&dialog));
+    EXPECT_EQ(combo(&dialog, 1008)->currentText(), QStringLiteral("115200"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Escape on the main dialog leaves as Exit does: what was typed is kept for the next start.
+TEST(HalveryMainDialog, escapeSavesTheSettingsAsExitDoes) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    {
+        CHalveryDlg dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        pickInList(&dialog, 1006, 2);
+        dialog.control<dlg::CIpAddressCtrl>(1074)->setText(QStringLiteral("127.0.0.9"));
+        typeInto(&dialog, 1075, QStringLiteral("9300"));
+        QTest::keyClick(dialog.control(1075), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    EXPECT_EQ(s.value(QStringLiteral("uPortType")).toInt(), 2);
+    EXPECT_EQ(s.value(QStringLiteral("uPort")).toString(), QStringLiteral("NET127.0.0.9"));
+    EXPECT_EQ(s.value(QStringLiteral("uBaudrate")).toInt(), 9300);
+    CHalveryDlg restarted;
+    EXPECT_EQ(restarted.controlText(1075), QStringLiteral("9300"));
+}
+
+// "uBaudrate" holds the TCP port for TCP and the baud rate for serial: neither is ever taken
+// for the other. A TCP port passed on through USB, whose printer is gone at the next start,
+// is no baud rate; a baud rate is no TCP port.
+TEST(HalveryMainDialog, theTcpPortAndTheBaudRateNeverStandForEachOther) {
+    struct Case {
+        const char* name;
+        int from;        // the interface set up in the first run
+        QString typed;   // its TCP port or baud rate
+        bool throughUsb; // the first run ends on USB
+        int to;          // the interface in use in the second run
+        QString shown;   // the second run's baud rate (serial) or TCP port
+    };
+    const Case cases[] = {
+        {"tcp port 9600 then serial", 2, QStringLiteral("9600"), true, 0, QStringLiteral("115200")},
+        {"tcp port 19200 then serial", 2, QStringLiteral("19200"), true, 0,
+         QStringLiteral("115200")},
+        {"tcp port 9600 then serial picked", 2, QStringLiteral("9600"), false, 0,
+         QStringLiteral("115200")},
+        {"baud 19200 then tcp", 0, QStringLiteral("19200"), false, 2, QStringLiteral("9100")},
+        {"baud 19200 through usb then tcp", 0, QStringLiteral("19200"), true, 2,
+         QStringLiteral("9100")},
+    };
+    const std::vector<UsbPrinter> printer{{"USB01", "/dev/usb/lp0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SettingsSandbox sandbox;
+        UiRecorder ui;
+        {
+            CHalveryDlg dialog;
+            dialog.usbEnumerator = [&] { return printer; };
+            dialog.show();
+            pickInList(&dialog, 1006, c.from);
+            if (c.from == 2)
+                typeInto(&dialog, 1075, c.typed);
+            else
+                choose(&dialog, 1008, combo(&dialog, 1008)->findText(c.typed));
+            dialog.takeSettings();
+            if (c.throughUsb)
+                pickInList(&dialog, 1006, 1);
+            click(&dialog, 1);
+        }
+        {
+            // The USB printer is gone: the start falls back to serial on its own.
+            CHalveryDlg dialog;
+            dialog.usbEnumerator = [] { return std::vector<UsbPrinter>{}; };
+            dialog.show();
+            if (combo(&dialog, 1006)->currentIndex() != c.to)
+                pickInList(&dialog, 1006, c.to);
+            ASSERT_EQ(combo(&dialog, 1006)->currentIndex(), c.to);
+            if (c.to == 0) {
+                EXPECT_EQ(combo(&dialog, 1008)->currentText(), c.shown);
+                EXPECT_NE(combo(&dialog, 1007)->currentText(), QStringLiteral("/dev/usb/lp0"));
+            } else {
+                EXPECT_EQ(dialog.controlText(1075), c.shown);
+            }
+            click(&dialog, 1);
+        }
+        const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        EXPECT_EQ(s.value(QStringLiteral("uPortType")).toInt(), c.to);
+        EXPECT_EQ(s.value(QStringLiteral("uBaudrate")).toString(), c.shown);
+    }
 }
 
 TEST(HalveryMainDialog, usbWithoutPrintersFallsBackToSerial) {
