@@ -98,10 +98,10 @@ IoResult writeAll(int fd, ConstBytes data, const AbortSignal& abort, Deadline de
 
 namespace {
 
-// Waits until the queue `ioctlRequest` reports is empty (or the deadline), then `settle` more
-// for the hang-up events in `watch`.
-bool delivered(int fd, unsigned long ioctlRequest, short watch, const AbortSignal& abort,
-               Deadline deadline, std::chrono::milliseconds settle, bool socket) {
+// Waits until nothing written is pending (or the deadline), then `settle` more for the hang-up
+// events in `watch`.
+bool delivered(int fd, short watch, const AbortSignal& abort, Deadline deadline,
+               std::chrono::milliseconds settle, bool socket) {
     if (fd < 0)
         return false;
     const auto healthy = [&] {
@@ -116,8 +116,8 @@ bool delivered(int fd, unsigned long ioctlRequest, short watch, const AbortSigna
     for (;;) {
         if (abort.raised() || !healthy())
             return false;
-        int queued = 0;
-        if (::ioctl(fd, ioctlRequest, &queued) != 0)
+        const long queued = pendingOutput(fd, socket);
+        if (queued < 0)
             return false;
         if (queued == 0)
             break;
@@ -137,16 +137,23 @@ bool delivered(int fd, unsigned long ioctlRequest, short watch, const AbortSigna
 
 } // namespace
 
+long pendingOutput(int fd, bool socket) {
+    int queued = 0;
+    if (fd < 0 || ::ioctl(fd, socket ? SIOCOUTQ : TIOCOUTQ, &queued) != 0)
+        return -1;
+    return queued;
+}
+
 bool tcpDelivered(int fd, const AbortSignal& abort, Deadline deadline,
                   std::chrono::milliseconds settle) {
     // SIOCOUTQ: bytes not yet acknowledged by the peer. A reset shows as an error or hang-up;
     // a peer that closed its side as POLLRDHUP.
-    return delivered(fd, SIOCOUTQ, POLLRDHUP, abort, deadline, settle, true);
+    return delivered(fd, POLLRDHUP, abort, deadline, settle, true);
 }
 
 bool terminalDelivered(int fd, const AbortSignal& abort, Deadline deadline,
                        std::chrono::milliseconds settle) {
-    return delivered(fd, TIOCOUTQ, 0, abort, deadline, settle, false);
+    return delivered(fd, 0, abort, deadline, settle, false);
 }
 
 } // namespace dialog::io

@@ -23,6 +23,11 @@ namespace dialog::io {
 [[nodiscard]] IoResult writeAll(int fd, ConstBytes data, const AbortSignal& abort,
                                 Deadline deadline, bool socket);
 
+// Bytes written to `fd` that have not left yet: for a TCP socket (`socket`) those the peer has
+// not acknowledged, for a terminal those still in its output queue. -1 when the system cannot
+// tell.
+[[nodiscard]] long pendingOutput(int fd, bool socket);
+
 // A TCP socket after its last send: waits (until `deadline`) for the peer to acknowledge every
 // byte, then watches it for `settle` more, as a device that refuses the data resets the
 // connection only when it reads it. Fails when the socket holds an error, the peer reset or

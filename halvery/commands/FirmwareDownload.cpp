@@ -27,6 +27,7 @@ FirmwareStatus FirmwareDownload::openPort() {
     if (!port.isOpen() && !port.open())
         return status_ = FirmwareStatus::PortOpenError;
     sent_ = 0;
+    delivered_ = 0;
     if (data_.empty()) {
         port.close();
         return status_ = FirmwareStatus::Finished;
@@ -44,12 +45,16 @@ FirmwareStatus FirmwareDownload::sendNextBlock() {
         return status_ = FirmwareStatus::SendFailed;
     }
     sent_ += block;
+    delivered_ = sent_ - std::min(sent_, port.undelivered());
     if (sent_ < data_.size())
         return status_;
     // Every write was taken; the image only counts as sent once the printer holds it.
     const bool delivered = port.confirmDelivered();
     port.close();
-    return status_ = delivered ? FirmwareStatus::Finished : FirmwareStatus::SendFailed;
+    if (!delivered)
+        return status_ = FirmwareStatus::SendFailed;
+    delivered_ = sent_;
+    return status_ = FirmwareStatus::Finished;
 }
 
 FirmwareStatus FirmwareDownload::run(const std::string& path,
@@ -73,7 +78,7 @@ FirmwareStatus FirmwareDownload::run(const std::string& path,
 int FirmwareDownload::progress() const {
     if (data_.empty())
         return status_ == FirmwareStatus::Finished && sent_ > 0 ? 100 : 0;
-    return static_cast<int>(static_cast<std::uint64_t>(sent_) * 100 / data_.size());
+    return static_cast<int>(static_cast<std::uint64_t>(delivered_) * 100 / data_.size());
 }
 
 void FirmwareDownload::release() {
@@ -82,6 +87,7 @@ void FirmwareDownload::release() {
     data_.clear();
     data_.shrink_to_fit();
     sent_ = 0;
+    delivered_ = 0;
     status_ = FirmwareStatus::Idle;
 }
 

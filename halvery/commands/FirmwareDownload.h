@@ -43,10 +43,14 @@ public:
     // Load, open and send everything; `progress` gets the percentage after every block.
     FirmwareStatus run(const std::string& path, const std::function<void(int)>& progress = {});
 
-    // Sent bytes * 100 / total, truncated (0 before the first block). After `run` the file
-    // has left memory; `sent` and `status` stay.
+    // Delivered bytes * 100 / total, truncated (0 before the first block). After `run` the
+    // file has left memory; `sent`, `delivered` and `status` stay.
     int progress() const;
     std::size_t sent() const { return sent_; }
+    // What the printer had taken after the last block: bytes sent less those the port still
+    // holds (a stopped printer takes nothing, however much the system buffers); all of them
+    // once the end was confirmed.
+    std::size_t delivered() const { return delivered_; }
     std::size_t total() const { return data_.size(); }
     FirmwareStatus status() const { return status_; }
 
@@ -58,6 +62,7 @@ public:
 private:
     std::string data_;
     std::size_t sent_ = 0;
+    std::size_t delivered_ = 0;
     FirmwareStatus status_ = FirmwareStatus::Idle;
 };
 

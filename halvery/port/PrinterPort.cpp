@@ -465,6 +465,13 @@ bool PrinterPort::confirmDelivered() {
     return ::poll(&p, 1, 0) == 0;
 }
 
+std::size_t PrinterPort::undelivered() const {
+    if (!isOpen_ || (kind_ != PortKind::Tcp && !terminal_))
+        return 0;
+    const long pending = io::pendingOutput(fd_.get(), kind_ == PortKind::Tcp);
+    return pending > 0 ? static_cast<std::size_t>(pending) : 0;
+}
+
 int PrinterPort::writeMasked(ByteView bytes, const LogMask& mask) {
     const LogMask previous = std::exchange(writeMask_, mask);
     const int n = write(bytes);

@@ -146,6 +146,10 @@ public:
     // output drained (bounded by kSerialDrainLimit), no hang-up, and with the DTR/DSR handshake
     // DSR still on. USB: no hang-up.
     [[nodiscard]] bool confirmDelivered() override;
+    // Owner. Of the bytes written so far, how many have not reached the other side yet, as
+    // confirmDelivered measures it: unacknowledged on TCP, still queued on a terminal. A device
+    // that cannot tell (USB, parallel) counts what it took as delivered.
+    [[nodiscard]] std::size_t undelivered() const;
     void abort() noexcept override { abort_.raise(); }
     [[nodiscard]] bool isOpen() const override { return isOpen_; }
 

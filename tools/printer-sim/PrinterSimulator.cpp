@@ -258,8 +258,9 @@ void PrinterSimulator::run() {
         if (listenFd_.valid())
             fds.push_back({listenFd_.get(), POLLIN, 0});
         const std::size_t first = fds.size();
+        // A stopped printer leaves what comes in to the system's buffers, which fill and stay full.
         for (const auto& connection : connections)
-            fds.push_back({connection->fd, POLLIN, 0});
+            fds.push_back({connection->fd, static_cast<short>(faults_.stopped ? 0 : POLLIN), 0});
         if (::poll(fds.data(), fds.size(), 200) < 0 && errno != EINTR)
             break;
         if (stopping_)

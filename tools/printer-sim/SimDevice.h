@@ -63,6 +63,7 @@ struct Faults {
     int pieceDelayMs = 0;       // ... with this pause between them
     int replyDelayMs = 0;       // pause before every answer
     long long refuseAfter = -1; // >= 0: hang up once this many bytes came in on a connection
+    bool stopped = false;       // take nothing: connections are accepted but never read
 };
 
 // One connection (a TCP client or the pseudo-terminal).

@@ -42,7 +42,8 @@ void usage(std::FILE* out) {
         "  --pieces N             answer in pieces of N bytes\n"
         "  --piece-delay MS       pause between pieces\n"
         "  --reply-delay MS       pause before every answer\n"
-        "  --refuse-after N       hang up once a connection brought more than N bytes\n",
+        "  --refuse-after N       hang up once a connection brought more than N bytes\n"
+        "  --stopped              take no data (connections are accepted, never read)\n",
         out);
 }
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     valueOption("piece-delay", "MS");
     valueOption("reply-delay", "MS");
     valueOption("refuse-after", "N");
+    flagOption("stopped");
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "printer-sim: %s\n", parser.errorText().toLocal8Bit().constData());
         usage(stderr);
@@ -159,6 +161,7 @@ int main(int argc, char** argv) {
     if (isSet("raw-out"))
         rawOut = text("raw-out");
     faults.silent = isSet("silent");
+    faults.stopped = isSet("stopped");
     faults.malformed = isSet("malformed");
     if (isSet("pieces"))
         faults.pieceSize = static_cast<std::size_t>(number("pieces"));

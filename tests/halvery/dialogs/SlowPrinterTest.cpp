@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,4 +277,53 @@ TEST_F(StalledFirmware, theProgramEndingDuringTheDownloadJoinsItAtOnce) {
     dialog.reset();
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(descriptorsOn(printer.path()), descriptors);
+}
+
+// A printer that stopped taking data, over TCP and a pseudo-terminal: the system takes the first
+// blocks into its buffers, the printer takes nothing, and the bar shows what reached the printer
+// rather than what left the program. Closing the window then ends the download.
+TEST(StoppedPrinterFirmware, theBarCountsOnlyWhatThePrinterTook) {
+    for (const Link link : {Link::Tcp, Link::Pty}) {
+        SCOPED_TRACE(link == Link::Tcp ? "tcp" : "pty");
+        Faults stopped;
+        stopped.stopped = true;
+        testsupport::SettingsSandbox sandbox;
+        SimHarness sim(printersim::makeDevice(ModelClass::K500), stopped, link, "127.0.0.67");
+        ASSERT_TRUE(sim.started()) << sim.error();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("image.fls"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4 * 1024 * 1024, 'F'));
+        file.close();
+        QStringList messages;
+        uiHooks().openFile = [&](const QString&, const QString&, const QString&) { return path; };
+        uiHooks().message = [&](const QString& text, const QString&, QMessageBox::Icon) {
+            messages << text;
+            return QMessageBox::Ok;
+        };
+        PortSettings settings;
+        settings.port = QString::fromStdString(sim.portName());
+        settings.speed = sim.speed();
+        CFirmwareDlg dialog(settings);
+        dialog.show();
+        auto* bar = dialog.control<QProgressBar>(1005);
+        int highest = 0;
+        QObject::connect(bar, &QProgressBar::valueChanged,
+                         [&highest](int value) { highest = std::max(highest, value); });
+        QTest::mouseClick(dialog.control<QPushButton>(1026), Qt::LeftButton);
+        ASSERT_TRUE(dialog.downloading());
+        // Long enough for every buffer on the way to fill and a write to wait for room.
+        QTest::qWait(1500);
+        ASSERT_TRUE(dialog.downloading());
+        const std::size_t handedOver = dialog.download().sent();
+        EXPECT_GT(handedOver, std::size_t{0});
+        // The printer's own buffer may hold a little; never most of the file.
+        EXPECT_LT(highest, 25) << "handed over " << handedOver << " bytes";
+        EXPECT_TRUE(sim.simulator().state().received.empty());
+        dialog.close();
+        EXPECT_TRUE(testsupport::waitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        uiHooks() = {};
+    }
 }
