@@ -457,8 +457,12 @@ void CHalveryDlg::showAbout() {
     auto* icon = new QLabel(&about);
     icon->setPixmap(halveryIcon().pixmap(48, 48));
     icon->setAccessibleName(tr("Halvery"));
-    auto* text =
-        new QLabel(tr("Halvery Version %1").arg(QString::fromLatin1(kProjectVersion)), &about);
+    // The caption carries the program's own version, the one of the described program; this
+    // build's version is another number, so the box names both.
+    const QString programVersion = loadString(Str::Caption).section(QLatin1Char(' '), -1);
+    auto* text = new QLabel(
+        tr("Halvery %1 (program %2)").arg(QString::fromLatin1(kProjectVersion), programVersion),
+        &about);
     text->setObjectName(QStringLiteral("aboutVersion"));
     text->setAccessibleName(text->text());
     auto* buttons = new QDialogButtonBox(&about);

@@ -817,8 +817,8 @@ Vérifiez l&apos;imprimante.</translation>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery version %1</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1 (programme %2)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -817,8 +817,8 @@ Bitte prüfen Sie den Drucker.</translation>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery Version %1</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1 (Programm %2)</translation>
     </message>
     <message>
         <source>OK</source>

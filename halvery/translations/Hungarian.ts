@@ -817,8 +817,8 @@ Ellenőrizze a nyomtatót.</translation>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery, %1. verzió</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1 (program: %2)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -817,8 +817,8 @@ Controllare la stampante.</translation>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery versione %1</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1 (programma %2)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -817,8 +817,8 @@ Compruebe la impresora.</translation>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery versión %1</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1 (programa %2)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -817,8 +817,8 @@ Please check your printer.</source>
         <translation>Halvery</translation>
     </message>
     <message>
-        <source>Halvery Version %1</source>
-        <translation>Halvery 版本 %1</translation>
+        <source>Halvery %1 (program %2)</source>
+        <translation>Halvery %1（程式 %2）</translation>
     </message>
     <message>
         <source>OK</source>

@@ -824,7 +824,11 @@ TEST(HalveryMainDialog, aboutShowsTheVersion) {
         about->accept();
     });
     dialog.showAbout();
-    EXPECT_EQ(shown, QStringLiteral("Halvery Version ") + QString::fromLatin1(kProjectVersion));
+    // The build's version and the caption's are told apart.
+    EXPECT_EQ(
+        shown,
+        QStringLiteral("Halvery %1 (program V2.2.3)").arg(QString::fromLatin1(kProjectVersion)));
+    EXPECT_TRUE(dialog.windowTitle().endsWith(QStringLiteral(" V2.2.3")));
     ASSERT_EQ(dialog.actions().size(), 2);
     EXPECT_EQ(dialog.actions().back()->text(), QStringLiteral("&About Halvery"));
 }
