@@ -3,6 +3,7 @@
 #include "halvery/dialogs/CAddressCodeDlg.h"
 #include "halvery/dialogs/CNvProgressDlg.h"
 #include "halvery/dialogs/NvImageList.h"
+#include "halvery/dialogs/StringTable.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -123,8 +124,12 @@ CNvImageDlg::CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* 
     // The preview and the brightness of the selected picture.
     previewFrame_ = new CNvPreviewFrame(client());
     dlg::setControlId(previewFrame_, kPreviewId);
-    previewFrame_->setGeometry(du(215, 7, 145, 112));
+    previewFrame_->setGeometry(du(215, 7, 145, 98));
     previewFrame_->setAccessibleName(tr("Preview"));
+    // What the printer will make of the picture, for a photograph often far from the picture.
+    auto* asPrinted = addControl<QCheckBox>(kAsPrintedId, ui::loadMessage(ui::Str::AsPrinted),
+                                            du(215, 107, 145, 14));
+    asPrinted->setChecked(readPreviewAsPrinted());
     const QString brightness = tr("Brightness ");
     addControl<QLabel>(kStaticId, brightness, du(215, 123, 145, 9));
     slider_ = addControl<QSlider>(kBrightnessId, {}, du(215, 132, 145, 12), brightness);
@@ -180,6 +185,7 @@ dlg::MessageTable CNvImageDlg::messageTable() const {
         dlg::onControl(kRemoveKeyId, dlg::Notify::Clicked, &CNvImageDlg::onRemoveKey),
         dlg::onControl(kRemoveAllId, dlg::Notify::Clicked, &CNvImageDlg::onRemoveAll),
         dlg::onControl(kExitId, dlg::Notify::Clicked, &CNvImageDlg::onExit),
+        dlg::onControl(kAsPrintedId, dlg::Notify::Clicked, &CNvImageDlg::onAsPrinted),
     };
     return table;
 }
@@ -273,8 +279,15 @@ void CNvImageDlg::repaintPreview() {
         previewFrame_->setPicture({});
         return;
     }
-    previewFrame_->setPicture(
-        preview_.render(previewFrame_->innerWidth(), maxWidth(), slider_->value()));
+    const int width = previewFrame_->innerWidth();
+    previewFrame_->setPicture(isChecked(kAsPrintedId)
+                                  ? preview_.renderPrinted(width, maxWidth(), slider_->value())
+                                  : preview_.render(width, slider_->value()));
+}
+
+void CNvImageDlg::onAsPrinted() {
+    writePreviewAsPrinted(isChecked(kAsPrintedId));
+    repaintPreview();
 }
 
 void CNvImageDlg::onImageSelected() {

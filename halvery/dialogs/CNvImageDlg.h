@@ -50,6 +50,7 @@ public:
         kRemoveKeyId = 1038,
         kStatusId = 1042,
         kSaveAsId = 1070,
+        kAsPrintedId = 1090,
         kStaticId = -1,
     };
 
@@ -101,6 +102,7 @@ private:
     void onRemoveAll();
     void onExit();
     void onImageSelected();
+    void onAsPrinted();
 
     void loadStoredList();
     // Adds one picture; false (with its message shown) when it is refused.

@@ -66,4 +66,14 @@ void writeStoredImages(const std::vector<NvImageEntry>& images, std::int32_t nvC
     settings.sync();
 }
 
+bool readPreviewAsPrinted() {
+    return nvSettings().value(QStringLiteral("NV/PreviewAsPrinted"), false).toBool();
+}
+
+void writePreviewAsPrinted(bool asPrinted) {
+    QSettings settings = nvSettings();
+    settings.setValue(QStringLiteral("NV/PreviewAsPrinted"), asPrinted);
+    settings.sync();
+}
+
 } // namespace halvery

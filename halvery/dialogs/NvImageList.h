@@ -1,5 +1,6 @@
 // The image list kept between runs: settings "Vantori"/"Halvery", group "NV", text values
-// "image001" ... "image254" of the form "<path>,<brightness as %03d>", and "Count".
+// "image001" ... "image254" of the form "<path>,<brightness as %03d>", and "Count"; beside it
+// whether the preview shows the picture as printed ("PreviewAsPrinted").
 #pragma once
 
 #include "halvery/commands/NvImageStore.h"
@@ -26,5 +27,8 @@ QString storedImageValue(const NvImageEntry& entry);
 std::vector<StoredImage> readStoredImages();
 // Replaces the stored list by `images` (at most kMaxStoredImages) and writes "Count".
 void writeStoredImages(const std::vector<NvImageEntry>& images, std::int32_t nvCount);
+
+bool readPreviewAsPrinted();
+void writePreviewAsPrinted(bool asPrinted);
 
 } // namespace halvery

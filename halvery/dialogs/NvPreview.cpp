@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -102,7 +103,31 @@ QImage greyPreview(const Raster& r, QSize size) {
 
 } // namespace
 
-QImage NvPreview::render(int frameWidth, int maxWidth, int brightness) const {
+QImage NvPreview::render(int frameWidth, int brightness) const {
+    const QSize size = previewSize(frameWidth, picture_.size());
+    if (size.isEmpty() || picture_.isNull())
+        return {};
+    QImage out = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_RGB32);
+    // v + 2.55 x s, truncated, in whole numbers.
+    const int s = std::clamp(brightness, 0, 100);
+    std::array<uchar, 256> lighter{};
+    for (int v = 0; v < 256; ++v)
+        lighter[static_cast<std::size_t>(v)] =
+            static_cast<uchar>(std::min(255, (v * 100 + 255 * s) / 100));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(lighter[static_cast<std::size_t>(qRed(p))],
+                           lighter[static_cast<std::size_t>(qGreen(p))],
+                           lighter[static_cast<std::size_t>(qBlue(p))]);
+        }
+    }
+    return out;
+}
+
+QImage NvPreview::renderPrinted(int frameWidth, int maxWidth, int brightness) const {
     const QSize size = previewSize(frameWidth, picture_.size());
     if (size.isEmpty() || picture_.isNull())
         return {};

@@ -1,6 +1,7 @@
-// The NV image manager's preview: the picture exactly as the printer will get it (the same
-// raster conversion a download makes), scaled into the preview frame. The picture is decoded
-// once when it is chosen; a brightness change converts the kept picture again and nothing else.
+// The NV image manager's preview: the picture scaled into the preview frame and lightened by the
+// brightness, or, "as printed", the raster the printer will get (the same conversion a download
+// makes). The picture is decoded once when it is chosen; a brightness change works on the kept
+// picture again and nothing else.
 #pragma once
 
 #include <QFrame>
@@ -23,8 +24,11 @@ public:
     // The raster the printer gets at this width limit and brightness: 1 bit per dot, a
     // printed dot black.
     QImage raster(int maxWidth, int brightness) const;
-    // What the frame shows: that raster scaled to previewSize(frameWidth, pictureSize()).
-    QImage render(int frameWidth, int maxWidth, int brightness) const;
+    // The picture scaled to previewSize(frameWidth, pictureSize()), each red, green and blue
+    // value v then lightened to min(255, v + 2.55 x brightness).
+    QImage render(int frameWidth, int brightness) const;
+    // The raster at this width limit and brightness, scaled to the same size.
+    QImage renderPrinted(int frameWidth, int maxWidth, int brightness) const;
 
     // The preview's size in a frame `frameWidth` wide: as wide as the frame when the picture
     // is at least that wide, otherwise scaled so that 384 dots fill the frame; the height

@@ -138,9 +138,10 @@ constexpr Entry kStrings[] = {
     {239, QT_TRANSLATE_NOOP("StringTable", "NV Image Manager")},
 };
 
-// The messages the program adds past the table's ids.
+// The texts the program adds past the table's ids.
 constexpr Entry kAddedMessages[] = {
     {Str::RfReadFailed, QT_TRANSLATE_NOOP("StringTable", "Failed to read RF interface!")},
+    {Str::AsPrinted, QT_TRANSLATE_NOOP("StringTable", "As printed")},
 };
 
 // The firmware download's texts are fixed English in every language, so they are not marked.

@@ -102,6 +102,7 @@ inline constexpr int SwitchManager = 238;
 inline constexpr int NvImageManager = 239;
 // Added past the table's ids.
 inline constexpr int RfReadFailed = kRfReadFailedMessageId;
+inline constexpr int AsPrinted = kRfReadFailedMessageId + 1; // the NV preview's raster switch
 } // namespace Str
 
 } // namespace ui

@@ -501,6 +501,10 @@ Vérifiez l&apos;imprimante.</translation>
         <source>Failed to read RF interface!</source>
         <translation>Impossible de lire l&apos;interface sans fil !</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Tel qu’imprimé</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -501,6 +501,10 @@ Bitte prüfen Sie den Drucker.</translation>
         <source>Failed to read RF interface!</source>
         <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Wie gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -501,6 +501,10 @@ Ellenőrizze a nyomtatót.</translation>
         <source>Failed to read RF interface!</source>
         <translation>A rádiós interfész nem olvasható!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Nyomtatási kép</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -501,6 +501,10 @@ Controllare la stampante.</translation>
         <source>Failed to read RF interface!</source>
         <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Come stampato</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

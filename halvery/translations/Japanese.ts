@@ -501,6 +501,10 @@ Please check your printer.</source>
         <source>Failed to read RF interface!</source>
         <translation>RF インターフェースを読み取れませんでした。</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>印刷イメージ</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

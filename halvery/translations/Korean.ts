@@ -501,6 +501,10 @@ Please check your printer.</source>
         <source>Failed to read RF interface!</source>
         <translation>RF 인터페이스를 읽지 못했습니다!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>인쇄 모양</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

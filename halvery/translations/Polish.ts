@@ -501,6 +501,10 @@ Sprawdź drukarkę.</translation>
         <source>Failed to read RF interface!</source>
         <translation>Nie można odczytać interfejsu radiowego!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Jak wydruk</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -501,6 +501,10 @@ Please check your printer.</source>
         <source>Failed to read RF interface!</source>
         <translation>Не удалось прочитать радиоинтерфейс!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Как при печати</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -501,6 +501,10 @@ Please check your printer.</source>
         <source>Failed to read RF interface!</source>
         <translation>无法读取无线接口！</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>打印效果</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

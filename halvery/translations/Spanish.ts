@@ -501,6 +501,10 @@ Compruebe la impresora.</translation>
         <source>Failed to read RF interface!</source>
         <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>Como se imprime</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

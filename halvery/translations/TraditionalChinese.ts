@@ -501,6 +501,10 @@ Please check your printer.</source>
         <source>Failed to read RF interface!</source>
         <translation>無法讀取無線介面！</translation>
     </message>
+    <message>
+        <source>As printed</source>
+        <translation>列印效果</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

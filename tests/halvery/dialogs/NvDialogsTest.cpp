@@ -165,7 +165,7 @@ TEST_P(NvDialogs, managerAddsPreviewsDownloadsPrintsDeletesAndSaves) {
     EXPECT_EQ(manager.controlText(CNvImageDlg::kStatusId),
               QStringLiteral("<Images: 2/0 - Memory: %1/262144 (Byte)>").arg(72 * 120 + 25 * 90));
 
-    // The preview is the printer's raster; brightness thins it.
+    // The preview lightens with the brightness; the raster the printer gets thins.
     clickRow(images, 0);
     ASSERT_EQ(manager.selectedEntry(), 1);
     const QImage before = manager.previewFrame()->picture();
@@ -586,6 +586,74 @@ TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
               QStringLiteral("NV Image List"));
 }
 
+// The preview is the picture scaled into the frame, each colour value lightened by 2.55 per
+// step of the slider up to 255; "As printed" shows the printer's raster instead (a dark grey
+// prints as black dots), and the choice is there again at the next opening.
+TEST(NvManager, thePreviewShowsThePictureOrWhatPrints) {
+    testsupport::SettingsSandbox settings;
+    QTemporaryDir dir;
+    // Bands 32 dots dark (30, 30, 30), 16 light (240, 250, 255).
+    const QString path = writeFile(dir, QStringLiteral("bands.bmp"), bandedPicture(192, 96, 24));
+    {
+        QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        stored.setValue(QStringLiteral("NV/image001"), path + QStringLiteral(",000"));
+    }
+    PrinterContext context;
+    context.modelClass = ModelClass::K600;
+    NvImageStore store;
+    store.context = &context;
+    struct Sample {
+        int slider;
+        bool asPrinted;
+        QRgb dark;  // the middle of the first dark band
+        QRgb light; // the middle of the first light band
+    };
+    const Sample samples[] = {
+        {0, false, qRgb(30, 30, 30), qRgb(240, 250, 255)},
+        {40, false, qRgb(132, 132, 132), qRgb(255, 255, 255)},
+        {100, false, qRgb(255, 255, 255), qRgb(255, 255, 255)},
+        {0, true, qRgb(0, 0, 0), qRgb(255, 255, 255)},
+    };
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "first opening");
+        CNvImageDlg manager(context, store);
+        manager.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        auto* box = manager.control<QCheckBox>(CNvImageDlg::kAsPrintedId);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("As printed"));
+        EXPECT_EQ(box->isChecked(), reopened);
+        // Under the preview, above the brightness.
+        EXPECT_GE(box->y(), manager.previewFrame()->geometry().bottom());
+        EXPECT_LT(box->geometry().bottom(), manager.control(CNvImageDlg::kBrightnessId)->y());
+        clickRow(manager.control<QTableWidget>(CNvImageDlg::kImageListId), 0);
+        ASSERT_EQ(manager.selectedEntry(), 1);
+        auto* slider = manager.control<QSlider>(CNvImageDlg::kBrightnessId);
+        for (const Sample& sample : samples) {
+            SCOPED_TRACE(sample.slider);
+            if (box->isChecked() != sample.asPrinted)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_EQ(box->isChecked(), sample.asPrinted);
+            while (slider->value() > sample.slider)
+                QTest::keyClick(slider, Qt::Key_PageDown);
+            pageUp(slider, (sample.slider - slider->value()) / 10);
+            ASSERT_EQ(slider->value(), sample.slider);
+            const QImage shown = manager.previewFrame()->picture();
+            // 192 dots are half of the 384 that fill the frame.
+            ASSERT_EQ(shown.width(), manager.previewFrame()->innerWidth() / 2);
+            ASSERT_EQ(shown.height(), shown.width() / 2);
+            const int y = shown.height() / 2;
+            const int scale100 = shown.width() * 100 / 192;
+            EXPECT_EQ(shown.pixel(16 * scale100 / 100, y), sample.dark);
+            EXPECT_EQ(shown.pixel(40 * scale100 / 100, y), sample.light);
+        }
+        EXPECT_TRUE(QSettings(QStringLiteral("Vantori"), QStringLiteral("Halvery"))
+                        .value(QStringLiteral("NV/PreviewAsPrinted"))
+                        .toBool());
+        manager.close();
+    }
+}
+
 // Every text fits its control, every control lies inside the window, and the preview shows
 // the selected picture. With HALVERY_SCREENSHOT_DIR set, the windows are also saved there
 // (docs/screenshots holds them).
@@ -613,7 +681,13 @@ TEST(NvDialogsLayout, textsFitAndTheWindowsShowWhatTheyHold) {
     clickKey(manager.control<QListWidget>(CNvImageDlg::kKeyListId), 0);
     const QImage shown = manager.previewFrame()->picture();
     ASSERT_FALSE(shown.isNull());
-    EXPECT_GT(darkPixels(shown), 0);
+    // Lightened by its brightness of 40, the dark bands still show as grey.
+    const QImage grey = shown.convertToFormat(QImage::Format_Grayscale8);
+    int greyPixels = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            greyPixels += grey.constScanLine(y)[x] < 200 ? 1 : 0;
+    EXPECT_GT(greyPixels, 0);
 
     CNvProgressDlg progress(store, NvOperation::Download);
     progress.setControlText(CNvProgressDlg::kStepLineId,
