@@ -259,8 +259,12 @@ void PrinterSimulator::run() {
             fds.push_back({listenFd_.get(), POLLIN, 0});
         const std::size_t first = fds.size();
         // A stopped printer leaves what comes in to the system's buffers, which fill and stay full.
+        const short wanted = [this] {
+            std::lock_guard lock(mutex_);
+            return static_cast<short>(faults_.stopped ? 0 : POLLIN);
+        }();
         for (const auto& connection : connections)
-            fds.push_back({connection->fd, static_cast<short>(faults_.stopped ? 0 : POLLIN), 0});
+            fds.push_back({connection->fd, wanted, 0});
         if (::poll(fds.data(), fds.size(), 200) < 0 && errno != EINTR)
             break;
         if (stopping_)

@@ -115,6 +115,20 @@ void pickInList(QWidget* dialog, int id, int index) {
     ASSERT_TRUE(testsupport::waitFor([&] { return !list->isVisible(); }));
 }
 
+// True when "Virtual Memory Switch Manager" reaches the printer and shows the switches (then
+// cancelled).
+bool switchManagerOpens(CHalveryDlg& dialog) {
+    bool reached = false;
+    const QPointer<QTimer> watch = whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        reached = true;
+        click(d, 2);
+    });
+    click(&dialog, 1000);
+    if (watch)
+        delete watch.data();
+    return reached;
+}
+
 void typeInto(QWidget* dialog, int id, const QString& text) {
     auto* edit = qobject_cast<QLineEdit*>(dlg::findControl(dialog, id));
     ASSERT_NE(edit, nullptr) << id;
@@ -223,15 +237,7 @@ TEST(HalveryMainDialog, typedTcpAddressIsUsedAndSaved) {
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
         typeInto(&dialog, 1075, QString::number(sim.simulator().tcpPort()));
 
-        bool reached = false;
-        const QPointer<QTimer> watch = whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
-            reached = true;
-            click(d, 2);
-        });
-        click(&dialog, 1000);
-        if (watch)
-            delete watch.data();
-        EXPECT_TRUE(reached) << ui.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(switchManagerOpens(dialog)) << ui.messages.join(QLatin1Char('|')).toStdString();
         click(&dialog, 1); // Exit saves
     }
     const QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
@@ -261,15 +267,7 @@ TEST(HalveryMainDialog, pickingTheChosenInterfaceAgainKeepsWhatWasTyped) {
         pickInList(&dialog, 1006, 2);
         EXPECT_EQ(dialog.control<dlg::CIpAddressCtrl>(1074)->text(), QStringLiteral("127.0.0.5"));
         EXPECT_EQ(dialog.controlText(1075), port);
-        bool reached = false;
-        const QPointer<QTimer> watch = whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
-            reached = true;
-            click(d, 2);
-        });
-        click(&dialog, 1000);
-        if (watch)
-            delete watch.data();
-        EXPECT_TRUE(reached) << ui.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(switchManagerOpens(dialog)) << ui.messages.join(QLatin1Char('|')).toStdString();
         click(&dialog, 1);
     }
     {
