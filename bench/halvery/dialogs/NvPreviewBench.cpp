@@ -1,6 +1,6 @@
-// The NV image manager's redraw on a brightness change: one conversion of the kept picture
-// (576 dots wide, as wide as a K600 or K700 prints) and its scaling into the preview frame.
-// The goal is one display frame (16 ms).
+// The NV image manager's redraw on a brightness change: the kept picture (576 dots wide, as wide
+// as a K600 or K700 prints) scaled into the preview frame and lightened, or "as printed" converted
+// to the raster and scaled. The goal is one display frame (16 ms).
 #include "halvery/dialogs/NvPreview.h"
 
 #include <QImage>
@@ -42,18 +42,21 @@ void BM_BrightnessRedraw(benchmark::State& state) {
     int brightness = 0;
     for (auto _ : state) {
         brightness = (brightness + 7) % 101;
-        const QImage shown = preview.render(kFrameWidth, 576, brightness);
+        const QImage shown = state.range(3) != 0
+                                 ? preview.renderPrinted(kFrameWidth, 576, brightness)
+                                 : preview.render(kFrameWidth, brightness);
         benchmark::DoNotOptimize(shown.constBits());
     }
     state.SetLabel("goal: under 16 ms per redraw");
 }
 // 576 x 576 and a tall 576 x 2000 picture, 24-bit and palette; and a 2000-dot-wide picture
-// that the conversion shrinks to 576.
+// that the conversion shrinks to 576. The last argument: 1 as printed.
 BENCHMARK(BM_BrightnessRedraw)
-    ->Args({576, 576, 24})
-    ->Args({576, 576, 8})
-    ->Args({576, 2000, 24})
-    ->Args({2000, 1500, 24})
+    ->ArgsProduct({{576}, {576}, {24, 8}, {0, 1}})
+    ->Args({576, 2000, 24, 0})
+    ->Args({576, 2000, 24, 1})
+    ->Args({2000, 1500, 24, 0})
+    ->Args({2000, 1500, 24, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
