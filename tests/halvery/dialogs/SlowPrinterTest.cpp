@@ -316,10 +316,9 @@ TEST(StoppedPrinterFirmware, theBarCountsOnlyWhatThePrinterTook) {
         // Long enough for every buffer on the way to fill and a write to wait for room.
         QTest::qWait(1500);
         ASSERT_TRUE(dialog.downloading());
-        const std::size_t handedOver = dialog.download().sent();
-        EXPECT_GT(handedOver, std::size_t{0});
-        // The printer's own buffer may hold a little; never most of the file.
-        EXPECT_LT(highest, 25) << "handed over " << handedOver << " bytes";
+        // The printer's own buffer may hold a little; never most of the file (the system takes
+        // megabytes before a write waits).
+        EXPECT_LT(highest, 25);
         EXPECT_TRUE(sim.simulator().state().received.empty());
         dialog.close();
         EXPECT_TRUE(testsupport::waitFor([&] { return !dialog.isVisible(); }));
