@@ -1,7 +1,8 @@
 // The dialog layer: controls by id, the message table, window timers and posted messages.
 #include "dialog/DialogLayer.h"
 
-#include <QAbstractItemView>
+#include "tests/support/PickFromList.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,28 +128,18 @@ TEST(DialogLayerTest, MessageTableDispatchesEachNotificationToItsHandlerOnce) {
     EXPECT_EQ(d.log, expected);
 }
 
-// A user's pick from the open list of a combo box, also of the entry already chosen.
-void pickFromList(QComboBox* box, int index) {
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
-    list->setCurrentIndex(box->model()->index(index, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
-}
-
 TEST(DialogLayerTest, PickingTheEntryAlreadyChosenIsNoSelectionChange) {
     PingDialog d;
     d.show();
     auto* ports = d.control<QComboBox>(1123);
-    pickFromList(ports, 0); // already chosen
-    pickFromList(ports, 1);
-    pickFromList(ports, 1);
+    testsupport::pickFromList(ports, 0); // already chosen
+    testsupport::pickFromList(ports, 1);
+    testsupport::pickFromList(ports, 1);
     // The dialog's own choice, then the user picks that same entry.
     ports->setCurrentIndex(0);
     QCoreApplication::processEvents();
-    pickFromList(ports, 0);
-    pickFromList(ports, 1);
+    testsupport::pickFromList(ports, 0);
+    testsupport::pickFromList(ports, 1);
     EXPECT_EQ(d.log,
               (std::vector<QString>{QStringLiteral("port:ttyS1"), QStringLiteral("port:ttyS1")}));
 }

@@ -12,9 +12,9 @@
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/PickFromList.h"
 #include "tests/support/WaitFor.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -102,17 +102,8 @@ void choose(QWidget* dialog, int id, int index) {
     emit c->activated(index);
 }
 
-// Picks an entry as a user does with the mouse: opens the list, moves to the entry and takes it
-// with Return, also when it is the entry already chosen.
 void pickInList(QWidget* dialog, int id, int index) {
-    QComboBox* c = combo(dialog, id);
-    ASSERT_NE(c, nullptr);
-    c->showPopup();
-    QAbstractItemView* list = c->view();
-    ASSERT_TRUE(testsupport::waitFor([&] { return list->isVisible(); }));
-    list->setCurrentIndex(c->model()->index(index, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !list->isVisible(); }));
+    testsupport::pickFromList(combo(dialog, id), index);
 }
 
 // True when "Virtual Memory Switch Manager" reaches the printer and shows the switches (then
