@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 
 namespace testsupport {
@@ -120,5 +122,59 @@ inline QStringList unnamedControls(QWidget* root) {
     walk(walk, QAccessible::queryAccessibleInterface(root));
     return found;
 }
+
+// Every name the tree under `root` gives a shown node.
+inline QStringList shownNames(QWidget* root) {
+    QStringList names;
+    auto walk = [&](auto&& self, QAccessibleInterface* iface) -> void {
+        if (!iface || iface->state().invisible)
+            return;
+        names << nameOf(iface);
+        for (int i = 0; i < iface->childCount(); ++i)
+            self(self, iface->child(i));
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(root));
+    return names;
+}
+
+// Listens the way a screen reader does while the program runs: every few milliseconds, and
+// from inside modal dialogs too, it walks the tree of every shown window, keeping each name
+// heard and each disagreement with the screen.
+class TreeSampler {
+public:
+    TreeSampler() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { sample(); });
+        timer_.start(5);
+    }
+    void sample() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (const QString& line : nameDisagreements(window))
+                if (!disagreements.contains(line))
+                    disagreements << line;
+            for (const QString& name : shownNames(window))
+                if (!heard.contains(name))
+                    heard << name;
+            for (const QString& control : unnamedControls(window))
+                if (!unnamed.contains(control))
+                    unnamed << control;
+        }
+    }
+    // Whether some name heard starts with `start`.
+    bool heardStartOf(const QString& start) const {
+        for (const QString& name : heard)
+            if (name.startsWith(start))
+                return true;
+        return false;
+    }
+
+    QStringList disagreements;
+    QStringList heard;
+    QStringList unnamed;
+
+private:
+    QTimer timer_;
+};
 
 } // namespace testsupport
