@@ -279,7 +279,8 @@ TEST(DialogLayerTest, FieldsAreNamedByTheLabelInFrontOfThem) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control(1222))->text(QAccessible::Name),
               QStringLiteral("User ID"));
-    EXPECT_EQ(testsupport::nameDisagreements(&d), QStringList());
+    EXPECT_EQ(testsupport::nameDisagreements(&d), QStringList())
+        << (testsupport::nameDisagreements(&d)).join(QLatin1Char('\n')).toStdString();
 }
 
 // A dialog whose texts the program changes: a description, a frame, a button, and two pairs of
@@ -302,6 +303,16 @@ public:
         addControl<QLabel>(1030, QStringLiteral("0 %"), {10, 140, 200, 22}, QStringLiteral("Step"));
         showControl(1012, false);
         showControl(1022, false);
+    }
+    // The address and TCP port take the places of the port and baud rate lists, or give them
+    // back, as an interface choice does.
+    void placeOther(bool other) {
+        for (int id : {1011, 1021})
+            showControl(id, !other);
+        for (int id : {1012, 1022})
+            showControl(id, other);
+        setControlText(1010, other ? QStringLiteral("IP : ") : QStringLiteral("Port :"));
+        setControlText(1020, other ? QStringLiteral("TCP Port :") : QStringLiteral("Baud Rate :"));
     }
     QString nameOf(int id) const {
         return QAccessible::queryAccessibleInterface(control(id))->text(QAccessible::Name);
@@ -327,31 +338,16 @@ TEST(DialogLayerTest, NamesFollowEveryChangeOfTheTextShown) {
          [&] { d.setControlText(1030, QStringLiteral("Get status : 3 %")); },
          {{1030, "Get status : 3 %"}}},
         {"other fields beside the labels",
-         [&] {
-             d.showControl(1011, false);
-             d.showControl(1021, false);
-             d.showControl(1012, true);
-             d.showControl(1022, true);
-             d.setControlText(1010, QStringLiteral("IP : "));
-             d.setControlText(1020, QStringLiteral("TCP Port :"));
-         },
+         [&] { d.placeOther(true); },
          {{1012, "IP : "}, {1022, "TCP Port :"}}},
-        {"back again",
-         [&] {
-             d.showControl(1012, false);
-             d.showControl(1022, false);
-             d.showControl(1011, true);
-             d.showControl(1021, true);
-             d.setControlText(1010, QStringLiteral("Port :"));
-             d.setControlText(1020, QStringLiteral("Baud Rate :"));
-         },
-         {}},
+        {"back again", [&] { d.placeOther(false); }, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.act();
         int checked = 0;
-        EXPECT_EQ(testsupport::nameDisagreements(&d, &checked), QStringList());
+        EXPECT_EQ(testsupport::nameDisagreements(&d, &checked), QStringList())
+            << (testsupport::nameDisagreements(&d, &checked)).join(QLatin1Char('\n')).toStdString();
         EXPECT_GE(checked, 6);
         for (const auto& [id, name] : step.names)
             EXPECT_EQ(d.nameOf(id), QString::fromUtf8(name)) << id;
@@ -362,7 +358,8 @@ TEST(DialogLayerTest, NamesFollowEveryChangeOfTheTextShown) {
         ASSERT_EQ(labels.size(), 1) << id;
         EXPECT_EQ(labels.first().first->object(), d.control(id - 1)) << id;
     }
-    EXPECT_EQ(testsupport::unnamedControls(&d), QStringList());
+    EXPECT_EQ(testsupport::unnamedControls(&d), QStringList())
+        << (testsupport::unnamedControls(&d)).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -29,7 +29,13 @@ inline QString withoutMnemonics(const QString& text) {
     return shown;
 }
 
-// The text a control shows of its own, or a null string for controls that show none.
+// Whether a control shows a text of its own (which may be empty).
+inline bool showsText(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+// The text a control shows of its own; empty for controls that show none.
 inline QString shownText(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->textFormat() == Qt::RichText ||
@@ -57,9 +63,28 @@ inline QString nameOf(QAccessibleInterface* iface) {
     return iface->text(QAccessible::Name);
 }
 
+// The name the tree gives a widget.
+inline QString nameOf(QWidget* w) {
+    return nameOf(QAccessible::queryAccessibleInterface(w));
+}
+
 inline QString describe(const QWidget* w) {
     return QStringLiteral("%1 \"%2\"")
         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// Calls `visit` with every shown node of the tree under `root` (the root's included), each
+// with the widget it stands for (nullptr for parts of a widget, such as list items).
+template <class Visit>
+void forEachShown(QWidget* root, Visit&& visit) {
+    auto walk = [&](auto&& self, QAccessibleInterface* iface) -> void {
+        if (!iface || iface->state().invisible)
+            return;
+        visit(iface, qobject_cast<QWidget*>(iface->object()));
+        for (int i = 0; i < iface->childCount(); ++i)
+            self(self, iface->child(i));
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(root));
 }
 
 // Every shown node of the tree under `root` whose name is not what the screen shows there: a
@@ -68,38 +93,33 @@ inline QString describe(const QWidget* w) {
 inline QStringList nameDisagreements(QWidget* root, int* checked = nullptr) {
     QStringList found;
     int count = 0;
-    auto walk = [&](auto&& self, QAccessibleInterface* iface) -> void {
-        if (!iface || iface->state().invisible)
+    forEachShown(root, [&](QAccessibleInterface* iface, QWidget* w) {
+        if (!w || w == root)
             return;
-        auto* w = qobject_cast<QWidget*>(iface->object());
-        if (w && w != root) {
+        if (showsText(w)) {
             const QString shown = shownText(w);
-            if (!shown.isNull()) {
-                ++count;
-                if (nameOf(iface) != shown)
-                    found << QStringLiteral("%1 is named \"%2\" but shows \"%3\"")
-                                 .arg(describe(w), nameOf(iface), shown);
-            } else if (isField(w) || qobject_cast<QComboBox*>(w)) {
-                const auto labels = iface->relations(QAccessible::Label);
-                if (!labels.isEmpty()) {
-                    ++count;
-                    QAccessibleInterface* label = labels.first().first;
-                    auto* labelWidget = qobject_cast<QWidget*>(label->object());
-                    if (label->state().invisible)
-                        found << QStringLiteral("%1 is named by the hidden %2")
-                                     .arg(describe(w), describe(labelWidget));
-                    // A combo box is named by its current text, and labelled by the relation.
-                    else if (!qobject_cast<QComboBox*>(w) &&
-                             nameOf(iface) != shownText(labelWidget))
-                        found << QStringLiteral("%1 is named \"%2\" but its label shows \"%3\"")
-                                     .arg(describe(w), nameOf(iface), shownText(labelWidget));
-                }
-            }
+            ++count;
+            if (nameOf(iface) != shown)
+                found << QStringLiteral("%1 is named \"%2\" but shows \"%3\"")
+                             .arg(describe(w), nameOf(iface), shown);
+            return;
         }
-        for (int i = 0; i < iface->childCount(); ++i)
-            self(self, iface->child(i));
-    };
-    walk(walk, QAccessible::queryAccessibleInterface(root));
+        if (!isField(w) && !qobject_cast<QComboBox*>(w))
+            return;
+        const auto labels = iface->relations(QAccessible::Label);
+        if (labels.isEmpty())
+            return;
+        ++count;
+        QAccessibleInterface* label = labels.first().first;
+        auto* labelWidget = qobject_cast<QWidget*>(label->object());
+        if (label->state().invisible)
+            found << QStringLiteral("%1 is named by the hidden %2")
+                         .arg(describe(w), describe(labelWidget));
+        // A combo box is named by its current text, and labelled by the relation.
+        else if (!qobject_cast<QComboBox*>(w) && nameOf(iface) != shownText(labelWidget))
+            found << QStringLiteral("%1 is named \"%2\" but its label shows \"%3\"")
+                         .arg(describe(w), nameOf(iface), shownText(labelWidget));
+    });
     if (checked)
         *checked = count;
     return found;
@@ -109,31 +129,18 @@ inline QStringList nameDisagreements(QWidget* root, int* checked = nullptr) {
 // neither names nor labels.
 inline QStringList unnamedControls(QWidget* root) {
     QStringList found;
-    auto walk = [&](auto&& self, QAccessibleInterface* iface) -> void {
-        if (!iface || iface->state().invisible)
-            return;
-        auto* w = qobject_cast<QWidget*>(iface->object());
-        if (w && w != root && w->property("controlId").isValid() && shownText(w).isNull() &&
+    forEachShown(root, [&](QAccessibleInterface* iface, QWidget* w) {
+        if (w && w != root && w->property("controlId").isValid() && !showsText(w) &&
             nameOf(iface).trimmed().isEmpty() && iface->relations(QAccessible::Label).isEmpty())
             found << describe(w);
-        for (int i = 0; i < iface->childCount(); ++i)
-            self(self, iface->child(i));
-    };
-    walk(walk, QAccessible::queryAccessibleInterface(root));
+    });
     return found;
 }
 
 // Every name the tree under `root` gives a shown node.
 inline QStringList shownNames(QWidget* root) {
     QStringList names;
-    auto walk = [&](auto&& self, QAccessibleInterface* iface) -> void {
-        if (!iface || iface->state().invisible)
-            return;
-        names << nameOf(iface);
-        for (int i = 0; i < iface->childCount(); ++i)
-            self(self, iface->child(i));
-    };
-    walk(walk, QAccessible::queryAccessibleInterface(root));
+    forEachShown(root, [&](QAccessibleInterface* iface, QWidget*) { names << nameOf(iface); });
     return names;
 }
 

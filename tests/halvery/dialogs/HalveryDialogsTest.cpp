@@ -273,8 +273,8 @@ TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
         f.write(QByteArray(4000, 'A'));
     }
 
-    // Each flow returns the beginnings of texts the program showed on the way, which a screen
-    // reader must have heard.
+    // Each flow starts with the main dialog pointed at the printer and returns the beginnings of
+    // texts the program showed on the way, which a screen reader must have heard.
     struct Flow {
         const char* name;
         std::function<QStringList(CHalveryDlg&, testsupport::TreeSampler&)> run;
@@ -293,7 +293,6 @@ TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
          }},
         {"switch manager and Advanced MSR",
          [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
-             pointAt(d, sim, Link::Tcp);
              QStringList shown{loadString(Str::GetStatus) + QStringLiteral(" : ")};
              whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* m) {
                  whenShown<CAdvancedMsrDlg>([&](CAdvancedMsrDlg* a) {
@@ -310,7 +309,6 @@ TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
          }},
         {"NV image manager",
          [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
-             pointAt(d, sim, Link::Tcp);
              QStringList shown;
              whenShown<CNvImageDlg>([&](CNvImageDlg* m) {
                  click(m, CNvImageDlg::kRefreshId);
@@ -323,7 +321,6 @@ TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
          }},
         {"firmware manager",
          [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
-             pointAt(d, sim, Link::Tcp);
              QStringList shown;
              whenShown<CFirmwareDlg>([&](CFirmwareDlg* f) {
                  shown << f->controlText(1003);
@@ -345,11 +342,14 @@ TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
         CHalveryDlg dialog;
         dialog.timeScale = 0.5;
         dialog.show();
+        pointAt(dialog, sim, Link::Tcp);
         testsupport::TreeSampler sampler;
         const QStringList shown = flow.run(dialog, sampler);
         sampler.sample();
-        EXPECT_EQ(sampler.disagreements, QStringList());
-        EXPECT_EQ(sampler.unnamed, QStringList());
+        EXPECT_EQ(sampler.disagreements, QStringList())
+            << (sampler.disagreements).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(sampler.unnamed, QStringList())
+            << (sampler.unnamed).join(QLatin1Char('\n')).toStdString();
         for (const QString& text : shown)
             EXPECT_TRUE(sampler.heardStartOf(text)) << text.toStdString();
     }
