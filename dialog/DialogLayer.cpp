@@ -116,27 +116,46 @@ void CDialog::initControl(QWidget* w, int id, const QString& text, const QRect& 
         setText(w, text);
     if (rect.isValid())
         w->setGeometry(rect);
-    w->setAccessibleName(accessibleName.isEmpty() ? text : accessibleName);
-    linkLabel(w);
+    // Accessibility names a control by the text it shows, and a field by its label, and follows
+    // every change of either; a fixed name would keep saying what the screen no longer shows.
+    // The given name stays only where nothing on screen names the control.
+    if (!accessibleName.isEmpty() && !showsOwnText(w) && !linkLabel(w, accessibleName))
+        w->setAccessibleName(accessibleName);
     if (wired_)
         wireMessageTable();
 }
 
-void CDialog::linkLabel(QWidget* w) {
+bool CDialog::showsOwnText(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+bool CDialog::linkLabel(QWidget* w, const QString& labelText) {
     // A field is named by the label in front of it: the label becomes its buddy, which
-    // accessibility reports as the field's label (Linux names a combo box by its current text
-    // and a field by this relation).
+    // accessibility reports as the field's label and name (Linux names a combo box by its
+    // current text and a field by this relation). Fields taking turns at one place share their
+    // label; the one shown is its buddy (see showControl).
     const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                        qobject_cast<QAbstractSpinBox*>(w) ||
                        w->metaObject()->indexOfSignal("changed()") >= 0;
-    if (!field || w->accessibleName().isEmpty())
-        return;
+    if (!field)
+        return false;
+    QLabel* shared = nullptr;
     for (QLabel* label : client_->findChildren<QLabel*>()) {
-        if (!label->buddy() && label->text() == w->accessibleName()) {
+        if (label->text() != labelText)
+            continue;
+        if (!label->buddy()) {
             label->setBuddy(w);
-            return;
+            labels_.insert(w, label);
+            return true;
         }
+        if (!shared)
+            shared = label;
     }
+    if (!shared)
+        return false;
+    labels_.insert(w, shared);
+    return true;
 }
 
 void CDialog::setControlText(int id, const QString& text) {
@@ -155,8 +174,12 @@ void CDialog::enableControl(int id, bool enable) {
 }
 
 void CDialog::showControl(int id, bool show) {
-    if (QWidget* w = control(id))
-        w->setVisible(show);
+    QWidget* w = control(id);
+    if (!w)
+        return;
+    w->setVisible(show);
+    if (QLabel* label = labels_.value(w); label && show)
+        label->setBuddy(w);
 }
 
 bool CDialog::isChecked(int id) const {

@@ -48,6 +48,7 @@
 #include <span>
 #include <type_traits>
 
+class QLabel;
 class QTimer;
 
 namespace dlg {
@@ -126,8 +127,9 @@ public:
     void setClientSize(int width, int height);
     QSize clientSize() const { return client_->size(); }
 
-    // Creates a control of type W in the client area with its id, text, geometry (client
-    // coordinates) and accessible name (the text when none is given).
+    // Creates a control of type W in the client area with its id, text and geometry (client
+    // coordinates). A control showing a text is named by it; a field by the label whose text is
+    // `accessibleName`; any other control by `accessibleName` itself.
     template <class W>
     W* addControl(int id, const QString& text, const QRect& rect,
                   const QString& accessibleName = {}) {
@@ -188,7 +190,8 @@ private:
     void dispatchMessage(int message, qintptr wParam, qintptr lParam);
     void wireControl(QWidget* w, int id, Notify code);
 
-    void linkLabel(QWidget* w);
+    static bool showsOwnText(const QWidget* w);
+    bool linkLabel(QWidget* w, const QString& labelText);
 
     int templateId_;
     QWidget* client_;
@@ -197,6 +200,8 @@ private:
     int programmaticChange_ = 0;
     bool wired_ = false;
     QHash<int, QTimer*> timers_;
+    // The label naming each field, also while another field has its place.
+    QHash<const QWidget*, QPointer<QLabel>> labels_;
 };
 
 } // namespace dlg

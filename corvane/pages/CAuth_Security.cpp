@@ -4,6 +4,7 @@
 #include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -213,12 +214,21 @@ void CAuth_Security::addShowBox(int id, int fieldId) {
     const QRect at = field->geometry();
     auto* box = addControl<QCheckBox>(
         id, text(Text::ShowKey), {at.right() + 1 + kShowGap, at.top(), kShowWidth, at.height()});
-    // Three boxes read "Show": each says which key it shows.
-    box->setAccessibleDescription(field->accessibleName());
+    describeShowBox(id, fieldId);
     field->installEventFilter(new FollowField(field, box));
     connect(box, &QCheckBox::toggled, field, [field](bool shown) {
         field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
+}
+
+void CAuth_Security::describeShowBox(int id, int fieldId) {
+    // Three boxes read "Show": each says which key it shows, by the name the field is heard by.
+    QWidget* box = control(id);
+    QWidget* field = control(fieldId);
+    if (!box || !field)
+        return;
+    if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(field))
+        box->setAccessibleDescription(named->text(QAccessible::Name));
 }
 
 void CAuth_Security::hideEvent(QHideEvent* event) {
@@ -323,6 +333,7 @@ void CAuth_Security::refreshAuthenticationPage() {
         setChecked(kEapIds[i], i == eapMode);
     setControlText(IdEapPasswordLabel,
                    eapMode == 2 ? tr("Certification Password") : tr("Authentication Password"));
+    describeShowBox(IdShowEapPassword, IdEapPassword);
 }
 
 void CAuth_Security::onAuthentication(int value) {

@@ -93,6 +93,8 @@ protected:
 private:
     // A "Show" box beside the masked `fieldId`: unmasks it while ticked, shown and enabled with it.
     void addShowBox(int id, int fieldId);
+    // A "Show" box is described by what its field is called, which its label may change.
+    void describeShowBox(int id, int fieldId);
     void onAuthentication(int value);
     void onOpenSystem() { onAuthentication(OpenSystem); }
     void onSharedKey() { onAuthentication(SharedKey); }

@@ -47,7 +47,6 @@ void CAdvancedMsrDlg::build(const SentinelCodes& codes) {
 
     auto* modes = new QGroupBox(
         QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Sentinel"), client());
-    modes->setAccessibleName(modes->title());
     auto* m = new QHBoxLayout(modes);
     m->addWidget(addControl<QRadioButton>(
         kNone, QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "None"), {}));
@@ -68,9 +67,7 @@ void CAdvancedMsrDlg::build(const SentinelCodes& codes) {
             QCoreApplication::translate("halvery::ui::CAdvancedMsrDlg", "Track%1 End Code")
                 .arg(t + 1);
         auto* startText = new QLabel(startLabel, client());
-        startText->setAccessibleName(startLabel);
         auto* endText = new QLabel(endLabel, client());
-        endText->setAccessibleName(endLabel);
         auto* start = addControl<QLineEdit>(kStartEdit[t], {}, {}, startLabel);
         auto* end = addControl<QLineEdit>(kEndEdit[t], {}, {}, endLabel);
         start->setText(QString::fromLatin1(codes.start[static_cast<std::size_t>(t)].c_str()));
@@ -150,7 +147,6 @@ void CAdvancedMsrDlg::onEntryMode() {
     mode_ = isChecked(kEntryMode) ? EntryMode::Hex : EntryMode::Ascii;
     setControlText(kEntryMode,
                    loadString(mode_ == EntryMode::Hex ? Str::EntryHex : Str::EntryAscii));
-    control(kEntryMode)->setAccessibleName(controlText(kEntryMode));
     for (int t = 0; t < 3; ++t) {
         setControlText(kStartEdit[t], {});
         setControlText(kEndEdit[t], {});

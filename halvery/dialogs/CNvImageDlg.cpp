@@ -153,7 +153,7 @@ CNvImageDlg::CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* 
     addControl<QPushButton>(kRemoveKeyId, tr("Remove"), du(172, 190, 58, 15));
     addControl<QPushButton>(kRemoveAllId, tr("Remove All"), du(234, 190, 58, 15));
 
-    auto* status = addControl<QLabel>(kStatusId, {}, du(7, 217, 290, 10), tr("Status"));
+    auto* status = addControl<QLabel>(kStatusId, {}, du(7, 217, 290, 10));
     status->setTextFormat(Qt::PlainText);
     addControl<QPushButton>(kExitId, tr("Exit"), du(304, 214, 56, 15));
     wireMessageTable();

@@ -32,11 +32,8 @@ CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
     setWindowTitle(text(FirmwareText::Caption));
 
     auto* frame = new QGroupBox(QStringLiteral("Download progress"), client());
-    frame->setAccessibleName(frame->title());
     auto* statusLabel = new QLabel(QStringLiteral("Status : "), frame);
-    statusLabel->setAccessibleName(QStringLiteral("Status"));
-    auto* status =
-        addControl<QLabel>(kStatus, text(FirmwareText::Initial), {}, QStringLiteral("Status"));
+    auto* status = addControl<QLabel>(kStatus, text(FirmwareText::Initial), {});
     status->setMinimumWidth(status->fontMetrics().horizontalAdvance(text(FirmwareText::Finished)) +
                             8);
     auto* bar = addControl<QProgressBar>(kBar, {}, {}, QStringLiteral("Download progress"));

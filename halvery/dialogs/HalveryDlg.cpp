@@ -109,11 +109,7 @@ dlg::MessageTable CHalveryDlg::messageTable() const {
 }
 
 void CHalveryDlg::build() {
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, client());
-        l->setAccessibleName(text);
-        return l;
-    };
+    auto label = [this](const QString& text) { return new QLabel(text, client()); };
     auto combo = [this](int id, const QString& name) {
         return addControl<QComboBox>(id, {}, {}, name);
     };
@@ -134,9 +130,8 @@ void CHalveryDlg::build() {
 
     // The description.
     auto* description = new QGroupBox(tr("Description"), client());
-    description->setAccessibleName(description->title());
     auto* d = new QVBoxLayout(description);
-    auto* descriptionText = addControl<QLabel>(kDescription, {}, {}, tr("Description"));
+    auto* descriptionText = addControl<QLabel>(kDescription, {}, {});
     descriptionText->setWordWrap(true);
     descriptionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     d->addWidget(descriptionText);
@@ -153,7 +148,7 @@ void CHalveryDlg::build() {
     settings->addWidget(addControl<QLabel>(kPortLabel, portLabel, {}), 1, 0);
     auto* port = combo(kPort, portLabel);
     settings->addWidget(port, 1, 1);
-    auto* ip = addControl<dlg::CIpAddressCtrl>(kIp, {}, {}, tr("IP address"));
+    auto* ip = addControl<dlg::CIpAddressCtrl>(kIp, {}, {}, portLabel);
     // The fields keep the names, and the translations, Halvery has always given them.
     ip->setFieldNames(QCoreApplication::translate("halvery::ui::CIpAddressCtrl", "Octet %1"));
     settings->addWidget(ip, 1, 1);
@@ -161,7 +156,7 @@ void CHalveryDlg::build() {
     const QString baudLabel = tr("Baud Rate :");
     settings->addWidget(addControl<QLabel>(kBaudLabel, baudLabel, {}), 2, 0);
     settings->addWidget(combo(kBaud, baudLabel), 2, 1);
-    auto* tcpPort = addControl<QLineEdit>(kTcpPort, {}, {}, tr("TCP Port :"));
+    auto* tcpPort = addControl<QLineEdit>(kTcpPort, {}, {}, baudLabel);
     tcpPort->setValidator(new QIntValidator(1, 65535, tcpPort));
     settings->addWidget(tcpPort, 2, 1);
 
@@ -179,7 +174,6 @@ void CHalveryDlg::build() {
     settings->addWidget(combo(kFlow, flowLabel), 6, 1);
     settings->setColumnStretch(1, 1);
     auto* settingsBox = new QGroupBox(tr("Communication"), client());
-    settingsBox->setAccessibleName(settingsBox->title());
     settingsBox->setLayout(settings);
 
     auto* right = new QVBoxLayout;

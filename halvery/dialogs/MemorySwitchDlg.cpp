@@ -197,7 +197,7 @@ void CMemorySwitchDlg::build() {
     p->addWidget(label(doubleByteLabel), 2, 0);
     p->addWidget(radios({{kDoubleByteOff, tr("Off")}, {kDoubleByteOn, tr("On")}}, doubleByteLabel),
                  2, 1);
-    p->addWidget(addControl<QLabel>(kLanguage, tr("(KOREA C-5601)"), {}, tr("Language")), 2, 2);
+    p->addWidget(addControl<QLabel>(kLanguage, tr("(KOREA C-5601)"), {}), 2, 2);
     p->addWidget(label(blackMarkLabel), 3, 0);
     p->addWidget(
         radios({{kBlackMarkFront, tr("Front")}, {kBlackMarkRear, tr("Rear")}}, blackMarkLabel), 3,
@@ -334,8 +334,6 @@ void CMemorySwitchDlg::showValues() {
                        QStringLiteral("A ") + loadString(Str::Font) + QStringLiteral("(12x24)"));
         setControlText(kFontC,
                        QStringLiteral("B ") + loadString(Str::Font) + QStringLiteral("(9x24)"));
-        for (int id : {kFontB, kFontC})
-            control(id)->setAccessibleName(controlText(id));
     }
     if (const int radio = fontRadioForValue(facts_, values_.fontType); radio >= 0)
         setChecked(kFontRadios[radio], true);

@@ -44,7 +44,7 @@ CStatusProgressDlg::CStatusProgressDlg(MemorySwitchSet& set, int mode, QWidget* 
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);
-    addControl<QLabel>(kStepLine, QStringLiteral("0 %"), {}, tr("Step"));
+    addControl<QLabel>(kStepLine, QStringLiteral("0 %"), {});
     auto* cancel = addControl<QPushButton>(kCancel, tr("Cancel"), {});
 
     auto* layout = new QVBoxLayout(client());

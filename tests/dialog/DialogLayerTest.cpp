@@ -1,11 +1,13 @@
 // The dialog layer: controls by id, the message table, window timers and posted messages.
 #include "dialog/DialogLayer.h"
 
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/PickFromList.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -88,13 +90,16 @@ TEST(DialogLayerTest, ControlsCarryTheirIdNameAndAccessibleName) {
         const char* text;
         const char* accessible;
     };
+    // No label names the field here, so it keeps the name given; a combo box is named by the
+    // entry it shows (and by its label, when it has one).
     for (const Case& c : {Case{1047, "Connect", "Connect"}, Case{1222, "", "User ID"},
-                          Case{1123, "ttyS0", "Serial Port"}}) {
+                          Case{1123, "ttyS0", "ttyS0"}}) {
         QWidget* w = d.control(c.id);
         ASSERT_NE(w, nullptr) << c.id;
         EXPECT_EQ(controlId(w), c.id);
         EXPECT_EQ(w->objectName(), QStringLiteral("ctl%1").arg(c.id));
-        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                  QString::fromUtf8(c.accessible));
         EXPECT_EQ(d.controlText(c.id), QString::fromUtf8(c.text));
         EXPECT_EQ(findControl(&d, c.id), w);
     }
@@ -285,11 +290,93 @@ TEST(DialogLayerTest, FieldsAreNamedByTheLabelInFrontOfThem) {
         ASSERT_NE(iface, nullptr) << id;
         const auto labels = iface->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << id;
-        EXPECT_EQ(labels.first().first->text(QAccessible::Name), d.control(id)->accessibleName())
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name),
+                  id == 1222 ? QStringLiteral("User ID") : QStringLiteral("Serial Port"))
             << id;
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control(1222))->text(QAccessible::Name),
               QStringLiteral("User ID"));
+    EXPECT_EQ(testsupport::nameDisagreements(&d), QStringList())
+        << (testsupport::nameDisagreements(&d)).join(QLatin1Char('\n')).toStdString();
+}
+
+// A dialog whose texts the program changes: a description, a frame, a button, and two pairs of
+// fields taking turns beside one label each.
+class ChangingDialog : public CDialog {
+public:
+    ChangingDialog() : CDialog(100) {
+        setClientSize(400, 240);
+        addControl<QGroupBox>(-1, QStringLiteral("Description"), {10, 10, 380, 60});
+        addControl<QLabel>(1003, {}, {20, 30, 360, 30}, QStringLiteral("Description"));
+        addControl<QPushButton>(1000, QStringLiteral("Start"), {10, 200, 90, 26});
+        addControl<QLabel>(1010, QStringLiteral("Port :"), {10, 80, 80, 22});
+        addControl<QComboBox>(1011, {}, {100, 80, 150, 22}, QStringLiteral("Port :"))
+            ->addItem(QStringLiteral("ttyS0"));
+        addControl<OctetControl>(1012, {}, {100, 80, 150, 22}, QStringLiteral("Port :"));
+        addControl<QLabel>(1020, QStringLiteral("Baud Rate :"), {10, 110, 80, 22});
+        addControl<QComboBox>(1021, {}, {100, 110, 150, 22}, QStringLiteral("Baud Rate :"))
+            ->addItem(QStringLiteral("115200"));
+        addControl<QLineEdit>(1022, {}, {100, 110, 150, 22}, QStringLiteral("Baud Rate :"));
+        addControl<QLabel>(1030, QStringLiteral("0 %"), {10, 140, 200, 22}, QStringLiteral("Step"));
+        showControl(1012, false);
+        showControl(1022, false);
+    }
+    // The address and TCP port take the places of the port and baud rate lists, or give them
+    // back, as an interface choice does.
+    void placeOther(bool other) {
+        for (int id : {1011, 1021})
+            showControl(id, !other);
+        for (int id : {1012, 1022})
+            showControl(id, other);
+        setControlText(1010, other ? QStringLiteral("IP : ") : QStringLiteral("Port :"));
+        setControlText(1020, other ? QStringLiteral("TCP Port :") : QStringLiteral("Baud Rate :"));
+    }
+    QString nameOf(int id) const {
+        return QAccessible::queryAccessibleInterface(control(id))->text(QAccessible::Name);
+    }
+};
+
+TEST(DialogLayerTest, NamesFollowEveryChangeOfTheTextShown) {
+    ChangingDialog d;
+    d.show();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::pair<int, const char*>> names;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {{1003, ""}, {1000, "Start"}, {1030, "0 %"}, {1022, ""}}},
+        {"description",
+         [&] { d.setControlText(1003, QStringLiteral("Changes the memory switches.")); },
+         {{1003, "Changes the memory switches."}}},
+        {"frame", [&] { d.findChild<QGroupBox*>()->setTitle(QStringLiteral("Help")); }, {}},
+        {"button", [&] { d.setControlText(1000, QStringLiteral("Stop")); }, {{1000, "Stop"}}},
+        {"step line",
+         [&] { d.setControlText(1030, QStringLiteral("Get status : 3 %")); },
+         {{1030, "Get status : 3 %"}}},
+        {"other fields beside the labels",
+         [&] { d.placeOther(true); },
+         {{1012, "IP : "}, {1022, "TCP Port :"}}},
+        {"back again", [&] { d.placeOther(false); }, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        int checked = 0;
+        EXPECT_EQ(testsupport::nameDisagreements(&d, &checked), QStringList())
+            << (testsupport::nameDisagreements(&d, &checked)).join(QLatin1Char('\n')).toStdString();
+        EXPECT_GE(checked, 6);
+        for (const auto& [id, name] : step.names)
+            EXPECT_EQ(d.nameOf(id), QString::fromUtf8(name)) << id;
+    }
+    for (int id : {1011, 1021}) {
+        const auto labels =
+            QAccessible::queryAccessibleInterface(d.control(id))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << id;
+        EXPECT_EQ(labels.first().first->object(), d.control(id - 1)) << id;
+    }
+    EXPECT_EQ(testsupport::unnamedControls(&d), QStringList())
+        << (testsupport::unnamedControls(&d)).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "SearchFixture.h"
 #include "corvane/pages/CTest.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/AccessibleTree.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -148,8 +149,8 @@ TEST_F(AgingPageTest, ServiceCodeOpensThePageWithBothModesAndTheMenuHeld) {
     const QStringList headers{"No", "TX/RX", "Send Time", "Response Time", "Status"};
     for (int c = 0; c < headers.size(); ++c)
         EXPECT_EQ(page().list()->headerItem()->text(c), headers[c]);
-    EXPECT_EQ(page().control(CTest::IdDataSize)->accessibleName(), "KByte (MAX: 60K)");
-    EXPECT_EQ(page().control(CTest::IdSuccess)->accessibleName(), "Success transfer");
+    EXPECT_EQ(testsupport::nameOf(page().control(CTest::IdDataSize)), "KByte (MAX: 60K)");
+    EXPECT_EQ(testsupport::nameOf(page().control(CTest::IdSuccess)), "Success transfer");
 }
 
 TEST_F(AgingPageTest, EveryModeCountsTheRefusalsTheModuleInjects) {

@@ -6,6 +6,7 @@
 #include "corvane/pages/CNetwork.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/DeniedDevice.h"
 
 #include <QComboBox>
@@ -300,9 +301,10 @@ TEST_F(BssPageTest, EveryControlCarriesItsNameAndTheBarItsLook) {
                    Bssinfo::IdSelect, Bssinfo::IdReset, Bssinfo::IdBack, Bssinfo::IdNext}) {
         QWidget* w = page().control(id);
         ASSERT_NE(w, nullptr) << id;
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << id;
+        EXPECT_FALSE(testsupport::nameOf(w).isEmpty()) << id;
     }
-    EXPECT_EQ(page().control(Bssinfo::IdGetInformation)->accessibleName(), "Get BSS Information");
+    EXPECT_EQ(testsupport::nameOf(page().control(Bssinfo::IdGetInformation)),
+              "Get BSS Information");
     const CGradientProgressCtrl* bar = page().progressBar();
     EXPECT_EQ(bar->lower(), 0);
     EXPECT_EQ(bar->upper(), 100);

@@ -10,8 +10,10 @@
 #include "corvane/protocol/SettingsRules.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/DeniedDevice.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDevice>
 #include <QFileDialog>
@@ -597,16 +599,61 @@ TEST_F(ConfigPagesTest, WalkChangesEveryPageAndTheModuleHoldsTheNewRecord) {
     EXPECT_EQ(window, b.readAll());
 }
 
-TEST_F(ConfigPagesTest, EveryControlOfThePagesHasAnAccessibleName) {
-    for (CDialog* page :
-         {static_cast<CDialog*>(&system()), static_cast<CDialog*>(&protocol()),
-          static_cast<CDialog*>(&network()), static_cast<CDialog*>(&auth()),
-          static_cast<CDialog*>(&result()), static_cast<CDialog*>(hub->informationPage())}) {
-        for (QWidget* w : page->findChildren<QWidget*>()) {
-            if (controlId(w) <= 0)
-                continue;
-            EXPECT_FALSE(w->accessibleName().isEmpty())
-                << page->templateId() << " control " << controlId(w);
+// What a page shows, the accessibility tree says: every page is walked from the window's own
+// interface, connected to a module and again after the program changed the page's texts.
+TEST_F(ConfigPagesTest, EveryPageIsNamedAsItShowsWhileTheTextsChange) {
+    connectTo(61);
+    auto nameOf = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    auto chooseEap = [&](int method) {
+        hub->showPage(PageCode::Authentication);
+        click(auth(), CAuth_Security::IdWpa2);
+        click(auth(), method);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString eapPassword; // what the EAP password's label shows afterwards, if it shows
+    };
+    const std::vector<Step> steps = {
+        {"connected", [] {}, {}},
+        {"EAP-TLS", [&] { chooseEap(CAuth_Security::IdTls); },
+         QStringLiteral("Certification Password")},
+        {"EAP-PEAP", [&] { chooseEap(CAuth_Security::IdPeap); },
+         QStringLiteral("Authentication Password")},
+    };
+    const int pages[] = {PageCode::Connect,           PageCode::System,
+                         PageCode::Protocol,          PageCode::Network,
+                         PageCode::Authentication,    PageCode::Firmware,
+                         PageCode::ResultList,        PageCode::BssInformation,
+                         PageCode::UploadCertificate, PageCode::DownloadCertificate,
+                         PageCode::Information,       PageCode::AgingTest};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        testsupport::TreeSampler heard;
+        heard.sample();
+        if (!step.eapPassword.isEmpty()) {
+            QWidget* field = auth().control(CAuth_Security::IdEapPassword);
+            ASSERT_TRUE(field->isVisible());
+            EXPECT_EQ(auth().controlText(CAuth_Security::IdEapPasswordLabel), step.eapPassword);
+            EXPECT_EQ(nameOf(field), step.eapPassword);
+            EXPECT_EQ(auth().control(CAuth_Security::IdShowEapPassword)->accessibleDescription(),
+                      step.eapPassword);
+        }
+        for (int page : pages) {
+            SCOPED_TRACE(page);
+            hub->showPage(page);
+            ASSERT_TRUE(waitFor([this] { return !hub->exchangeRunning(); }, 10000));
+            heard.sample();
+        }
+        EXPECT_EQ(heard.disagreements, QStringList())
+            << (heard.disagreements).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(heard.unnamed, QStringList())
+            << (heard.unnamed).join(QLatin1Char('\n')).toStdString();
+        if (!step.eapPassword.isEmpty()) {
+            EXPECT_TRUE(heard.heard.contains(step.eapPassword));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/CIpAddressCtrl.h"
+#include "tests/support/AccessibleTree.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -280,8 +281,10 @@ TEST_F(PrinterSearchTest, QuickConfigurationLimitsAndTheRecordItSends) {
                    CPrintConf::IdIpAddress, CPrintConf::IdSubnetMask, CPrintConf::IdGateway,
                    CPrintConf::IdPort, CPrintConf::IdInactivity, CPrintConf::IdDhcp,
                    CPrintConf::IdHttps, CPrintConf::IdConfiguration, CPrintConf::IdClose})
-        EXPECT_FALSE(q.control(id)->accessibleName().isEmpty()) << id;
-    EXPECT_EQ(q.control(CPrintConf::IdPort)->accessibleName(), "PORT");
+        EXPECT_FALSE(testsupport::nameOf(q.control(id)).isEmpty()) << id;
+    EXPECT_EQ(testsupport::nameOf(q.control(CPrintConf::IdPort)), "PORT");
+    EXPECT_EQ(testsupport::nameDisagreements(&q), QStringList())
+        << (testsupport::nameDisagreements(&q)).join(QLatin1Char('\n')).toStdString();
     q.hide();
 }
 

@@ -2,6 +2,7 @@
 // key while ticked, there only with their key, and off again once the page is left.
 #include "WalkFixture.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/AccessibleTree.h"
 
 #include <QCheckBox>
 
@@ -43,8 +44,8 @@ TEST_F(ShowKeyTest, EachMaskedKeyHasAShowBoxThatFitsBesideIt) {
         QCheckBox* show = box(k.box);
         ASSERT_NE(show, nullptr);
         EXPECT_EQ(show->text(), text(Text::ShowKey));
-        EXPECT_EQ(show->accessibleName(), show->text());
-        EXPECT_EQ(show->accessibleDescription(), field(k.field)->accessibleName());
+        EXPECT_EQ(testsupport::nameOf(show), show->text());
+        EXPECT_EQ(show->accessibleDescription(), testsupport::nameOf(field(k.field)));
         EXPECT_FALSE(show->isChecked());
         // Beside the field, on the page, with its whole text.
         const QRect f = field(k.field)->geometry();

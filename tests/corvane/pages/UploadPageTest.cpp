@@ -7,6 +7,7 @@
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/AccessibleTree.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -325,9 +326,9 @@ TEST_F(UploadPageTest, EveryControlOfBothPagesHasAnAccessibleName) {
             if (dlg::controlId(w) <= 0)
                 continue;
             ++controls;
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << "control " << dlg::controlId(w);
+            EXPECT_FALSE(testsupport::nameOf(w).isEmpty()) << "control " << dlg::controlId(w);
         }
         EXPECT_GE(controls, 5);
     }
-    EXPECT_EQ(page().control(CUpload::IdPath)->accessibleName(), "Certificate file");
+    EXPECT_EQ(testsupport::nameOf(page().control(CUpload::IdPath)), "Certificate file");
 }

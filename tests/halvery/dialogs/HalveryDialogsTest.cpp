@@ -6,11 +6,14 @@
 #include "SimHarness.h"
 #include "dialog/CIpAddressCtrl.h"
 #include "halvery/dialogs/AdvancedMsrDlg.h"
+#include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/FirmwareDlg.h"
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
+#include "halvery/dialogs/StringTable.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/DeniedDevice.h"
 #include "tests/support/PickFromList.h"
 #include "tests/support/WaitFor.h"
@@ -393,26 +396,100 @@ TEST(HalveryMainDialog, usbPrintersAreListedAndLineSettingsDisabled) {
     EXPECT_EQ(dialog.settingPort, QStringLiteral("/dev/usb/lp3"));
 }
 
-TEST(HalveryMainDialog, everyControlHasItsAccessibleName) {
+// What the screen shows, the accessibility tree says: every window Halvery opens is walked the
+// way a screen reader listens, while the program changes its texts.
+TEST(HalveryAccessibility, everyWindowIsNamedAsItShowsWhileTheTextsChange) {
     testsupport::SettingsSandbox sandbox;
     UiRecorder ui;
-    CHalveryDlg dialog;
-    MemorySwitchSet set;
-    PrinterFacts facts;
-    facts.modelClass = ModelClass::K600;
-    facts.version = 101050;
-    CMemorySwitchDlg switches(set, facts);
-    CAdvancedMsrDlg advanced(SentinelCodes{});
-    CStatusProgressDlg progress(set, 0);
-    CFirmwareDlg firmware(PortSettings{});
-    for (QWidget* root :
-         std::initializer_list<QWidget*>{&dialog, &switches, &advanced, &progress, &firmware}) {
-        for (QWidget* w : root->findChildren<QWidget*>()) {
-            if (dlg::controlId(w) < 0)
-                continue;
-            EXPECT_FALSE(w->accessibleName().trimmed().isEmpty())
-                << root->metaObject()->className() << " control " << dlg::controlId(w);
-        }
+    SimHarness sim(deviceOf(ModelClass::K600), {}, Link::Tcp, "127.0.0.2");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath(QStringLiteral("printer.fls"));
+    {
+        QFile f(firmware);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4000, 'A'));
+    }
+
+    // Each flow starts with the main dialog pointed at the printer and returns the beginnings of
+    // texts the program showed on the way, which a screen reader must have heard.
+    struct Flow {
+        const char* name;
+        std::function<QStringList(CHalveryDlg&, testsupport::TreeSampler&)> run;
+    };
+    const std::vector<Flow> flows = {
+        {"interfaces",
+         [](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
+             QStringList shown{d.controlText(1003)};
+             d.usbEnumerator = [] { return std::vector<UsbPrinter>{{"USB01", "/dev/usb/lp0"}}; };
+             for (int index : {2, 1, 0, 2}) {
+                 choose(&d, 1006, index);
+                 shown << d.controlText(1077) << d.controlText(1084);
+                 sampler.sample();
+             }
+             return shown;
+         }},
+        {"switch manager and Advanced MSR",
+         [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
+             QStringList shown{loadString(Str::GetStatus) + QStringLiteral(" : ")};
+             whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* m) {
+                 whenShown<CAdvancedMsrDlg>([&](CAdvancedMsrDlg* a) {
+                     click(a, 1081); // the entry mode names itself
+                     shown << a->controlText(1081);
+                     sampler.sample();
+                     click(a, 2);
+                 });
+                 click(m, 1071);
+                 click(m, 2);
+             });
+             click(&d, 1000);
+             return shown;
+         }},
+        {"NV image manager",
+         [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
+             QStringList shown;
+             whenShown<CNvImageDlg>([&](CNvImageDlg* m) {
+                 click(m, CNvImageDlg::kRefreshId);
+                 shown << m->controlText(CNvImageDlg::kStatusId);
+                 sampler.sample();
+                 click(m, CNvImageDlg::kExitId);
+             });
+             click(&d, 1001);
+             return shown;
+         }},
+        {"firmware manager",
+         [&](CHalveryDlg& d, testsupport::TreeSampler& sampler) {
+             QStringList shown;
+             whenShown<CFirmwareDlg>([&](CFirmwareDlg* f) {
+                 shown << f->controlText(1003);
+                 sampler.sample();
+                 ui.nextFile = firmware;
+                 click(f, 1026);
+                 EXPECT_TRUE(testsupport::waitFor([&] { return !ui.messages.isEmpty(); }, 20000));
+                 shown << f->controlText(1003);
+                 sampler.sample();
+                 click(f, 1);
+             });
+             click(&d, 1002);
+             return shown;
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.name);
+        ui.messages.clear();
+        CHalveryDlg dialog;
+        dialog.timeScale = 0.5;
+        dialog.show();
+        pointAt(dialog, sim, Link::Tcp);
+        testsupport::TreeSampler sampler;
+        const QStringList shown = flow.run(dialog, sampler);
+        sampler.sample();
+        EXPECT_EQ(sampler.disagreements, QStringList())
+            << (sampler.disagreements).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(sampler.unnamed, QStringList())
+            << (sampler.unnamed).join(QLatin1Char('\n')).toStdString();
+        for (const QString& text : shown)
+            EXPECT_TRUE(sampler.heardStartOf(text)) << text.toStdString();
     }
 }
 

@@ -9,9 +9,11 @@
 #include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/CNvProgressDlg.h"
 #include "halvery/dialogs/NvImageList.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/DeniedDevice.h"
 #include "tests/support/WaitFor.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -569,21 +571,23 @@ TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
     CNvImageDlg manager(context, store);
     CNvProgressDlg progress(store, NvOperation::ReadKeyCodes);
     CAddressCodeDlg ask({});
-    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&manager, &progress, &ask}) {
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&manager, &progress, &ask}) {
         int controls = 0;
         for (const QWidget* w : dialog->findChildren<QWidget*>()) {
-            if (!w->property(dlg::kControlIdProperty).isValid())
-                continue;
-            ++controls;
-            EXPECT_FALSE(w->accessibleName().isEmpty())
-                << dialog->metaObject()->className() << " " << w->objectName().toStdString();
+            if (w->property(dlg::kControlIdProperty).isValid())
+                ++controls;
         }
         EXPECT_GE(controls, 2) << dialog->metaObject()->className();
+        EXPECT_EQ(testsupport::unnamedControls(dialog), QStringList())
+            << dialog->metaObject()->className();
+        EXPECT_EQ(testsupport::nameDisagreements(dialog), QStringList())
+            << dialog->metaObject()->className();
     }
-    EXPECT_EQ(manager.control(CNvImageDlg::kBrightnessId)->accessibleName(),
-              QStringLiteral("Brightness "));
-    EXPECT_EQ(manager.control(CNvImageDlg::kKeyListId)->accessibleName(),
-              QStringLiteral("NV Image List"));
+    auto name = [&](int id) {
+        return QAccessible::queryAccessibleInterface(manager.control(id))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(CNvImageDlg::kBrightnessId), QStringLiteral("Brightness "));
+    EXPECT_EQ(name(CNvImageDlg::kKeyListId), QStringLiteral("NV Image List"));
 }
 
 // The preview is the picture scaled into the frame, each colour value lightened by 2.55 per
@@ -709,10 +713,11 @@ TEST(NvDialogsLayout, textsFitAndTheWindowsShowWhatTheyHold) {
             EXPECT_TRUE(client.contains(place)) << w->objectName().toStdString();
             const bool hasText =
                 qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w);
-            if (hasText && !w->accessibleName().isEmpty()) {
-                EXPECT_LE(w->sizeHint().width(), w->width()) << w->accessibleName().toStdString();
+            if (hasText && !testsupport::shownText(w).isEmpty()) {
+                EXPECT_LE(w->sizeHint().width(), w->width())
+                    << testsupport::shownText(w).toStdString();
                 EXPECT_LE(w->minimumSizeHint().height(), w->height())
-                    << w->accessibleName().toStdString();
+                    << testsupport::shownText(w).toStdString();
             }
         }
     }
