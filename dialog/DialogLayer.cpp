@@ -91,6 +91,46 @@ QString getText(const QWidget* w) {
     return w->windowTitle();
 }
 
+// The size a control needs to show its text whole, or an empty size when its text does not
+// decide its size (fields, lists, pictures). A wrapping label keeps its width and needs the
+// height its text wraps to; a frame needs its title and the least its contents take.
+QSize textNeed(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return {};
+        if (l->wordWrap())
+            return {l->width(), l->heightForWidth(l->width())};
+        return l->sizeHint();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text().isEmpty() ? QSize() : b->sizeHint();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title().isEmpty() ? QSize() : g->minimumSizeHint();
+    return {};
+}
+
+// Opens a strip `grow` pixels wide at `cut` across the client area along one axis: what starts
+// at or beyond the cut moves on, what reaches the cut from before it stretches (the control that
+// grows, and those sharing its edge or spanning it).
+void openStrip(const QList<QWidget*>& controls, Qt::Orientation axis, int cut, int grow) {
+    for (QWidget* c : controls) {
+        QRect r = c->geometry();
+        const bool across = axis == Qt::Horizontal;
+        const int start = across ? r.x() : r.y();
+        const int end = start + (across ? r.width() : r.height());
+        if (start >= cut)
+            r.translate(across ? grow : 0, across ? 0 : grow);
+        else if (end >= cut) {
+            if (across)
+                r.setWidth(r.width() + grow);
+            else
+                r.setHeight(r.height() + grow);
+        } else
+            continue;
+        c->setGeometry(r);
+    }
+}
+
 } // namespace
 
 CDialog::CDialog(int templateId, QWidget* parent)
@@ -339,7 +379,33 @@ void CDialog::sendMessage(int message, qintptr wParam, qintptr lParam) {
 void CDialog::showEvent(QShowEvent* event) {
     if (!wired_)
         wireMessageTable();
+    fitControlsToTexts();
     QDialog::showEvent(event);
+}
+
+void CDialog::fitControlsToTexts() {
+    // A client area with a layout sizes its controls itself.
+    if (client_->layout())
+        return;
+    const QList<QWidget*> controls = client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QSize grown;
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        for (QWidget* c : controls) {
+            const QSize need = textNeed(c);
+            if (need.isEmpty())
+                continue;
+            const QRect r = c->geometry();
+            if (axis == Qt::Horizontal && need.width() > r.width()) {
+                openStrip(controls, axis, r.x() + r.width(), need.width() - r.width());
+                grown.rwidth() += need.width() - r.width();
+            } else if (axis == Qt::Vertical && need.height() > r.height()) {
+                openStrip(controls, axis, r.y() + r.height(), need.height() - r.height());
+                grown.rheight() += need.height() - r.height();
+            }
+        }
+    }
+    if (!grown.isNull())
+        setClientSize(client_->width() + grown.width(), client_->height() + grown.height());
 }
 
 void CDialog::resizeEvent(QResizeEvent* event) {

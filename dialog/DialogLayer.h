@@ -189,6 +189,10 @@ private:
     void wireControl(QWidget* w, int id, Notify code);
 
     void linkLabel(QWidget* w);
+    // Grows the controls placed by template rectangles whose text does not fit (a longer
+    // translation, a taller script), moving what lies beyond them so the template's rows and
+    // columns stay lined up; a dialog whose texts all fit keeps its template layout.
+    void fitControlsToTexts();
 
     int templateId_;
     QWidget* client_;

@@ -1,11 +1,19 @@
-// Halvery under each of its eleven languages: every visible text of the main dialog and the
-// memory switch dialog is translated (fixed terms aside) and fits its control, and the string
-// table's messages are translated.
+// Halvery under each of its eleven languages: every visible text of every dialog is translated
+// (fixed terms aside) and fits its control, the string table's messages are translated, and Qt's
+// own buttons speak the language too.
 #include "halvery/dialogs/Language.h"
 
+#include "halvery/commands/NvImageStore.h"
+#include "halvery/commands/PrinterContext.h"
+#include "halvery/dialogs/AdvancedMsrDlg.h"
+#include "halvery/dialogs/CAddressCodeDlg.h"
+#include "halvery/dialogs/CNvImageDlg.h"
+#include "halvery/dialogs/CNvProgressDlg.h"
+#include "halvery/dialogs/FirmwareDlg.h"
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
+#include "halvery/dialogs/StatusProgressDlg.h"
 #include "halvery/dialogs/StringTable.h"
 
 #include <QAbstractButton>
@@ -38,6 +46,12 @@ bool isFixedTerm(const QString& text) {
     };
     if (fixed.contains(text))
         return true;
+    // The firmware download's status lines and messages stay as they are in every language.
+    for (int i = static_cast<int>(FirmwareText::Initial); i < static_cast<int>(FirmwareText::Count);
+         ++i) {
+        if (text == QString::fromLatin1(firmwareText(static_cast<FirmwareText>(i))))
+            return true;
+    }
     // Numbers, speeds and similar values.
     static const QRegularExpression value(QStringLiteral("^[0-9 .,:%/()~x>-]*(mm/s)?$"));
     return value.match(text).hasMatch();
@@ -50,7 +64,10 @@ bool isSameWord(const QString& pack, const QString& text) {
         QStringLiteral("Interface :"), QStringLiteral("Mode 1"),
         QStringLiteral("Mode 2"),      QStringLiteral("Mode 3"),
     };
-    return pack == QLatin1String("French") && french.contains(text);
+    // The card readers' term, kept in the Italian pack.
+    static const QStringList italian{QStringLiteral("Sentinel")};
+    return (pack == QLatin1String("French") && french.contains(text)) ||
+           (pack == QLatin1String("Italian") && italian.contains(text));
 }
 
 struct Shown {
@@ -62,11 +79,13 @@ struct Shown {
 // The visible texts of a window in creation order: title, labels, buttons, frames, the shown
 // entry of every list.
 std::vector<Shown> visibleTexts(QWidget* root) {
-    std::vector<Shown> texts{{QStringLiteral("title"), root->windowTitle(), root}};
+    const QString dialog = QString::fromLatin1(root->metaObject()->className());
+    std::vector<Shown> texts{{dialog + QStringLiteral(" title"), root->windowTitle(), root}};
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(root))
             continue;
-        const QString where = QString::fromLatin1(w->metaObject()->className()) +
+        const QString where = dialog + QStringLiteral(": ") +
+                              QString::fromLatin1(w->metaObject()->className()) +
                               QStringLiteral(" ") + w->objectName();
         if (auto* l = qobject_cast<QLabel*>(w))
             texts.push_back({where, l->text(), w});
@@ -80,6 +99,26 @@ std::vector<Shown> visibleTexts(QWidget* root) {
     return texts;
 }
 
+// The text shown whole in its control: as it wraps in a wrapping label, on one line in the
+// others; a frame shows its title and the least its contents take.
+void expectFits(const QString& pack, const Shown& shown, const QWidget* root) {
+    if (shown.widget == root)
+        return;
+    const QSize size = shown.widget->size();
+    auto* label = qobject_cast<QLabel*>(shown.widget);
+    if (label && label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(size.width()), size.height())
+            << pack.toStdString() << ": " << shown.where.toStdString() << " clipped";
+        return;
+    }
+    const QSize need = qobject_cast<QGroupBox*>(shown.widget) ? shown.widget->minimumSizeHint()
+                                                              : shown.widget->sizeHint();
+    EXPECT_TRUE(need.width() <= size.width() && need.height() <= size.height())
+        << pack.toStdString() << ": " << shown.where.toStdString() << " \""
+        << shown.text.toStdString() << "\" is clipped: needs " << need.width() << "x"
+        << need.height() << ", has " << size.width() << "x" << size.height();
+}
+
 PrinterFacts extendedPrinter() {
     PrinterFacts facts;
     facts.modelClass = ModelClass::K600;
@@ -91,24 +130,33 @@ PrinterFacts extendedPrinter() {
     return facts;
 }
 
-// The main dialog with TCP chosen (no serial port list to depend on) and the switch dialog.
+// Every dialog of the program, shown: the main dialog with TCP chosen (no serial port list to
+// depend on), the switch dialog with its Advanced MSR and progress dialogs, the NV image manager
+// with its address and progress dialogs, the firmware dialog. No printer is attached; nothing
+// runs before the windows are read.
 struct Windows {
-    std::unique_ptr<CHalveryDlg> main;
-    std::unique_ptr<CMemorySwitchDlg> switches;
-};
-
-Windows openWindows() {
-    Windows w;
-    w.main = std::make_unique<CHalveryDlg>();
-    w.main->show();
+    PrinterContext context;
+    NvImageStore store;
     MemorySwitchSet set;
-    set.btName = "Desk";
-    set.btPin = "1234";
-    w.switches = std::make_unique<CMemorySwitchDlg>(set, extendedPrinter());
-    w.switches->show();
-    QApplication::processEvents();
-    return w;
-}
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+
+    Windows() {
+        set.btName = "Desk";
+        set.btPin = "1234";
+        store.context = &context;
+        dialogs.push_back(std::make_unique<CHalveryDlg>());
+        dialogs.push_back(std::make_unique<CMemorySwitchDlg>(set, extendedPrinter()));
+        dialogs.push_back(std::make_unique<CAdvancedMsrDlg>(SentinelCodes{}));
+        dialogs.push_back(std::make_unique<CStatusProgressDlg>(set, 1));
+        dialogs.push_back(std::make_unique<CNvImageDlg>(context, store));
+        dialogs.push_back(std::make_unique<CAddressCodeDlg>(std::vector<std::string>{}));
+        dialogs.push_back(std::make_unique<CNvProgressDlg>(store, NvOperation::ReadKeyCodes));
+        dialogs.push_back(std::make_unique<CFirmwareDlg>(PortSettings{}));
+        for (const auto& d : dialogs)
+            d->show();
+        QApplication::processEvents();
+    }
+};
 
 class HalveryLanguage : public ::testing::TestWithParam<const char*> {};
 
@@ -136,18 +184,16 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
         return QMessageBox::Ok;
     };
 
-    const Windows english = openWindows();
+    const auto english = std::make_unique<Windows>();
     QCoreApplication::installTranslator(&translator);
-    const Windows translated = openWindows();
+    const auto translated = std::make_unique<Windows>();
 
-    const std::pair<QWidget*, QWidget*> pairs[] = {
-        {english.main.get(), translated.main.get()},
-        {english.switches.get(), translated.switches.get()},
-    };
-    for (const auto& [en, tr] : pairs) {
+    for (std::size_t d = 0; d < english->dialogs.size(); ++d) {
+        QWidget* en = english->dialogs[d].get();
+        QWidget* tr = translated->dialogs[d].get();
         const auto before = visibleTexts(en);
         const auto after = visibleTexts(tr);
-        ASSERT_EQ(before.size(), after.size());
+        ASSERT_EQ(before.size(), after.size()) << tr->metaObject()->className();
         for (std::size_t i = 0; i < before.size(); ++i) {
             const Shown& e = before[i];
             const Shown& t = after[i];
@@ -156,22 +202,8 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
                     << pack.toStdString() << ": untranslated " << t.where.toStdString() << " \""
                     << e.text.toStdString() << "\"";
             }
-            if (t.widget == tr)
-                continue;
-            const QSize hint = t.widget->sizeHint();
-            const QSize size = t.widget->size();
-            auto* label = qobject_cast<QLabel*>(t.widget);
-            if (label && label->wordWrap()) {
-                EXPECT_LE(label->heightForWidth(size.width()), size.height())
-                    << pack.toStdString() << ": " << t.where.toStdString() << " clipped";
-                continue;
-            }
-            EXPECT_LE(hint.width(), size.width())
-                << pack.toStdString() << ": " << t.where.toStdString() << " \""
-                << t.text.toStdString() << "\" is clipped";
-            EXPECT_LE(hint.height(), size.height())
-                << pack.toStdString() << ": " << t.where.toStdString() << " \""
-                << t.text.toStdString() << "\" is clipped";
+            expectFits(QStringLiteral("English"), e, en);
+            expectFits(pack, t, tr);
         }
     }
     QCoreApplication::removeTranslator(&translator);
