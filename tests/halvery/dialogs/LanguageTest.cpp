@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,9 +65,11 @@ bool isSameWord(const QString& pack, const QString& text) {
         QStringLiteral("Interface :"), QStringLiteral("Mode 1"),
         QStringLiteral("Mode 2"),      QStringLiteral("Mode 3"),
     };
+    static const QStringList german{QStringLiteral("Status : ")};
     // The card readers' term, kept in the Italian pack.
     static const QStringList italian{QStringLiteral("Sentinel")};
     return (pack == QLatin1String("French") && french.contains(text)) ||
+           (pack == QLatin1String("German") && german.contains(text)) ||
            (pack == QLatin1String("Italian") && italian.contains(text));
 }
 
@@ -132,8 +135,7 @@ PrinterFacts extendedPrinter() {
 
 // Every dialog of the program, shown: the main dialog with TCP chosen (no serial port list to
 // depend on), the switch dialog with its Advanced MSR and progress dialogs, the NV image manager
-// with its address and progress dialogs, the firmware dialog. No printer is attached; nothing
-// runs before the windows are read.
+// with its address and progress dialogs, the firmware dialog. No printer is attached.
 struct Windows {
     PrinterContext context;
     NvImageStore store;
@@ -152,8 +154,13 @@ struct Windows {
         dialogs.push_back(std::make_unique<CAddressCodeDlg>(std::vector<std::string>{}));
         dialogs.push_back(std::make_unique<CNvProgressDlg>(store, NvOperation::ReadKeyCodes));
         dialogs.push_back(std::make_unique<CFirmwareDlg>(PortSettings{}));
-        for (const auto& d : dialogs)
+        for (const auto& d : dialogs) {
             d->show();
+            // The progress dialogs' first steps wait on window timers: with no printer they
+            // stay where they are shown.
+            for (QTimer* step : d->findChildren<QTimer*>())
+                step->stop();
+        }
         QApplication::processEvents();
     }
 };
