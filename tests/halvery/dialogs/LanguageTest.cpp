@@ -245,3 +245,56 @@ TEST(HalveryLanguage, environmentOverrideChoosesThePack) {
     EXPECT_TRUE(chosenLanguagePack().isEmpty());
     qunsetenv("HALVERY_LANG");
 }
+
+// Qt's own windows and buttons follow the chosen language: a Yes/No question and the file
+// chooser, as Halvery opens them once its language is installed.
+TEST(HalveryLanguage, qtsOwnTextsFollowTheLanguage) {
+    struct Case {
+        const char* pack;
+        QStringList yesNo;
+        QString lookIn;
+    };
+    const Case cases[] = {
+        {"German", {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, QStringLiteral("Suchen in:")},
+        {"Japanese",
+         {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")},
+         QStringLiteral("アドレス:")},
+    };
+    for (const Case& c : cases) {
+        qputenv("HALVERY_LANG", c.pack);
+        ASSERT_EQ(installLanguage(), QString::fromLatin1(c.pack));
+
+        auto buttons = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [buttons] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(modal))
+                    *buttons << b->text();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        messageBox(nullptr, QStringLiteral("?"), QStringLiteral("Halvery"), QMessageBox::Question,
+                   QMessageBox::Yes | QMessageBox::No);
+        buttons->sort();
+        QStringList expected = c.yesNo;
+        expected.sort();
+        EXPECT_EQ(buttons->join(QLatin1Char(' ')).toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString())
+            << c.pack;
+
+        auto chooser = std::make_shared<QString>();
+        QTimer::singleShot(0, [chooser] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+                *chooser = label->text();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        chooseOpenFile(nullptr, QStringLiteral("Halvery"), {}, QStringLiteral("All(*.*)|*.*||"));
+        EXPECT_EQ(chooser->toStdString(), c.lookIn.toStdString()) << c.pack;
+
+        // The installed translators belong to the application; removing them leaves English.
+        qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    }
+    qunsetenv("HALVERY_LANG");
+}
