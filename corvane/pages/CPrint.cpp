@@ -132,8 +132,9 @@ void CPrint::addRows(const std::vector<PrinterRow>& rows) {
                               fromRow(row.subnetMask), fromRow(row.gateway), fromRow(row.port),
                               fromRow(row.baudrate), fromRow(row.version), fromRow(row.dhcp),
                               fromRow(row.inactivityTime), fromRow(row.https)});
-    // Printers of one batch differ only in the MAC's last digits: every cell shows whole.
-    fitColumnsToContents(list());
+    // Printers of one batch differ only in the MAC's last digits: every cell shows whole, and
+    // the window's width stays, so the columns with room to spare narrow to keep Https in sight.
+    fitColumnsToContents(list(), columnRoom(list()));
 }
 
 void CPrint::onSearchDone(const PrinterSearchOutcome& outcome) {

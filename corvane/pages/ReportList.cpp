@@ -1,8 +1,10 @@
 #include "corvane/pages/ReportList.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace corvane {
 
@@ -28,19 +30,47 @@ void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns) {
         list->setColumnWidth(i, columns[static_cast<std::size_t>(i)].width);
 }
 
-void fitColumnsToContents(QTreeWidget* list) {
+void fitColumnsToContents(QTreeWidget* list, int within) {
     if (!list)
         return;
     // A little room either side, so that a centred text does not touch the column's edges.
     const int spare = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
     // The view's own measure of its cells (public on the base class only).
     const QAbstractItemView* view = list;
-    for (int i = 0; i < list->columnCount(); ++i) {
-        const int wanted =
+    const int count = list->columnCount();
+    std::vector<int> wanted(static_cast<std::size_t>(count));
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        wanted[c] =
             std::max(view->sizeHintForColumn(i) + spare, list->header()->sectionSizeHint(i));
-        if (wanted > list->columnWidth(i))
-            list->setColumnWidth(i, wanted);
+        if (wanted[c] > list->columnWidth(i))
+            list->setColumnWidth(i, wanted[c]);
+        total += list->columnWidth(i);
     }
+    // Widened columns would push the last ones out of sight: the room others do not need pays.
+    while (within > 0 && total > within) {
+        int giver = -1;
+        int most = 0;
+        for (int i = 0; i < count; ++i) {
+            const int room = list->columnWidth(i) - wanted[static_cast<std::size_t>(i)];
+            if (room > most) {
+                most = room;
+                giver = i;
+            }
+        }
+        if (giver < 0)
+            break;
+        const int given = std::min({most, total - within, std::max(1, most / 2)});
+        list->setColumnWidth(giver, list->columnWidth(giver) - given);
+        total -= given;
+    }
+}
+
+int columnRoom(const QTreeWidget* list) {
+    if (!list)
+        return 0;
+    return list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
 }
 
 void addReportRow(QTreeWidget* list, const QStringList& cells) {

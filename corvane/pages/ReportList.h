@@ -16,8 +16,13 @@ struct ReportColumn {
 // Sets up `list` with these columns.
 void setUpReportList(QTreeWidget* list, std::span<const ReportColumn> columns);
 
-// Widens each column, never narrows it, so that its header text and every cell show whole.
-void fitColumnsToContents(QTreeWidget* list);
+// Widens each column so that its header text and every cell show whole. With `within` > 0 the
+// columns wider than their texts then give up their spare room, widest spare first, until the
+// columns fit `within` pixels again (or have nothing more to give); otherwise none narrows.
+void fitColumnsToContents(QTreeWidget* list, int within = 0);
+
+// The width a list's columns can take without a horizontal scroll bar, a vertical one included.
+int columnRoom(const QTreeWidget* list);
 
 // Appends one row; missing cells stay empty.
 void addReportRow(QTreeWidget* list, const QStringList& cells);

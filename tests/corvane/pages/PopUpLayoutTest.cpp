@@ -95,6 +95,8 @@ TEST_F(PopUpLayoutTest, PrinterSearchShowsWholeMacsUnderItsOwnHeaders) {
     ASSERT_EQ(list.topLevelItemCount(), 3);
     EXPECT_EQ(list.topLevelItem(2)->text(CPrint::ColMac), "001B2C000002");
     EXPECT_TRUE(cutTexts(list).isEmpty()) << cutTexts(list).join(" | ").toStdString();
+    // The window keeps its width and every column stays in sight, Https included.
+    EXPECT_LE(list.header()->length(), list.viewport()->width());
     QStringList headers;
     for (int c = 0; c < list.columnCount(); ++c)
         headers << list.headerItem()->text(c);
