@@ -51,6 +51,9 @@ QSize dialogUnitsToPixels(int widthUnits, int heightUnits) {
 
 namespace {
 
+// Marks the controls placed by a template rectangle: only those are fitted to their texts.
+constexpr char kTemplatePlaced[] = "templatePlaced";
+
 void setText(QWidget* w, const QString& text) {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
@@ -152,8 +155,10 @@ void CDialog::initControl(QWidget* w, int id, const QString& text, const QRect& 
     setControlId(w, id);
     if (!text.isEmpty())
         setText(w, text);
-    if (rect.isValid())
+    if (rect.isValid()) {
         w->setGeometry(rect);
+        w->setProperty(kTemplatePlaced, true);
+    }
     w->setAccessibleName(accessibleName.isEmpty() ? text : accessibleName);
     linkLabel(w);
     if (wired_)
@@ -384,11 +389,16 @@ void CDialog::showEvent(QShowEvent* event) {
 }
 
 void CDialog::fitControlsToTexts() {
-    // A client area with a layout sizes its controls itself.
-    if (client_->layout())
+    // A client area with a layout sizes its controls itself, and a dialog shown inside another
+    // window (a page) is placed by its host.
+    if (client_->layout() || !isWindow())
         return;
-    const QList<QWidget*> controls = client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QSize grown;
+    QList<QWidget*> controls;
+    for (QWidget* c : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->property(kTemplatePlaced).toBool())
+            controls << c;
+    }
+    QSize grown(0, 0);
     for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         for (QWidget* c : controls) {
             const QSize need = textNeed(c);
@@ -404,8 +414,9 @@ void CDialog::fitControlsToTexts() {
             }
         }
     }
+    // The window grows by what the client area gained; its frame stays as it is.
     if (!grown.isNull())
-        setClientSize(client_->width() + grown.width(), client_->height() + grown.height());
+        resize(width() + grown.width(), height() + grown.height());
 }
 
 void CDialog::resizeEvent(QResizeEvent* event) {
