@@ -393,14 +393,13 @@ void CDialog::fitControlsToTexts() {
     // window (a page) is placed by its host.
     if (client_->layout() || !isWindow())
         return;
-    QList<QWidget*> controls;
-    for (QWidget* c : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->property(kTemplatePlaced).toBool())
-            controls << c;
-    }
+    // Everything in the client area moves along; the controls placed by the template grow.
+    const QList<QWidget*> controls = client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QSize grown(0, 0);
     for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         for (QWidget* c : controls) {
+            if (!c->property(kTemplatePlaced).toBool())
+                continue;
             const QSize need = textNeed(c);
             if (need.isEmpty())
                 continue;

@@ -3,6 +3,7 @@
 // own buttons speak the language too.
 #include "halvery/dialogs/Language.h"
 
+#include "dialog/DialogLayer.h"
 #include "halvery/commands/NvImageStore.h"
 #include "halvery/commands/PrinterContext.h"
 #include "halvery/dialogs/AdvancedMsrDlg.h"
@@ -122,6 +123,34 @@ void expectFits(const QString& pack, const Shown& shown, const QWidget* root) {
         << need.height() << ", has " << size.width() << "x" << size.height();
 }
 
+// What grew for a longer text pushed its neighbours along: controls apart in English are apart
+// in the translation too, and all lie inside the client area.
+void expectKeepsItsLayout(const QString& pack, const dlg::CDialog& english,
+                          const dlg::CDialog& translated) {
+    const auto placed = [](const dlg::CDialog& d) {
+        return d.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    };
+    const QList<QWidget*> en = placed(english);
+    const QList<QWidget*> tr = placed(translated);
+    ASSERT_EQ(en.size(), tr.size());
+    const QString dialog = QString::fromLatin1(translated.metaObject()->className());
+    for (qsizetype i = 0; i < tr.size(); ++i) {
+        if (tr[i]->isHidden())
+            continue;
+        EXPECT_TRUE(translated.client()->rect().contains(tr[i]->geometry()))
+            << pack.toStdString() << ": " << dialog.toStdString() << " "
+            << tr[i]->objectName().toStdString() << " lies outside the window";
+        for (qsizetype j = i + 1; j < tr.size(); ++j) {
+            if (tr[j]->isHidden() || en[i]->geometry().intersects(en[j]->geometry()))
+                continue;
+            EXPECT_FALSE(tr[i]->geometry().intersects(tr[j]->geometry()))
+                << pack.toStdString() << ": " << dialog.toStdString() << " "
+                << tr[i]->objectName().toStdString() << " overlaps "
+                << tr[j]->objectName().toStdString();
+        }
+    }
+}
+
 PrinterFacts extendedPrinter() {
     PrinterFacts facts;
     facts.modelClass = ModelClass::K600;
@@ -212,6 +241,8 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
             expectFits(QStringLiteral("English"), e, en);
             expectFits(pack, t, tr);
         }
+        expectKeepsItsLayout(pack, *qobject_cast<dlg::CDialog*>(en),
+                             *qobject_cast<dlg::CDialog*>(tr));
     }
     QCoreApplication::removeTranslator(&translator);
     uiHooks() = {};
