@@ -53,6 +53,9 @@ QSize dialogUnitsToPixels(int widthUnits, int heightUnits) {
 
 namespace {
 
+// Marks the controls placed by a template rectangle: only those are fitted to their texts.
+constexpr char kTemplatePlaced[] = "templatePlaced";
+
 void setText(QWidget* w, const QString& text) {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
@@ -93,6 +96,46 @@ QString getText(const QWidget* w) {
     return w->windowTitle();
 }
 
+// The size a control needs to show its text whole, or an empty size when its text does not
+// decide its size (fields, lists, pictures). A wrapping label keeps its width and needs the
+// height its text wraps to; a frame needs its title and the least its contents take.
+QSize textNeed(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return {};
+        if (l->wordWrap())
+            return {l->width(), l->heightForWidth(l->width())};
+        return l->sizeHint();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text().isEmpty() ? QSize() : b->sizeHint();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title().isEmpty() ? QSize() : g->minimumSizeHint();
+    return {};
+}
+
+// Opens a strip `grow` pixels wide at `cut` across the client area along one axis: what starts
+// at or beyond the cut moves on, what reaches the cut from before it stretches (the control that
+// grows, and those sharing its edge or spanning it).
+void openStrip(const QList<QWidget*>& controls, Qt::Orientation axis, int cut, int grow) {
+    for (QWidget* c : controls) {
+        QRect r = c->geometry();
+        const bool across = axis == Qt::Horizontal;
+        const int start = across ? r.x() : r.y();
+        const int end = start + (across ? r.width() : r.height());
+        if (start >= cut)
+            r.translate(across ? grow : 0, across ? 0 : grow);
+        else if (end >= cut) {
+            if (across)
+                r.setWidth(r.width() + grow);
+            else
+                r.setHeight(r.height() + grow);
+        } else
+            continue;
+        c->setGeometry(r);
+    }
+}
+
 } // namespace
 
 CDialog::CDialog(int templateId, QWidget* parent)
@@ -114,8 +157,10 @@ void CDialog::initControl(QWidget* w, int id, const QString& text, const QRect& 
     setControlId(w, id);
     if (!text.isEmpty())
         setText(w, text);
-    if (rect.isValid())
+    if (rect.isValid()) {
         w->setGeometry(rect);
+        w->setProperty(kTemplatePlaced, true);
+    }
     // Accessibility names a control by the text it shows, and a field by its label, and follows
     // every change of either; a fixed name would keep saying what the screen no longer shows.
     // The given name stays only where nothing on screen names the control.
@@ -377,7 +422,38 @@ void CDialog::sendMessage(int message, qintptr wParam, qintptr lParam) {
 void CDialog::showEvent(QShowEvent* event) {
     if (!wired_)
         wireMessageTable();
+    fitControlsToTexts();
     QDialog::showEvent(event);
+}
+
+void CDialog::fitControlsToTexts() {
+    // A client area with a layout sizes its controls itself, and a dialog shown inside another
+    // window (a page) is placed by its host.
+    if (client_->layout() || !isWindow())
+        return;
+    // Everything in the client area moves along; the controls placed by the template grow.
+    const QList<QWidget*> controls = client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QSize grown(0, 0);
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        for (QWidget* c : controls) {
+            if (!c->property(kTemplatePlaced).toBool())
+                continue;
+            const QSize need = textNeed(c);
+            if (need.isEmpty())
+                continue;
+            const QRect r = c->geometry();
+            if (axis == Qt::Horizontal && need.width() > r.width()) {
+                openStrip(controls, axis, r.x() + r.width(), need.width() - r.width());
+                grown.rwidth() += need.width() - r.width();
+            } else if (axis == Qt::Vertical && need.height() > r.height()) {
+                openStrip(controls, axis, r.y() + r.height(), need.height() - r.height());
+                grown.rheight() += need.height() - r.height();
+            }
+        }
+    }
+    // The window grows by what the client area gained; its frame stays as it is.
+    if (!grown.isNull())
+        resize(width() + grown.width(), height() + grown.height());
 }
 
 void CDialog::resizeEvent(QResizeEvent* event) {

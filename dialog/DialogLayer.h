@@ -192,6 +192,10 @@ private:
 
     static bool showsOwnText(const QWidget* w);
     bool linkLabel(QWidget* w, const QString& labelText);
+    // Grows the controls placed by template rectangles whose text does not fit (a longer
+    // translation, a taller script), moving what lies beyond them so the template's rows and
+    // columns stay lined up; a dialog whose texts all fit keeps its template layout.
+    void fitControlsToTexts();
 
     int templateId_;
     QWidget* client_;

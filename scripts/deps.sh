@@ -5,6 +5,8 @@ PROJECT_PACKAGES=(
     cmake ninja-build g++ clang pkg-config git
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qtkeychain-qt6-dev libsodium-dev libgl-dev
+    # Qt's own texts (message box buttons, the file chooser) in Halvery's languages.
+    qt6-translations-l10n
     # Packaging and the checks of the desktop entries and metainfo.
     dpkg-dev file desktop-file-utils appstream
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev

@@ -29,14 +29,16 @@ QString text(FirmwareText id) {
 CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
     : dlg::CDialog(131, parent), job_(*this, kProgressMessage, kFinishedMessage) {
     setModal(true);
-    setWindowTitle(text(FirmwareText::Caption));
+    // The caption, frame, labels and buttons speak the user's language; the status lines and
+    // messages are the download's fixed texts.
+    setWindowTitle(caption());
 
-    auto* frame = new QGroupBox(QStringLiteral("Download progress"), client());
-    auto* statusLabel = new QLabel(QStringLiteral("Status : "), frame);
+    auto* frame = new QGroupBox(tr("Download progress"), client());
+    auto* statusLabel = new QLabel(tr("Status : "), frame);
     auto* status = addControl<QLabel>(kStatus, text(FirmwareText::Initial), {});
     status->setMinimumWidth(status->fontMetrics().horizontalAdvance(text(FirmwareText::Finished)) +
                             8);
-    auto* bar = addControl<QProgressBar>(kBar, {}, {}, QStringLiteral("Download progress"));
+    auto* bar = addControl<QProgressBar>(kBar, {}, {}, tr("Download progress"));
     bar->setRange(0, 100);
     bar->setValue(0);
     auto* f = new QVBoxLayout(frame);
@@ -48,8 +50,8 @@ CFirmwareDlg::CFirmwareDlg(const PortSettings& settings, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(addControl<QPushButton>(kStart, QStringLiteral("Start Download"), {}));
-    buttons->addWidget(addControl<QPushButton>(kExit, QStringLiteral("Exit"), {}));
+    buttons->addWidget(addControl<QPushButton>(kStart, tr("Start Download"), {}));
+    buttons->addWidget(addControl<QPushButton>(kExit, tr("Exit"), {}));
     auto* layout = new QVBoxLayout(client());
     layout->addWidget(frame);
     layout->addLayout(buttons);
@@ -80,6 +82,10 @@ dlg::MessageTable CFirmwareDlg::messageTable() const {
     return table;
 }
 
+QString CFirmwareDlg::caption() {
+    return tr("Firmware Download Manager");
+}
+
 void CFirmwareDlg::setStatus(FirmwareText status) {
     setControlText(kStatus, text(status));
 }
@@ -87,8 +93,7 @@ void CFirmwareDlg::setStatus(FirmwareText status) {
 void CFirmwareDlg::onStartDownload() {
     if (downloading_)
         return;
-    const QString path =
-        chooseOpenFile(this, text(FirmwareText::Caption), filePath_, text(FirmwareText::Filter));
+    const QString path = chooseOpenFile(this, caption(), filePath_, text(FirmwareText::Filter));
     if (path.isEmpty())
         return;
     filePath_ = path;

@@ -36,6 +36,9 @@ public:
 
     void reject() override;
 
+    // The dialog's caption in the user's language (the download's own texts stay English).
+    static QString caption();
+
 protected:
     dlg::MessageTable messageTable() const override;
     void closeEvent(QCloseEvent* event) override;

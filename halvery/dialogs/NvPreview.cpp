@@ -144,9 +144,9 @@ void CNvPreviewFrame::setPicture(const QImage& picture) {
 
 void CNvPreviewFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline as filled areas: a one-pixel pen lands beside the edge at some display scales.
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
     if (!picture_.isNull()) {
         painter.setClipRect(rect().adjusted(1, 1, -1, -1));
         painter.drawImage(QPoint(1, 1), picture_);

@@ -735,6 +735,33 @@ Vérifiez l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>État : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Démarrer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Téléchargement du micrologiciel</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

@@ -735,6 +735,33 @@ Bitte prüfen Sie den Drucker.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Status : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Laden starten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Firmware laden</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

@@ -735,6 +735,33 @@ Ellenőrizze a nyomtatót.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Letöltés folyamata</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Állapot : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Letöltés indítása</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Firmware letöltése</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

@@ -735,6 +735,33 @@ Controllare la stampante.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Avanzamento download</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Stato : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Avvia download</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Download del firmware</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

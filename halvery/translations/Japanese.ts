@@ -735,6 +735,33 @@ Please check your printer.</source>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>ダウンロードの進捗</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>ステータス : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>ダウンロード開始</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>ファームウェア ダウンロード マネージャー</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

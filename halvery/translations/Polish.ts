@@ -735,6 +735,33 @@ Sprawdź drukarkę.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Postęp pobierania</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Stan : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Rozpocznij pobieranie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Pobieranie firmware</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

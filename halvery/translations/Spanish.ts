@@ -735,6 +735,33 @@ Compruebe la impresora.</translation>
     </message>
 </context>
 <context>
+    <name>halvery::ui::CFirmwareDlg</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Estado : </translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>Iniciar descarga</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Firmware Download Manager</source>
+        <translation>Descarga de firmware</translation>
+    </message>
+</context>
+<context>
     <name>halvery::ui::CHalveryDlg</name>
     <message>
         <source>Virtual Memory </source>

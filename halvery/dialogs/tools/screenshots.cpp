@@ -1,5 +1,9 @@
 // halvery-screenshots OUTDIR: draws Halvery's windows offscreen and saves them as the README's
-// pictures (the main dialog in English, German and Japanese, and the memory switch dialog).
+// pictures (the main dialog in English, German, Japanese and Russian, the memory switch dialog,
+// and the NV image manager in German and Japanese).
+#include "halvery/commands/NvImageStore.h"
+#include "halvery/commands/PrinterContext.h"
+#include "halvery/dialogs/CNvImageDlg.h"
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/Language.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +31,14 @@ bool save(QWidget& window, const QString& path) {
 bool mainDialog(const QString& path) {
     halvery::ui::CHalveryDlg dialog;
     return save(dialog, path);
+}
+
+bool nvManager(const QString& path) {
+    halvery::PrinterContext context;
+    halvery::NvImageStore store;
+    store.context = &context;
+    halvery::CNvImageDlg manager(context, store);
+    return save(manager, path);
 }
 
 } // namespace
@@ -84,6 +97,10 @@ int main(int argc, char** argv) {
         ok = mainDialog(out.filePath(
                  QStringLiteral("halvery-main-%1.png").arg(QString::fromLatin1(suffix)))) &&
              ok;
+        if (std::string_view(suffix) != "ru")
+            ok = nvManager(out.filePath(
+                     QStringLiteral("halvery-nv-%1.png").arg(QString::fromLatin1(suffix)))) &&
+                 ok;
         QCoreApplication::removeTranslator(&translator);
     }
     return ok ? 0 : 1;

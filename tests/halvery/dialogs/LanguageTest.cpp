@@ -1,11 +1,20 @@
-// Halvery under each of its eleven languages: every visible text of the main dialog and the
-// memory switch dialog is translated (fixed terms aside) and fits its control, and the string
-// table's messages are translated.
+// Halvery under each of its eleven languages: every visible text of every dialog is translated
+// (fixed terms aside) and fits its control, the string table's messages are translated, and Qt's
+// own buttons speak the language too.
 #include "halvery/dialogs/Language.h"
 
+#include "dialog/DialogLayer.h"
+#include "halvery/commands/NvImageStore.h"
+#include "halvery/commands/PrinterContext.h"
+#include "halvery/dialogs/AdvancedMsrDlg.h"
+#include "halvery/dialogs/CAddressCodeDlg.h"
+#include "halvery/dialogs/CNvImageDlg.h"
+#include "halvery/dialogs/CNvProgressDlg.h"
+#include "halvery/dialogs/FirmwareDlg.h"
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/MessageBox.h"
+#include "halvery/dialogs/StatusProgressDlg.h"
 #include "halvery/dialogs/StringTable.h"
 
 #include <QAbstractButton>
@@ -18,6 +27,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,6 +48,12 @@ bool isFixedTerm(const QString& text) {
     };
     if (fixed.contains(text))
         return true;
+    // The firmware download's status lines and messages stay as they are in every language.
+    for (int i = static_cast<int>(FirmwareText::Initial); i < static_cast<int>(FirmwareText::Count);
+         ++i) {
+        if (text == QString::fromLatin1(firmwareText(static_cast<FirmwareText>(i))))
+            return true;
+    }
     // Numbers, speeds and similar values.
     static const QRegularExpression value(QStringLiteral("^[0-9 .,:%/()~x>-]*(mm/s)?$"));
     return value.match(text).hasMatch();
@@ -50,7 +66,12 @@ bool isSameWord(const QString& pack, const QString& text) {
         QStringLiteral("Interface :"), QStringLiteral("Mode 1"),
         QStringLiteral("Mode 2"),      QStringLiteral("Mode 3"),
     };
-    return pack == QLatin1String("French") && french.contains(text);
+    static const QStringList german{QStringLiteral("Status : ")};
+    // The card readers' term, kept in the Italian pack.
+    static const QStringList italian{QStringLiteral("Sentinel")};
+    return (pack == QLatin1String("French") && french.contains(text)) ||
+           (pack == QLatin1String("German") && german.contains(text)) ||
+           (pack == QLatin1String("Italian") && italian.contains(text));
 }
 
 struct Shown {
@@ -62,11 +83,13 @@ struct Shown {
 // The visible texts of a window in creation order: title, labels, buttons, frames, the shown
 // entry of every list.
 std::vector<Shown> visibleTexts(QWidget* root) {
-    std::vector<Shown> texts{{QStringLiteral("title"), root->windowTitle(), root}};
+    const QString dialog = QString::fromLatin1(root->metaObject()->className());
+    std::vector<Shown> texts{{dialog + QStringLiteral(" title"), root->windowTitle(), root}};
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(root))
             continue;
-        const QString where = QString::fromLatin1(w->metaObject()->className()) +
+        const QString where = dialog + QStringLiteral(": ") +
+                              QString::fromLatin1(w->metaObject()->className()) +
                               QStringLiteral(" ") + w->objectName();
         if (auto* l = qobject_cast<QLabel*>(w))
             texts.push_back({where, l->text(), w});
@@ -80,6 +103,54 @@ std::vector<Shown> visibleTexts(QWidget* root) {
     return texts;
 }
 
+// The text shown whole in its control: as it wraps in a wrapping label, on one line in the
+// others; a frame shows its title and the least its contents take.
+void expectFits(const QString& pack, const Shown& shown, const QWidget* root) {
+    if (shown.widget == root)
+        return;
+    const QSize size = shown.widget->size();
+    auto* label = qobject_cast<QLabel*>(shown.widget);
+    if (label && label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(size.width()), size.height())
+            << pack.toStdString() << ": " << shown.where.toStdString() << " clipped";
+        return;
+    }
+    const QSize need = qobject_cast<QGroupBox*>(shown.widget) ? shown.widget->minimumSizeHint()
+                                                              : shown.widget->sizeHint();
+    EXPECT_TRUE(need.width() <= size.width() && need.height() <= size.height())
+        << pack.toStdString() << ": " << shown.where.toStdString() << " \""
+        << shown.text.toStdString() << "\" is clipped: needs " << need.width() << "x"
+        << need.height() << ", has " << size.width() << "x" << size.height();
+}
+
+// What grew for a longer text pushed its neighbours along: controls apart in English are apart
+// in the translation too, and all lie inside the client area.
+void expectKeepsItsLayout(const QString& pack, const dlg::CDialog& english,
+                          const dlg::CDialog& translated) {
+    const auto placed = [](const dlg::CDialog& d) {
+        return d.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    };
+    const QList<QWidget*> en = placed(english);
+    const QList<QWidget*> tr = placed(translated);
+    ASSERT_EQ(en.size(), tr.size());
+    const QString dialog = QString::fromLatin1(translated.metaObject()->className());
+    for (qsizetype i = 0; i < tr.size(); ++i) {
+        if (tr[i]->isHidden())
+            continue;
+        EXPECT_TRUE(translated.client()->rect().contains(tr[i]->geometry()))
+            << pack.toStdString() << ": " << dialog.toStdString() << " "
+            << tr[i]->objectName().toStdString() << " lies outside the window";
+        for (qsizetype j = i + 1; j < tr.size(); ++j) {
+            if (tr[j]->isHidden() || en[i]->geometry().intersects(en[j]->geometry()))
+                continue;
+            EXPECT_FALSE(tr[i]->geometry().intersects(tr[j]->geometry()))
+                << pack.toStdString() << ": " << dialog.toStdString() << " "
+                << tr[i]->objectName().toStdString() << " overlaps "
+                << tr[j]->objectName().toStdString();
+        }
+    }
+}
+
 PrinterFacts extendedPrinter() {
     PrinterFacts facts;
     facts.modelClass = ModelClass::K600;
@@ -91,24 +162,37 @@ PrinterFacts extendedPrinter() {
     return facts;
 }
 
-// The main dialog with TCP chosen (no serial port list to depend on) and the switch dialog.
+// Every dialog of the program, shown: the main dialog with TCP chosen (no serial port list to
+// depend on), the switch dialog with its Advanced MSR and progress dialogs, the NV image manager
+// with its address and progress dialogs, the firmware dialog. No printer is attached.
 struct Windows {
-    std::unique_ptr<CHalveryDlg> main;
-    std::unique_ptr<CMemorySwitchDlg> switches;
-};
-
-Windows openWindows() {
-    Windows w;
-    w.main = std::make_unique<CHalveryDlg>();
-    w.main->show();
+    PrinterContext context;
+    NvImageStore store;
     MemorySwitchSet set;
-    set.btName = "Desk";
-    set.btPin = "1234";
-    w.switches = std::make_unique<CMemorySwitchDlg>(set, extendedPrinter());
-    w.switches->show();
-    QApplication::processEvents();
-    return w;
-}
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+
+    Windows() {
+        set.btName = "Desk";
+        set.btPin = "1234";
+        store.context = &context;
+        dialogs.push_back(std::make_unique<CHalveryDlg>());
+        dialogs.push_back(std::make_unique<CMemorySwitchDlg>(set, extendedPrinter()));
+        dialogs.push_back(std::make_unique<CAdvancedMsrDlg>(SentinelCodes{}));
+        dialogs.push_back(std::make_unique<CStatusProgressDlg>(set, 1));
+        dialogs.push_back(std::make_unique<CNvImageDlg>(context, store));
+        dialogs.push_back(std::make_unique<CAddressCodeDlg>(std::vector<std::string>{}));
+        dialogs.push_back(std::make_unique<CNvProgressDlg>(store, NvOperation::ReadKeyCodes));
+        dialogs.push_back(std::make_unique<CFirmwareDlg>(PortSettings{}));
+        for (const auto& d : dialogs) {
+            d->show();
+            // The progress dialogs' first steps wait on window timers: with no printer they
+            // stay where they are shown.
+            for (QTimer* step : d->findChildren<QTimer*>())
+                step->stop();
+        }
+        QApplication::processEvents();
+    }
+};
 
 class HalveryLanguage : public ::testing::TestWithParam<const char*> {};
 
@@ -136,18 +220,16 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
         return QMessageBox::Ok;
     };
 
-    const Windows english = openWindows();
+    const auto english = std::make_unique<Windows>();
     QCoreApplication::installTranslator(&translator);
-    const Windows translated = openWindows();
+    const auto translated = std::make_unique<Windows>();
 
-    const std::pair<QWidget*, QWidget*> pairs[] = {
-        {english.main.get(), translated.main.get()},
-        {english.switches.get(), translated.switches.get()},
-    };
-    for (const auto& [en, tr] : pairs) {
+    for (std::size_t d = 0; d < english->dialogs.size(); ++d) {
+        QWidget* en = english->dialogs[d].get();
+        QWidget* tr = translated->dialogs[d].get();
         const auto before = visibleTexts(en);
         const auto after = visibleTexts(tr);
-        ASSERT_EQ(before.size(), after.size());
+        ASSERT_EQ(before.size(), after.size()) << tr->metaObject()->className();
         for (std::size_t i = 0; i < before.size(); ++i) {
             const Shown& e = before[i];
             const Shown& t = after[i];
@@ -156,23 +238,11 @@ TEST_P(HalveryLanguage, everyVisibleTextIsTranslatedAndFits) {
                     << pack.toStdString() << ": untranslated " << t.where.toStdString() << " \""
                     << e.text.toStdString() << "\"";
             }
-            if (t.widget == tr)
-                continue;
-            const QSize hint = t.widget->sizeHint();
-            const QSize size = t.widget->size();
-            auto* label = qobject_cast<QLabel*>(t.widget);
-            if (label && label->wordWrap()) {
-                EXPECT_LE(label->heightForWidth(size.width()), size.height())
-                    << pack.toStdString() << ": " << t.where.toStdString() << " clipped";
-                continue;
-            }
-            EXPECT_LE(hint.width(), size.width())
-                << pack.toStdString() << ": " << t.where.toStdString() << " \""
-                << t.text.toStdString() << "\" is clipped";
-            EXPECT_LE(hint.height(), size.height())
-                << pack.toStdString() << ": " << t.where.toStdString() << " \""
-                << t.text.toStdString() << "\" is clipped";
+            expectFits(QStringLiteral("English"), e, en);
+            expectFits(pack, t, tr);
         }
+        expectKeepsItsLayout(pack, *qobject_cast<dlg::CDialog*>(en),
+                             *qobject_cast<dlg::CDialog*>(tr));
     }
     QCoreApplication::removeTranslator(&translator);
     uiHooks() = {};
@@ -204,5 +274,58 @@ TEST(HalveryLanguage, environmentOverrideChoosesThePack) {
     EXPECT_EQ(chosenLanguagePack(), QStringLiteral("German"));
     qputenv("HALVERY_LANG", "English");
     EXPECT_TRUE(chosenLanguagePack().isEmpty());
+    qunsetenv("HALVERY_LANG");
+}
+
+// Qt's own windows and buttons follow the chosen language: a Yes/No question and the file
+// chooser, as Halvery opens them once its language is installed.
+TEST(HalveryLanguage, qtsOwnTextsFollowTheLanguage) {
+    struct Case {
+        const char* pack;
+        QStringList yesNo;
+        QString lookIn;
+    };
+    const Case cases[] = {
+        {"German", {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, QStringLiteral("Suchen in:")},
+        {"Japanese",
+         {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")},
+         QStringLiteral("アドレス:")},
+    };
+    for (const Case& c : cases) {
+        qputenv("HALVERY_LANG", c.pack);
+        ASSERT_EQ(installLanguage(), QString::fromLatin1(c.pack));
+
+        auto buttons = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [buttons] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(modal))
+                    *buttons << b->text();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        messageBox(nullptr, QStringLiteral("?"), QStringLiteral("Halvery"), QMessageBox::Question,
+                   QMessageBox::Yes | QMessageBox::No);
+        buttons->sort();
+        QStringList expected = c.yesNo;
+        expected.sort();
+        EXPECT_EQ(buttons->join(QLatin1Char(' ')).toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString())
+            << c.pack;
+
+        auto chooser = std::make_shared<QString>();
+        QTimer::singleShot(0, [chooser] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+                *chooser = label->text();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        chooseOpenFile(nullptr, QStringLiteral("Halvery"), {}, QStringLiteral("All(*.*)|*.*||"));
+        EXPECT_EQ(chooser->toStdString(), c.lookIn.toStdString()) << c.pack;
+
+        // The installed translators belong to the application; removing them leaves English.
+        qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    }
     qunsetenv("HALVERY_LANG");
 }

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -561,6 +562,45 @@ TEST(NvPreview, sizeFollowsTheFrameOrThe384DotScale) {
     EXPECT_EQ(NvPreview::previewSize(200, {200, 100}), QSize(200, 100));
     EXPECT_EQ(NvPreview::previewSize(192, {96, 40}), QSize(48, 20));
     EXPECT_EQ(NvPreview::previewSize(0, {96, 40}), QSize());
+}
+
+// The preview's black outline shows on all four sides whatever the display's scale, also where
+// the frame starts between two device pixels (a logical pixel at 1.5x).
+TEST(NvPreview, outlineIsWholeAtEveryScale) {
+    CNvPreviewFrame frame;
+    frame.resize(217, 182);
+    const QPoint place(1, 1);
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        QImage drawn(QSize(qCeil((frame.width() + 2) * scale), qCeil((frame.height() + 2) * scale)),
+                     QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(scale);
+        drawn.fill(Qt::red);
+        frame.render(&drawn, place);
+        // The device pixels the outline's logical pixel touches, counted from each edge.
+        const int depth = qCeil(scale) + 1;
+        const int left = qFloor(place.x() * scale);
+        const int top = qFloor(place.y() * scale);
+        const int right = qCeil((place.x() + frame.width()) * scale) - 1;
+        const int bottom = qCeil((place.y() + frame.height()) * scale) - 1;
+        const int midX = drawn.width() / 2;
+        const int midY = drawn.height() / 2;
+        struct Side {
+            const char* name;
+            QPoint edge;
+            QPoint inward;
+        };
+        const Side sides[] = {{"top", {midX, top}, {0, 1}},
+                              {"left", {left, midY}, {1, 0}},
+                              {"right", {right, midY}, {-1, 0}},
+                              {"bottom", {midX, bottom}, {0, -1}}};
+        for (const Side& side : sides) {
+            bool outlined = false;
+            for (int i = 0; i < depth; ++i)
+                outlined = outlined || drawn.pixelColor(side.edge + i * side.inward) == Qt::black;
+            EXPECT_TRUE(outlined) << side.name << " at " << scale;
+        }
+        EXPECT_EQ(drawn.pixelColor(midX, midY), QColor(Qt::white)) << scale;
+    }
 }
 
 TEST(NvDialogsLayout, everyControlCarriesItsAccessibleName) {
