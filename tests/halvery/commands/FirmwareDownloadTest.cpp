@@ -203,11 +203,19 @@ TEST_P(FirmwareDownloadTest, StepsReportTheirProgressOneBlockAtATime) {
     ASSERT_EQ(download.openPort(), FirmwareStatus::Sending);
     EXPECT_TRUE(download.port.isOpen());
     EXPECT_EQ(download.progress(), 0);
+    // One block per step; the bar counts only what the printer has taken of it by then, which
+    // on a busy machine may be less than what was sent.
     EXPECT_EQ(download.sendNextBlock(), FirmwareStatus::Sending);
-    EXPECT_EQ(download.progress(), 49);
+    EXPECT_EQ(download.sent(), 4096u);
+    EXPECT_LE(download.delivered(), download.sent());
+    EXPECT_LE(download.progress(), 49);
+    const int afterFirst = download.progress();
     EXPECT_EQ(download.sendNextBlock(), FirmwareStatus::Sending);
-    EXPECT_EQ(download.progress(), 99);
+    EXPECT_EQ(download.sent(), 8192u);
+    EXPECT_LE(download.progress(), 99);
+    EXPECT_GE(download.progress(), afterFirst);
     EXPECT_EQ(download.sendNextBlock(), FirmwareStatus::Finished);
+    EXPECT_EQ(download.delivered(), 8193u);
     EXPECT_EQ(download.progress(), 100);
     EXPECT_FALSE(download.port.isOpen());
     EXPECT_EQ(download.sendNextBlock(), FirmwareStatus::Finished);

@@ -176,7 +176,23 @@ TEST_F(HalveryCli, FirmwareGoesOutUnchangedWithProgressOnStderr) {
 
         const CliRun result = run(portArgs(sim) << QStringLiteral("firmware") << path);
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        EXPECT_EQ(result.err, QStringLiteral("firmware: 40%\nfirmware: 81%\nfirmware: 100%\n"));
+        // A line per block of 4096 bytes. Each counts what the printer had taken by then, never
+        // more than was sent (40 % and 81 %), and the last one the whole file.
+        const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3) << result.err.toStdString();
+        const int atMost[] = {40, 81, 100};
+        int before = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QString& line = lines[i];
+            ASSERT_TRUE(line.startsWith(QStringLiteral("firmware: ")) &&
+                        line.endsWith(QLatin1Char('%')))
+                << line.toStdString();
+            const int percent = line.mid(10).chopped(1).toInt();
+            EXPECT_LE(percent, atMost[i]) << line.toStdString();
+            EXPECT_GE(percent, before) << line.toStdString();
+            before = percent;
+        }
+        EXPECT_EQ(lines.last(), QStringLiteral("firmware: 100%"));
         EXPECT_TRUE(result.out.contains(QStringLiteral("result: Success to download firmware!")));
 
         const std::string expected = link == Link::Pty ? std::string(1, '\0') + firmware : firmware;
