@@ -295,7 +295,137 @@ Raster thinAndPack(const DarkMap& map, int brightness) {
     return raster;
 }
 
-Raster convertToRaster(const QImage& image, int maxWidth, int brightness) {
+namespace {
+
+// Rounded Rec. 601 luminance of a colour.
+std::uint8_t luminance(QRgb rgb) {
+    return static_cast<std::uint8_t>(
+        (299 * qRed(rgb) + 587 * qGreen(rgb) + 114 * qBlue(rgb) + 500) / 1000);
+}
+
+} // namespace
+
+LumaMap lumaMap(const QImage& source, int maxWidth) {
+    LumaMap map;
+    const int w = source.width();
+    const int h = source.height();
+    const RasterSize size = rasterSize(w, h, maxWidth);
+    if (size.width <= 0)
+        return map;
+    map.width = size.width;
+    map.height = size.height;
+    map.luma.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                    255);
+
+    // Palette pictures go through a luminance table of their colours, as darkMap does.
+    const bool indexed = source.format() == QImage::Format_Indexed8 ||
+                         source.format() == QImage::Format_Mono ||
+                         source.format() == QImage::Format_MonoLSB;
+    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8)
+                                 : source.convertToFormat(QImage::Format_RGB32);
+    std::array<std::uint8_t, 256> lumaIndex{};
+    if (indexed) {
+        const QList<QRgb> table = image.colorTable();
+        for (std::size_t i = 0; i < lumaIndex.size(); ++i)
+            lumaIndex[i] = i < static_cast<std::size_t>(table.size())
+                               ? luminance(table[static_cast<qsizetype>(i)])
+                               : 0; // an index past the table reads as black, as Qt draws it
+    }
+
+    std::vector<int> columnOf(static_cast<std::size_t>(w));
+    std::vector<std::uint64_t> columns(static_cast<std::size_t>(size.width), 0);
+    for (int x = 0; x < w; ++x) {
+        columnOf[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * size.width / w);
+        ++columns[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])];
+    }
+
+    std::vector<std::uint64_t> sum(static_cast<std::size_t>(size.width));
+    int sourceRow = 0;
+    for (int y = 0; y < size.height; ++y) {
+        std::fill(sum.begin(), sum.end(), 0);
+        const int firstRow = sourceRow;
+        const int endRow =
+            y + 1 == size.height ? h : static_cast<int>(std::int64_t{y + 1} * h / size.height);
+        for (; sourceRow < endRow; ++sourceRow) {
+            if (indexed) {
+                const uchar* line = image.constScanLine(sourceRow);
+                for (int x = 0; x < w; ++x)
+                    sum[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] +=
+                        lumaIndex[line[x]];
+            } else {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(sourceRow));
+                for (int x = 0; x < w; ++x)
+                    sum[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] +=
+                        luminance(line[x]);
+            }
+        }
+        const auto rows = static_cast<std::uint64_t>(sourceRow - firstRow);
+        std::uint8_t* out =
+            map.luma.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width);
+        for (std::size_t x = 0; x < sum.size(); ++x) {
+            const std::uint64_t area = columns[x] * rows;
+            // A band with no source row (none when shrinking) keeps white.
+            if (area > 0)
+                out[x] = static_cast<std::uint8_t>((sum[x] + area / 2) / area);
+        }
+    }
+    return map;
+}
+
+Raster ditherAndPack(const LumaMap& map, int brightness) {
+    Raster raster;
+    if (map.width <= 0 || map.height <= 0)
+        return raster;
+    raster.width = map.width;
+    raster.height = map.height;
+    raster.bytesPerRow = (map.width + 7) / 8;
+    raster.bits.assign(
+        static_cast<std::size_t>(raster.bytesPerRow) * static_cast<std::size_t>(raster.height), 0);
+
+    std::array<int, 256> lighter{};
+    for (int v = 0; v < 256; ++v)
+        lighter[static_cast<std::size_t>(v)] = lighten(v, brightness);
+
+    // Values and errors in sixteenths; each error is handed on whole (7, 3, 5 and the rest of
+    // 16), so no darkness is lost to rounding. Index x + 1, so the edges need no test.
+    constexpr int kScale = 16;
+    constexpr int kMiddle = 128 * kScale;
+    const auto width = static_cast<std::size_t>(map.width);
+    std::vector<int> current(width + 2, 0);
+    std::vector<int> next(width + 2, 0);
+    for (int y = 0; y < map.height; ++y) {
+        const std::uint8_t* luma = map.luma.data() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* row = raster.bits.data() + static_cast<std::size_t>(y) *
+                                                     static_cast<std::size_t>(raster.bytesPerRow);
+        std::fill(next.begin(), next.end(), 0);
+        // Alternate directions keep the error from drifting into diagonal streaks.
+        const bool leftToRight = y % 2 == 0;
+        const std::ptrdiff_t step = leftToRight ? 1 : -1;
+        for (std::size_t i = 0; i < width; ++i) {
+            const std::size_t x = leftToRight ? i : width - 1 - i;
+            const std::size_t at = x + 1;
+            const int value = lighter[luma[x]] * kScale + current[at];
+            const bool dot = value < kMiddle;
+            if (dot)
+                row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
+            const int error = value - (dot ? 0 : 255 * kScale);
+            const int ahead = error * 7 / 16;
+            const int behindBelow = error * 3 / 16;
+            const int below = error * 5 / 16;
+            current[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + step)] += ahead;
+            next[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) - step)] += behindBelow;
+            next[at] += below;
+            next[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + step)] +=
+                error - ahead - behindBelow - below;
+        }
+        std::swap(current, next);
+    }
+    return raster;
+}
+
+Raster convertToRaster(const QImage& image, int maxWidth, int brightness, Conversion conversion) {
+    if (conversion == Conversion::Photo)
+        return ditherAndPack(lumaMap(image, maxWidth), brightness);
     return thinAndPack(darkMap(image, maxWidth), brightness);
 }
 

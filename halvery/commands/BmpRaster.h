@@ -117,7 +117,37 @@ DarkMap darkMap(const QImage& image, int maxWidth);
 // Thins by the brightness pattern (clamped to 0..100) and packs.
 Raster thinAndPack(const DarkMap& map, int brightness);
 
-// Both steps at once.
-Raster convertToRaster(const QImage& image, int maxWidth, int brightness);
+// How a picture's dots are chosen. The raster and the record are the same for both.
+enum class Conversion : std::uint8_t {
+    Logo,  // a dot wherever a component is dark, thinned by the brightness pattern
+    Photo, // luminance lightened by the brightness, then Floyd-Steinberg error diffusion
+};
+
+// A colour value lightened by the brightness slider (clamped to 0..100) as the preview lightens
+// each component: min(255, v + 2.55 x brightness), truncated.
+constexpr int lighten(int value, int brightness) {
+    const int b = brightness < 0 ? 0 : (brightness > 100 ? 100 : brightness);
+    const int v = (value * 100 + 255 * b) / 100;
+    return v > 255 ? 255 : v;
+}
+
+// The luminance of a picture at its raster size: one byte per dot, 0 black to 255 white.
+struct LumaMap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> luma;
+};
+
+// Luminance 0.299 R + 0.587 G + 0.114 B of each pixel, averaged over the source pixels each
+// raster dot covers (the same columns and row bands darkMap merges), so a shrunk photograph
+// keeps its greys instead of going dark.
+LumaMap lumaMap(const QImage& image, int maxWidth);
+// Lightens every dot by the brightness, then chooses the dots by Floyd-Steinberg error
+// diffusion at the middle grey, rows in alternate directions, and packs.
+Raster ditherAndPack(const LumaMap& map, int brightness);
+
+// Both steps at once, by the chosen conversion.
+Raster convertToRaster(const QImage& image, int maxWidth, int brightness,
+                       Conversion conversion = Conversion::Logo);
 
 } // namespace halvery

@@ -83,7 +83,7 @@ std::optional<Raster> rasterFor(const NvImageEntry& entry, int width, PicturePro
             *problem = image.problem;
         return std::nullopt;
     }
-    return convertToRaster(image.image, width, entry.brightness);
+    return convertToRaster(image.image, width, entry.brightness, entry.conversion);
 }
 
 } // namespace

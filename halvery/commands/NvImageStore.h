@@ -24,6 +24,7 @@ struct NvImageEntry {
     std::string fileName;
     std::string path;
     std::int32_t brightness = 0;
+    Conversion conversion = Conversion::Logo; // how the picture's dots are chosen
 };
 
 struct NvImageData {

@@ -6,6 +6,7 @@
 #include "halvery/dialogs/StringTable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -98,11 +99,13 @@ CNvImageDlg::CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* 
 
     // The image list and what is done with it.
     imageList_ = addControl<QTableWidget>(kImageListId, {}, du(7, 7, 200, 112), tr("Image list"));
-    imageList_->setColumnCount(3);
-    imageList_->setHorizontalHeaderLabels({tr("No."), tr("Name"), tr("Size")});
+    imageList_->setColumnCount(4);
+    imageList_->setHorizontalHeaderLabels(
+        {tr("No."), tr("Name"), tr("Size"), ui::loadMessage(ui::Str::NvConversion)});
     imageList_->setColumnWidth(0, 42);
     imageList_->setColumnWidth(1, 115);
     imageList_->setColumnWidth(2, 55);
+    imageList_->setColumnWidth(3, 55);
     imageList_->horizontalHeader()->setStretchLastSection(true);
     imageList_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imageList_->verticalHeader()->hide();
@@ -132,15 +135,20 @@ CNvImageDlg::CNvImageDlg(PrinterContext& context, NvImageStore& store, QWidget* 
     asPrinted->setChecked(readPreviewAsPrinted());
     const QString brightness = tr("Brightness ");
     addControl<QLabel>(kStaticId, brightness, du(215, 123, 145, 9));
-    slider_ = addControl<QSlider>(kBrightnessId, {}, du(215, 132, 145, 12), brightness);
+    slider_ = addControl<QSlider>(kBrightnessId, {}, du(215, 132, 86, 12), brightness);
     slider_->setOrientation(Qt::Horizontal);
     slider_->setRange(0, 100);
     slider_->setValue(0);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(10);
     addControl<QLabel>(kStaticId, QStringLiteral("0"), du(215, 145, 30, 9));
-    auto* high = addControl<QLabel>(kStaticId, QStringLiteral("100"), du(330, 145, 30, 9));
+    auto* high = addControl<QLabel>(kStaticId, QStringLiteral("100"), du(271, 145, 30, 9));
     high->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // How the selected picture's dots are chosen; new pictures take the choice shown.
+    conversion_ = addControl<QComboBox>(kConversionId, {}, du(304, 131, 56, 14),
+                                        ui::loadMessage(ui::Str::NvConversion));
+    conversion_->addItem(ui::loadMessage(ui::Str::Logo));
+    conversion_->addItem(ui::loadMessage(ui::Str::Photo));
 
     // The pictures the printer holds.
     const QString nvList = tr("NV Image List");
@@ -186,6 +194,7 @@ dlg::MessageTable CNvImageDlg::messageTable() const {
         dlg::onControl(kRemoveAllId, dlg::Notify::Clicked, &CNvImageDlg::onRemoveAll),
         dlg::onControl(kExitId, dlg::Notify::Clicked, &CNvImageDlg::onExit),
         dlg::onControl(kAsPrintedId, dlg::Notify::Clicked, &CNvImageDlg::onAsPrinted),
+        dlg::onControl(kConversionId, dlg::Notify::SelChange, &CNvImageDlg::onConversion),
     };
     return table;
 }
@@ -207,18 +216,23 @@ int CNvImageDlg::message(const QString& body, QMessageBox::Icon icon,
 
 void CNvImageDlg::loadStoredList() {
     for (const StoredImage& stored : readStoredImages())
-        if (!addPicture(stored.path.toStdString(), stored.brightness, true) &&
+        if (!addPicture(stored.path.toStdString(), stored.brightness, stored.conversion, true) &&
             store_.images.size() >= static_cast<std::size_t>(kMaxStoredImages))
             break;
 }
 
-bool CNvImageDlg::addPicture(const std::string& path, int brightness, bool quiet) {
+Conversion CNvImageDlg::chosenConversion() const {
+    return conversion_->currentIndex() == 1 ? Conversion::Photo : Conversion::Logo;
+}
+
+bool CNvImageDlg::addPicture(const std::string& path, int brightness, Conversion conversion,
+                             bool quiet) {
     if (store_.images.size() >= static_cast<std::size_t>(kMaxStoredImages)) {
         if (!quiet)
             message(text(Text::ListFull), QMessageBox::Warning);
         return false;
     }
-    const std::optional<NvImageEntry> entry =
+    std::optional<NvImageEntry> entry =
         store_.createEntry(static_cast<int>(store_.images.size()) + 1, path, brightness);
     if (!entry) {
         // Missing pictures of the stored list go without a word.
@@ -226,6 +240,7 @@ bool CNvImageDlg::addPicture(const std::string& path, int brightness, bool quiet
             message(text(Text::LoadFailed));
         return false;
     }
+    entry->conversion = conversion;
     if (store_.addEntry(*entry) == Result::MemoryOverflow) {
         message(text(Text::AreaTooSmall));
         return false;
@@ -242,10 +257,18 @@ void CNvImageDlg::fillImageList() {
         imageList_->setItem(row, 0, new QTableWidgetItem(QString::number(entry.number)));
         imageList_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(entry.fileName)));
         imageList_->setItem(row, 2, new QTableWidgetItem(tr("%1 Bytes").arg(entry.size)));
+        imageList_->setItem(
+            row, 3,
+            new QTableWidgetItem(ui::loadMessage(
+                entry.conversion == Conversion::Photo ? ui::Str::Photo : ui::Str::Logo)));
         if (entry.number == selected_)
             imageList_->selectRow(row);
         ++row;
     }
+    // The size column gives up no room to the type column beside it: it stays at least as wide
+    // as described and as wide as its sizes.
+    imageList_->resizeColumnToContents(2);
+    imageList_->setColumnWidth(2, std::max(imageList_->columnWidth(2), 55));
 }
 
 void CNvImageDlg::fillKeyList() {
@@ -280,13 +303,24 @@ void CNvImageDlg::repaintPreview() {
         return;
     }
     const int width = previewFrame_->innerWidth();
-    previewFrame_->setPicture(isChecked(kAsPrintedId)
-                                  ? preview_.renderPrinted(width, maxWidth(), slider_->value())
-                                  : preview_.render(width, slider_->value()));
+    previewFrame_->setPicture(
+        isChecked(kAsPrintedId)
+            ? preview_.renderPrinted(width, maxWidth(), slider_->value(), chosenConversion())
+            : preview_.render(width, slider_->value()));
 }
 
 void CNvImageDlg::onAsPrinted() {
     writePreviewAsPrinted(isChecked(kAsPrintedId));
+    repaintPreview();
+}
+
+void CNvImageDlg::onConversion() {
+    const Conversion conversion = chosenConversion();
+    for (NvImageEntry& entry : store_.images)
+        if (entry.number == selected_ && entry.conversion != conversion) {
+            entry.conversion = conversion;
+            fillImageList();
+        }
     repaintPreview();
 }
 
@@ -307,6 +341,8 @@ void CNvImageDlg::onImageSelected() {
         // The new entry's own value: nothing to hand to the entry.
         const QSignalBlocker block(slider_);
         slider_->setValue(brightness);
+        const QSignalBlocker blockChoice(conversion_);
+        conversion_->setCurrentIndex(it->conversion == Conversion::Photo ? 1 : 0);
     }
     lastSlider_ = brightness;
     repaintPreview();
@@ -323,7 +359,7 @@ void CNvImageDlg::onAddImage() {
     if (!files.isEmpty())
         lastFolder_ = QFileInfo(files.front()).absolutePath();
     for (const QString& file : files)
-        if (!addPicture(file.toStdString(), slider_->value(), false) &&
+        if (!addPicture(file.toStdString(), slider_->value(), chosenConversion(), false) &&
             store_.images.size() >= static_cast<std::size_t>(kMaxStoredImages))
             break;
     fillImageList();

@@ -1,5 +1,6 @@
-// The NV image manager: the image list (BMP pictures with a brightness each) and its preview,
-// download or save as a print file, and printing and deleting the pictures the printer holds.
+// The NV image manager: the image list (BMP pictures with a brightness and a conversion each)
+// and its preview, download or save as a print file, and printing and deleting the pictures the
+// printer holds.
 // Printer work runs in CNvProgressDlg; the list is kept in the settings between runs.
 //
 // The main dialog's button copies its port settings into the context and calls
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QListWidget;
 class QSlider;
 class QTableWidget;
@@ -51,6 +53,7 @@ public:
         kStatusId = 1042,
         kSaveAsId = 1070,
         kAsPrintedId = 1090,
+        kConversionId = 1091, // Logo or Photo for the selected picture
         kStaticId = -1,
     };
 
@@ -103,10 +106,12 @@ private:
     void onExit();
     void onImageSelected();
     void onAsPrinted();
+    void onConversion();
 
     void loadStoredList();
     // Adds one picture; false (with its message shown) when it is refused.
-    bool addPicture(const std::string& path, int brightness, bool quiet);
+    bool addPicture(const std::string& path, int brightness, Conversion conversion, bool quiet);
+    Conversion chosenConversion() const;
     void takeSliderPosition();
     void repaintPreview();
     void fillImageList();
@@ -135,6 +140,7 @@ private:
     QTableWidget* imageList_ = nullptr;
     QListWidget* keyList_ = nullptr;
     QSlider* slider_ = nullptr;
+    QComboBox* conversion_ = nullptr;
     CNvPreviewFrame* previewFrame_ = nullptr;
 };
 

@@ -11,6 +11,10 @@ QString valueName(int number) {
     return QStringLiteral("image%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
+QString conversionName(int number) {
+    return QStringLiteral("conversion%1").arg(number, 3, 10, QLatin1Char('0'));
+}
+
 QSettings nvSettings() {
     return QSettings(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
 }
@@ -39,6 +43,14 @@ QString storedImageValue(const NvImageEntry& entry) {
         .arg(std::clamp(entry.brightness, 0, 100), 3, 10, QLatin1Char('0'));
 }
 
+QString conversionValue(Conversion conversion) {
+    return conversion == Conversion::Photo ? QStringLiteral("Photo") : QStringLiteral("Logo");
+}
+
+Conversion parseConversion(const QString& value) {
+    return value == QLatin1String("Photo") ? Conversion::Photo : Conversion::Logo;
+}
+
 std::vector<StoredImage> readStoredImages() {
     QSettings settings = nvSettings();
     settings.beginGroup(QStringLiteral("NV"));
@@ -47,7 +59,9 @@ std::vector<StoredImage> readStoredImages() {
         const QString value = settings.value(valueName(i)).toString();
         if (value.isEmpty())
             break;
-        images.push_back(parseStoredImage(value));
+        StoredImage stored = parseStoredImage(value);
+        stored.conversion = parseConversion(settings.value(conversionName(i)).toString());
+        images.push_back(stored);
     }
     return images;
 }
@@ -56,11 +70,16 @@ void writeStoredImages(const std::vector<NvImageEntry>& images, std::int32_t nvC
     QSettings settings = nvSettings();
     settings.beginGroup(QStringLiteral("NV"));
     settings.remove(QStringLiteral("Count"));
-    for (int i = 1; i <= kMaxStoredImages; ++i)
+    for (int i = 1; i <= kMaxStoredImages; ++i) {
         settings.remove(valueName(i));
+        settings.remove(conversionName(i));
+    }
     const std::size_t count = std::min<std::size_t>(images.size(), kMaxStoredImages);
-    for (std::size_t i = 0; i < count; ++i)
-        settings.setValue(valueName(static_cast<int>(i) + 1), storedImageValue(images[i]));
+    for (std::size_t i = 0; i < count; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        settings.setValue(valueName(number), storedImageValue(images[i]));
+        settings.setValue(conversionName(number), conversionValue(images[i].conversion));
+    }
     settings.setValue(QStringLiteral("Count"), nvCount);
     settings.endGroup();
     settings.sync();

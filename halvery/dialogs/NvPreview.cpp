@@ -32,10 +32,10 @@ void NvPreview::clear() {
     picture_ = QImage();
 }
 
-QImage NvPreview::raster(int maxWidth, int brightness) const {
+QImage NvPreview::raster(int maxWidth, int brightness, Conversion conversion) const {
     if (picture_.isNull())
         return {};
-    const Raster r = convertToRaster(picture_, maxWidth, brightness);
+    const Raster r = convertToRaster(picture_, maxWidth, brightness, conversion);
     if (r.width <= 0 || r.height <= 0)
         return {};
     QImage out(r.width, r.height, QImage::Format_Mono);
@@ -109,12 +109,9 @@ QImage NvPreview::render(int frameWidth, int brightness) const {
         return {};
     QImage out = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_RGB32);
-    // v + 2.55 x s, truncated, in whole numbers.
-    const int s = std::clamp(brightness, 0, 100);
     std::array<uchar, 256> lighter{};
     for (int v = 0; v < 256; ++v)
-        lighter[static_cast<std::size_t>(v)] =
-            static_cast<uchar>(std::min(255, (v * 100 + 255 * s) / 100));
+        lighter[static_cast<std::size_t>(v)] = static_cast<uchar>(lighten(v, brightness));
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -127,11 +124,12 @@ QImage NvPreview::render(int frameWidth, int brightness) const {
     return out;
 }
 
-QImage NvPreview::renderPrinted(int frameWidth, int maxWidth, int brightness) const {
+QImage NvPreview::renderPrinted(int frameWidth, int maxWidth, int brightness,
+                                Conversion conversion) const {
     const QSize size = previewSize(frameWidth, picture_.size());
     if (size.isEmpty() || picture_.isNull())
         return {};
-    const Raster r = convertToRaster(picture_, maxWidth, brightness);
+    const Raster r = convertToRaster(picture_, maxWidth, brightness, conversion);
     if (r.width <= 0 || r.height <= 0)
         return {};
     return greyPreview(r, size);

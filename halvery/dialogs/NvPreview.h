@@ -4,6 +4,8 @@
 // picture again and nothing else.
 #pragma once
 
+#include "halvery/commands/BmpRaster.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QSize>
@@ -21,14 +23,15 @@ public:
     const QString& path() const { return path_; }
     QSize pictureSize() const { return picture_.size(); }
 
-    // The raster the printer gets at this width limit and brightness: 1 bit per dot, a
-    // printed dot black.
-    QImage raster(int maxWidth, int brightness) const;
+    // The raster the printer gets at this width limit, brightness and conversion: 1 bit per
+    // dot, a printed dot black.
+    QImage raster(int maxWidth, int brightness, Conversion conversion = Conversion::Logo) const;
     // The picture scaled to previewSize(frameWidth, pictureSize()), each red, green and blue
     // value v then lightened to min(255, v + 2.55 x brightness).
     QImage render(int frameWidth, int brightness) const;
-    // The raster at this width limit and brightness, scaled to the same size.
-    QImage renderPrinted(int frameWidth, int maxWidth, int brightness) const;
+    // The raster at this width limit, brightness and conversion, scaled to the same size.
+    QImage renderPrinted(int frameWidth, int maxWidth, int brightness,
+                         Conversion conversion = Conversion::Logo) const;
 
     // The preview's size in a frame `frameWidth` wide: as wide as the frame when the picture
     // is at least that wide, otherwise scaled so that 384 dots fill the frame; the height

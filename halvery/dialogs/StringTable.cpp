@@ -142,6 +142,9 @@ constexpr Entry kStrings[] = {
 constexpr Entry kAddedMessages[] = {
     {Str::RfReadFailed, QT_TRANSLATE_NOOP("StringTable", "Failed to read RF interface!")},
     {Str::AsPrinted, QT_TRANSLATE_NOOP("StringTable", "As printed")},
+    {Str::NvConversion, QT_TRANSLATE_NOOP("StringTable", "Type")},
+    {Str::Logo, QT_TRANSLATE_NOOP("StringTable", "Logo")},
+    {Str::Photo, QT_TRANSLATE_NOOP("StringTable", "Photo")},
 };
 
 // The firmware download's texts are fixed English in every language, so they are not marked.

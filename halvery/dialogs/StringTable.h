@@ -103,6 +103,10 @@ inline constexpr int NvImageManager = 239;
 // Added past the table's ids.
 inline constexpr int RfReadFailed = kRfReadFailedMessageId;
 inline constexpr int AsPrinted = kRfReadFailedMessageId + 1; // the NV preview's raster switch
+// The NV image list's conversion per picture: its column header and its two choices.
+inline constexpr int NvConversion = 270;
+inline constexpr int Logo = 271;
+inline constexpr int Photo = 272;
 } // namespace Str
 
 } // namespace ui

@@ -505,6 +505,18 @@ Vérifiez l&apos;imprimante.</translation>
         <source>As printed</source>
         <translation>Tel qu’imprimé</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -505,6 +505,18 @@ Bitte prüfen Sie den Drucker.</translation>
         <source>As printed</source>
         <translation>Wie gedruckt</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

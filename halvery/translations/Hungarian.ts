@@ -505,6 +505,18 @@ Ellenőrizze a nyomtatót.</translation>
         <source>As printed</source>
         <translation>Nyomtatási kép</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logó</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotó</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

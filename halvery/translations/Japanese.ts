@@ -505,6 +505,18 @@ Please check your printer.</source>
         <source>As printed</source>
         <translation>印刷イメージ</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -505,6 +505,18 @@ Please check your printer.</source>
         <source>As printed</source>
         <translation>인쇄 모양</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

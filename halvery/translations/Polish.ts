@@ -505,6 +505,18 @@ Sprawdź drukarkę.</translation>
         <source>As printed</source>
         <translation>Jak wydruk</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -505,6 +505,18 @@ Please check your printer.</source>
         <source>As printed</source>
         <translation>Как при печати</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -505,6 +505,18 @@ Please check your printer.</source>
         <source>As printed</source>
         <translation>打印效果</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

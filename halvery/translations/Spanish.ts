@@ -505,6 +505,18 @@ Compruebe la impresora.</translation>
         <source>As printed</source>
         <translation>Como se imprime</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

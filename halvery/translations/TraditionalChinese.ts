@@ -505,6 +505,18 @@ Please check your printer.</source>
         <source>As printed</source>
         <translation>列印效果</translation>
     </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>標誌</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
 </context>
 <context>
     <name>halvery::CAddressCodeDlg</name>

@@ -17,16 +17,18 @@ using halvery::NvImageStore;
 namespace Result = halvery::Result;
 using halverycli::Cli;
 
-constexpr const char* kUsage = "nv list | nv print KEY | nv print-all | nv delete KEY | "
-                               "nv delete-all | nv download [--auto | --key KK]... "
-                               "[--brightness B] IMAGE.bmp... | nv save OUT.prn [--model CLASS "
-                               "--version N] [--auto | --key KK]... [--brightness B] IMAGE.bmp...";
+constexpr const char* kUsage =
+    "nv list | nv print KEY | nv print-all | nv delete KEY | "
+    "nv delete-all | nv download [--auto | --key KK]... "
+    "[--brightness B] [--photo | --logo] IMAGE.bmp... | nv save OUT.prn [--model CLASS "
+    "--version N] [--auto | --key KK]... [--brightness B] [--photo | --logo] IMAGE.bmp...";
 
-// One picture of a download: its file, brightness and key code (empty: automatic).
+// One picture of a download: its file, brightness, key code (empty: automatic) and conversion.
 struct Picture {
     std::string path;
     int brightness = 0;
     std::string key;
+    halvery::Conversion conversion = halvery::Conversion::Logo;
 };
 
 struct PictureList {
@@ -36,17 +38,23 @@ struct PictureList {
     std::optional<std::uint32_t> version;
 };
 
-// Reads [--auto | --key KK]... [--brightness B] IMAGE... (and --model/--version for save).
-// A --key belongs to the next picture; a brightness holds for the pictures after it.
+// Reads [--auto | --key KK]... [--brightness B] [--photo | --logo] IMAGE... (and
+// --model/--version for save). A --key belongs to the next picture; a brightness and a
+// conversion hold for the pictures after it.
 std::string parsePictures(const std::vector<std::string>& args, std::size_t from, bool save,
                           PictureList& list) {
     std::string pendingKey;
     int brightness = 0;
+    halvery::Conversion conversion = halvery::Conversion::Logo;
     for (std::size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--auto") {
             list.autoKeys = true;
+        } else if (a == "--photo") {
+            conversion = halvery::Conversion::Photo;
+        } else if (a == "--logo") {
+            conversion = halvery::Conversion::Logo;
         } else if (a == "--key" && hasValue) {
             pendingKey = args[++i];
             if (pendingKey.size() != 2)
@@ -68,7 +76,7 @@ std::string parsePictures(const std::vector<std::string>& args, std::size_t from
         } else if (a.rfind("--", 0) == 0) {
             return "unknown or incomplete option " + a;
         } else {
-            list.pictures.push_back({a, brightness, pendingKey});
+            list.pictures.push_back({a, brightness, pendingKey, conversion});
             pendingKey.clear();
         }
     }
@@ -92,13 +100,14 @@ bool prepare(Cli& cli, NvImageStore& store, const PictureList& list,
     store.clearDownloads();
     for (const Picture& p : list.pictures) {
         halvery::PictureProblem problem;
-        const auto entry = store.createEntry(static_cast<int>(store.images.size()) + 1, p.path,
-                                             p.brightness, &problem);
+        auto entry = store.createEntry(static_cast<int>(store.images.size()) + 1, p.path,
+                                       p.brightness, &problem);
         if (!entry) {
             cli.failMessage("Failed to load image file! " + p.path + ": " +
                             halverycli::pictureProblemText(problem));
             return false;
         }
+        entry->conversion = p.conversion;
         if (store.addEntry(*entry) != Result::Success) {
             cli.failMessage("NV image area too small! " + p.path);
             cli.fail("add image", Result::MemoryOverflow);
@@ -295,7 +304,11 @@ int runNv(Cli& cli, const std::vector<std::string>& args) {
 
 HALVERY_CLI_COMMAND(runNv, "nv",
                     "nv list | nv print KEY | nv print-all | nv delete KEY | nv delete-all\n"
-                    "  nv download [--auto | --key KK]... [--brightness B] IMAGE.bmp...\n"
+                    "  nv download [--auto | --key KK]... [--brightness B] [--photo | --logo]\n"
+                    "          IMAGE.bmp...\n"
                     "  nv save OUT.prn [--model CLASS --version N] [--auto | --key KK]...\n"
-                    "          [--brightness B] IMAGE.bmp...\n"
-                    "                          the exact byte stream a download would send");
+                    "          [--brightness B] [--photo | --logo] IMAGE.bmp...\n"
+                    "                          the exact byte stream a download would send;\n"
+                    "                          --photo dithers the pictures after it for\n"
+                    "                          photographs, --logo (the default) keeps lines\n"
+                    "                          and lettering sharp");

@@ -1,6 +1,6 @@
 // halvery-screenshots OUTDIR: draws Halvery's windows offscreen and saves them as the README's
 // pictures (the main dialog in English, German, Japanese and Russian, the memory switch dialog,
-// and the NV image manager in German and Japanese).
+// the NV image manager in German and Japanese, and one photograph in it as Logo and as Photo).
 #include "halvery/commands/NvImageStore.h"
 #include "halvery/commands/PrinterContext.h"
 #include "halvery/dialogs/CNvImageDlg.h"
@@ -8,10 +8,12 @@
 #include "halvery/dialogs/Language.h"
 #include "halvery/dialogs/MemorySwitchDlg.h"
 #include "halvery/dialogs/StatusProgressDlg.h"
+#include "tests/support/SyntheticPhoto.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cstdio>
@@ -41,6 +43,25 @@ bool nvManager(const QString& path) {
     return save(manager, path);
 }
 
+// The manager with one photograph selected and shown as printed by this conversion.
+bool nvConversion(const QString& path, const QString& picture, const QString& conversion) {
+    {
+        QSettings s(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        s.setValue(QStringLiteral("NV/image001"), picture + QStringLiteral(",000"));
+        s.setValue(QStringLiteral("NV/conversion001"), conversion);
+        s.setValue(QStringLiteral("NV/PreviewAsPrinted"), true);
+    }
+    halvery::PrinterContext context;
+    halvery::NvImageStore store;
+    store.context = &context;
+    halvery::CNvImageDlg manager(context, store);
+    manager.control<QTableWidget>(halvery::CNvImageDlg::kImageListId)->selectRow(0);
+    const bool ok = save(manager, path);
+    // The list is for this picture only.
+    QSettings(QStringLiteral("Vantori"), QStringLiteral("Halvery")).remove(QStringLiteral("NV"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +82,20 @@ int main(int argc, char** argv) {
         s.setValue(QStringLiteral("uBaudrate"), 9100);
     }
     bool ok = mainDialog(out.filePath(QStringLiteral("halvery-main.png")));
+
+    // A made-up photograph, so that no picture file is needed.
+    const QString photo = settingsDir.filePath(QStringLiteral("photo.bmp"));
+    if (!halvery::test::syntheticPhoto(384, 256).save(photo, "BMP")) {
+        std::fprintf(stderr, "halvery-screenshots: cannot write %s\n", qPrintable(photo));
+        ok = false;
+    } else {
+        ok = nvConversion(out.filePath(QStringLiteral("halvery-nv-logo.png")), photo,
+                          QStringLiteral("Logo")) &&
+             ok;
+        ok = nvConversion(out.filePath(QStringLiteral("halvery-nv-photo.png")), photo,
+                          QStringLiteral("Photo")) &&
+             ok;
+    }
 
     halvery::MemorySwitchSet set;
     set.density = 4;

@@ -1,6 +1,9 @@
 // halvery-cli's switches and nv commands as a user runs them, against printer-sim.
 #include "BmpWriter.h"
 #include "SimHarness.h"
+#include "halvery/commands/BmpRaster.h"
+#include "halvery/commands/NvRecords.h"
+#include "tests/support/SyntheticPhoto.h"
 
 #include <QFile>
 #include <QProcess>
@@ -249,6 +252,51 @@ TEST_P(SwitchNvCli, nvShortFamilyKeepsTheCount) {
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().left(3), QByteArray("\x08\x5E\x37"));
+}
+
+TEST_P(SwitchNvCli, photoDithersWhatIsSavedAndSentAndTheDefaultStaysLogo) {
+    const QString photo = home_.filePath("photo.bmp");
+    ASSERT_TRUE(test::syntheticPhoto(96, 64).save(photo, "BMP"));
+    const QImage read = loadBmp(photo).image;
+    ASSERT_FALSE(read.isNull());
+    auto record = [&](Conversion conversion, char k2) {
+        const auto bytes =
+            standardRecord(convertToRaster(read, kNarrowWidth, 20, conversion), '1', k2);
+        return bytes ? QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                                  static_cast<qsizetype>(bytes->size()))
+                     : QByteArray();
+    };
+    auto saved = [&](const QStringList& options) {
+        const QString file = home_.filePath("out.prn");
+        QStringList args{"nv",        "save", file,     "--model",      "K500",
+                         "--version", "1040", "--auto", "--brightness", "20"};
+        const CliRun save = run(nullptr, args + options);
+        EXPECT_EQ(save.exitCode, 0) << save.err;
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        return out.readAll();
+    };
+    const QByteArray logo = record(Conversion::Logo, '0');
+    const QByteArray dithered = record(Conversion::Photo, '0');
+    ASSERT_NE(logo, dithered);
+    // The default is the Logo conversion, as before; --photo holds for the pictures after it
+    // until a --logo.
+    EXPECT_EQ(saved({photo}), logo);
+    EXPECT_EQ(saved({"--logo", photo}), logo);
+    EXPECT_EQ(saved({"--photo", photo}), dithered);
+    EXPECT_EQ(saved({"--photo", photo, photo, "--logo", photo}),
+              dithered + record(Conversion::Photo, '1') + record(Conversion::Logo, '2'));
+
+    // A download sends the same dithered raster.
+    SimHarness sim = make(makeDevice(ModelClass::K500));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun download =
+        run(&sim, {"nv", "download", "--auto", "--brightness", "20", "--photo", photo});
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    const DeviceState after = finalState(sim);
+    ASSERT_EQ(after.nvImages.count("10"), 1u);
+    EXPECT_EQ(after.nvImages.at("10").raster,
+              convertToRaster(read, kNarrowWidth, 20, Conversion::Photo).bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SwitchNvCli, ::testing::Values(Link::Tcp, Link::Pty),

@@ -69,9 +69,15 @@ bool isSameWord(const QString& pack, const QString& text) {
     static const QStringList german{QStringLiteral("Status : ")};
     // The card readers' term, kept in the Italian pack.
     static const QStringList italian{QStringLiteral("Sentinel")};
+    // The NV image conversion: the word is borrowed as it is.
+    static const QStringList logo{QStringLiteral("Logo")};
+    static const QStringList logoLanguages{QStringLiteral("French"), QStringLiteral("German"),
+                                           QStringLiteral("Italian"), QStringLiteral("Spanish"),
+                                           QStringLiteral("Polish")};
     return (pack == QLatin1String("French") && french.contains(text)) ||
            (pack == QLatin1String("German") && german.contains(text)) ||
-           (pack == QLatin1String("Italian") && italian.contains(text));
+           (pack == QLatin1String("Italian") && italian.contains(text)) ||
+           (logoLanguages.contains(pack) && logo.contains(text));
 }
 
 struct Shown {

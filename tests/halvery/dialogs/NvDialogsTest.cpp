@@ -11,10 +11,13 @@
 #include "halvery/dialogs/NvImageList.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/DeniedDevice.h"
+#include "tests/support/PickFromList.h"
+#include "tests/support/SyntheticPhoto.h"
 #include "tests/support/WaitFor.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -538,6 +541,113 @@ TEST(NvManager, theImageListSurvivesARestartAndDropsWhatCannotBeRead) {
     stored.sync();
     EXPECT_EQ(stored.value(QStringLiteral("NV/image001")).toString(), b + QStringLiteral(",041"));
     EXPECT_FALSE(stored.contains(QStringLiteral("NV/image002")));
+}
+
+// Mean grey of a preview, 0 black to 255 white.
+double meanGrey(const QImage& image) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            sum += grey.constScanLine(y)[x];
+    return sum / (grey.width() * grey.height());
+}
+
+TEST(NvManager, eachPictureKeepsItsConversionAndTheAsPrintedPreviewShowsIt) {
+    testsupport::SettingsSandbox settings;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("photo.bmp"));
+    const QImage picture = test::syntheticPhoto(192, 128);
+    ASSERT_TRUE(picture.save(photo, "BMP"));
+    const QString logo = writeFile(dir, QStringLiteral("logo.bmp"), bandedPicture(96, 40, 24));
+    {
+        // The second picture as older settings left it: no conversion stored.
+        QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+        stored.setValue(QStringLiteral("NV/image001"), photo + QStringLiteral(",000"));
+        stored.setValue(QStringLiteral("NV/conversion001"), QStringLiteral("Photo"));
+        stored.setValue(QStringLiteral("NV/image002"), logo + QStringLiteral(",000"));
+        stored.setValue(QStringLiteral("NV/PreviewAsPrinted"), true);
+    }
+    PrinterContext context;
+    NvImageStore store;
+    store.context = &context;
+    {
+        ModalDriver driver;
+        CNvImageDlg manager(context, store);
+        manager.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        auto* images = manager.control<QTableWidget>(CNvImageDlg::kImageListId);
+        auto* choice = manager.control<QComboBox>(CNvImageDlg::kConversionId);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_EQ(images->rowCount(), 2);
+        EXPECT_EQ(images->horizontalHeaderItem(3)->text(), QStringLiteral("Type"));
+        EXPECT_EQ(images->item(0, 3)->text(), QStringLiteral("Photo"));
+        EXPECT_EQ(images->item(1, 3)->text(), QStringLiteral("Logo"));
+        ASSERT_EQ(store.images.size(), 2u);
+        EXPECT_EQ(store.images[0].conversion, Conversion::Photo);
+        EXPECT_EQ(store.images[1].conversion, Conversion::Logo);
+        // Beside the brightness slider, inside the window.
+        const QRect slider = manager.control(CNvImageDlg::kBrightnessId)->geometry();
+        EXPECT_GE(choice->x(), slider.right());
+        EXPECT_LT(choice->y(), slider.bottom());
+        EXPECT_GT(choice->geometry().bottom(), slider.top());
+
+        // As printed, the photograph keeps its greys; the Logo conversion prints it nearly
+        // solid black.
+        clickRow(images, 0);
+        ASSERT_EQ(manager.selectedEntry(), 1);
+        EXPECT_EQ(choice->currentText(), QStringLiteral("Photo"));
+        const QImage dithered = manager.previewFrame()->picture();
+        ASSERT_FALSE(dithered.isNull());
+        const double pictureGrey = meanGrey(picture);
+        EXPECT_NEAR(meanGrey(dithered), pictureGrey, 10.0);
+        testsupport::pickFromList(choice, 0);
+        EXPECT_EQ(store.images[0].conversion, Conversion::Logo);
+        EXPECT_EQ(images->item(0, 3)->text(), QStringLiteral("Logo"));
+        EXPECT_LT(meanGrey(manager.previewFrame()->picture()), pictureGrey / 4);
+        testsupport::pickFromList(choice, 1);
+        EXPECT_EQ(store.images[0].conversion, Conversion::Photo);
+        EXPECT_EQ(manager.previewFrame()->picture(), dithered);
+
+        // The other picture shows its own choice, and changing it leaves the first alone.
+        clickRow(images, 1);
+        EXPECT_EQ(choice->currentText(), QStringLiteral("Logo"));
+        testsupport::pickFromList(choice, 1);
+        EXPECT_EQ(store.images[1].conversion, Conversion::Photo);
+        EXPECT_EQ(store.images[0].conversion, Conversion::Photo);
+        testsupport::pickFromList(choice, 0);
+
+        // A new picture takes the choice shown.
+        clickRow(images, 0);
+        driver.chooseFiles(dir.path(), {QStringLiteral("logo.bmp")});
+        button(manager, CNvImageDlg::kAddImageId)->click();
+        ASSERT_EQ(store.images.size(), 3u);
+        EXPECT_EQ(store.images[2].conversion, Conversion::Photo);
+        button(manager, CNvImageDlg::kExitId)->click();
+    }
+    QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
+    // The described values are as they were; the choice is kept beside them.
+    EXPECT_EQ(stored.value(QStringLiteral("NV/image002")).toString(),
+              logo + QStringLiteral(",000"));
+    EXPECT_EQ(stored.value(QStringLiteral("NV/conversion001")).toString(), QStringLiteral("Photo"));
+    EXPECT_EQ(stored.value(QStringLiteral("NV/conversion002")).toString(), QStringLiteral("Logo"));
+    EXPECT_EQ(stored.value(QStringLiteral("NV/conversion003")).toString(), QStringLiteral("Photo"));
+    const std::vector<StoredImage> again = readStoredImages();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0].conversion, Conversion::Photo);
+    EXPECT_EQ(again[1].conversion, Conversion::Logo);
+    EXPECT_EQ(again[2].conversion, Conversion::Photo);
+}
+
+TEST(NvImageList, onlyAStoredPhotoReadsAsPhoto) {
+    const std::pair<const char*, Conversion> cases[] = {
+        {"Photo", Conversion::Photo}, {"Logo", Conversion::Logo},   {"", Conversion::Logo},
+        {"photo", Conversion::Logo},  {"Photo ", Conversion::Logo}, {"1", Conversion::Logo},
+    };
+    for (const auto& [value, conversion] : cases)
+        EXPECT_EQ(parseConversion(QString::fromUtf8(value)), conversion) << value;
+    for (const Conversion c : {Conversion::Logo, Conversion::Photo})
+        EXPECT_EQ(parseConversion(conversionValue(c)), c);
 }
 
 TEST(NvImageList, storedValuesSplitAtTheirBrightnessTail) {
