@@ -213,11 +213,59 @@ RasterSize rasterSize(int width, int height, int maxWidth) {
     return size;
 }
 
+namespace {
+
+// A picture read for shrinking to its raster size. Palette pictures stay 8-bit indexes, read
+// through a table of their colours, so that no 32-bit copy of a large picture is made;
+// everything else is read as 32-bit pixels.
+struct ShrinkSource {
+    QImage image;
+    bool indexed = false;
+    RasterSize size;
+    std::vector<int> columnOf; // the target column of every source column
+
+    // value(colour) for every palette index; an index past the table reads as black, as Qt
+    // draws it.
+    template <class Value>
+    std::array<std::uint8_t, 256> paletteTable(Value value) const {
+        std::array<std::uint8_t, 256> out{};
+        if (!indexed)
+            return out;
+        const QList<QRgb> table = image.colorTable();
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] =
+                value(i < static_cast<std::size_t>(table.size()) ? table[static_cast<qsizetype>(i)]
+                                                                 : qRgb(0, 0, 0));
+        return out;
+    }
+};
+
+ShrinkSource shrinkSource(const QImage& source, int maxWidth) {
+    ShrinkSource in;
+    const int w = source.width();
+    in.size = rasterSize(w, source.height(), maxWidth);
+    if (in.size.width <= 0)
+        return in;
+    in.indexed = source.format() == QImage::Format_Indexed8 ||
+                 source.format() == QImage::Format_Mono ||
+                 source.format() == QImage::Format_MonoLSB;
+    in.image = in.indexed ? source.convertToFormat(QImage::Format_Indexed8)
+                          : source.convertToFormat(QImage::Format_RGB32);
+    in.columnOf.resize(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        in.columnOf[static_cast<std::size_t>(x)] =
+            static_cast<int>(std::int64_t{x} * in.size.width / w);
+    return in;
+}
+
+} // namespace
+
 DarkMap darkMap(const QImage& source, int maxWidth) {
     DarkMap map;
     const int w = source.width();
     const int h = source.height();
-    const RasterSize size = rasterSize(w, h, maxWidth);
+    const ShrinkSource in = shrinkSource(source, maxWidth);
+    const RasterSize size = in.size;
     if (size.width <= 0)
         return map;
     map.width = size.width;
@@ -225,30 +273,14 @@ DarkMap darkMap(const QImage& source, int maxWidth) {
     map.dark.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
                     0);
 
-    // Palette pictures are read through a darkness table of their colours, so that no
-    // 32-bit copy of a large picture is made; everything else is read as 32-bit pixels.
-    const bool indexed = source.format() == QImage::Format_Indexed8 ||
-                         source.format() == QImage::Format_Mono ||
-                         source.format() == QImage::Format_MonoLSB;
-    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8)
-                                 : source.convertToFormat(QImage::Format_RGB32);
-    auto isDark = [](QRgb rgb) {
+    const QImage& image = in.image;
+    const bool indexed = in.indexed;
+    auto isDark = [](QRgb rgb) -> std::uint8_t {
         return qRed(rgb) <= kWhiteThreshold || qGreen(rgb) <= kWhiteThreshold ||
                qBlue(rgb) <= kWhiteThreshold;
     };
-    std::array<std::uint8_t, 256> darkIndex{};
-    if (indexed) {
-        const QList<QRgb> table = image.colorTable();
-        for (std::size_t i = 0; i < darkIndex.size(); ++i)
-            darkIndex[i] = i < static_cast<std::size_t>(table.size())
-                               ? isDark(table[static_cast<qsizetype>(i)])
-                               : 1; // an index past the table reads as black, as Qt draws it
-    }
-
-    // The target column of every source column.
-    std::vector<int> columnOf(static_cast<std::size_t>(w));
-    for (int x = 0; x < w; ++x)
-        columnOf[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * size.width / w);
+    const std::array<std::uint8_t, 256> darkIndex = in.paletteTable(isDark);
+    const std::vector<int>& columnOf = in.columnOf;
 
     int sourceRow = 0;
     for (int y = 0; y < size.height; ++y) {
@@ -307,64 +339,46 @@ std::uint8_t luminance(QRgb rgb) {
 
 LumaMap lumaMap(const QImage& source, int maxWidth) {
     LumaMap map;
+    const ShrinkSource in = shrinkSource(source, maxWidth);
+    if (in.size.width <= 0)
+        return map;
     const int w = source.width();
     const int h = source.height();
-    const RasterSize size = rasterSize(w, h, maxWidth);
-    if (size.width <= 0)
-        return map;
-    map.width = size.width;
-    map.height = size.height;
-    map.luma.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
-                    255);
+    const auto width = static_cast<std::size_t>(in.size.width);
+    map.width = in.size.width;
+    map.height = in.size.height;
+    map.luma.assign(width * static_cast<std::size_t>(map.height), 255);
+    const std::array<std::uint8_t, 256> lumaIndex = in.paletteTable(luminance);
 
-    // Palette pictures go through a luminance table of their colours, as darkMap does.
-    const bool indexed = source.format() == QImage::Format_Indexed8 ||
-                         source.format() == QImage::Format_Mono ||
-                         source.format() == QImage::Format_MonoLSB;
-    const QImage image = indexed ? source.convertToFormat(QImage::Format_Indexed8)
-                                 : source.convertToFormat(QImage::Format_RGB32);
-    std::array<std::uint8_t, 256> lumaIndex{};
-    if (indexed) {
-        const QList<QRgb> table = image.colorTable();
-        for (std::size_t i = 0; i < lumaIndex.size(); ++i)
-            lumaIndex[i] = i < static_cast<std::size_t>(table.size())
-                               ? luminance(table[static_cast<qsizetype>(i)])
-                               : 0; // an index past the table reads as black, as Qt draws it
-    }
+    // How many source columns fall on each target column.
+    std::vector<std::uint64_t> columns(width, 0);
+    for (const int column : in.columnOf)
+        ++columns[static_cast<std::size_t>(column)];
 
-    std::vector<int> columnOf(static_cast<std::size_t>(w));
-    std::vector<std::uint64_t> columns(static_cast<std::size_t>(size.width), 0);
-    for (int x = 0; x < w; ++x) {
-        columnOf[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * size.width / w);
-        ++columns[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])];
-    }
-
-    std::vector<std::uint64_t> sum(static_cast<std::size_t>(size.width));
+    std::vector<std::uint8_t> rowLuma(static_cast<std::size_t>(w));
+    std::vector<std::uint64_t> sum(width);
     int sourceRow = 0;
-    for (int y = 0; y < size.height; ++y) {
+    for (int y = 0; y < map.height; ++y) {
         std::fill(sum.begin(), sum.end(), 0);
         const int firstRow = sourceRow;
         const int endRow =
-            y + 1 == size.height ? h : static_cast<int>(std::int64_t{y + 1} * h / size.height);
+            y + 1 == map.height ? h : static_cast<int>(std::int64_t{y + 1} * h / map.height);
         for (; sourceRow < endRow; ++sourceRow) {
-            if (indexed) {
-                const uchar* line = image.constScanLine(sourceRow);
-                for (int x = 0; x < w; ++x)
-                    sum[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] +=
-                        lumaIndex[line[x]];
+            if (in.indexed) {
+                const uchar* line = in.image.constScanLine(sourceRow);
+                std::transform(line, line + w, rowLuma.begin(),
+                               [&lumaIndex](uchar i) { return lumaIndex[i]; });
             } else {
-                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(sourceRow));
-                for (int x = 0; x < w; ++x)
-                    sum[static_cast<std::size_t>(columnOf[static_cast<std::size_t>(x)])] +=
-                        luminance(line[x]);
+                const auto* line = reinterpret_cast<const QRgb*>(in.image.constScanLine(sourceRow));
+                std::transform(line, line + w, rowLuma.begin(), luminance);
             }
+            for (std::size_t x = 0; x < rowLuma.size(); ++x)
+                sum[static_cast<std::size_t>(in.columnOf[x])] += rowLuma[x];
         }
         const auto rows = static_cast<std::uint64_t>(sourceRow - firstRow);
-        std::uint8_t* out =
-            map.luma.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width);
-        for (std::size_t x = 0; x < sum.size(); ++x) {
+        std::uint8_t* out = map.luma.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
             const std::uint64_t area = columns[x] * rows;
-            // A band with no source row (none when shrinking) keeps white.
             if (area > 0)
                 out[x] = static_cast<std::uint8_t>((sum[x] + area / 2) / area);
         }

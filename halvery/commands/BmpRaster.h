@@ -131,10 +131,9 @@ constexpr int lighten(int value, int brightness) {
     return v > 255 ? 255 : v;
 }
 
-// The luminance of a picture at its raster size: one byte per dot, 0 black to 255 white.
-struct LumaMap {
-    int width = 0;
-    int height = 0;
+// The luminance of a picture at its raster size (width x height): one byte per dot, 0 black to
+// 255 white.
+struct LumaMap : RasterSize {
     std::vector<std::uint8_t> luma;
 };
 
