@@ -316,11 +316,12 @@ void CNvImageDlg::onAsPrinted() {
 
 void CNvImageDlg::onConversion() {
     const Conversion conversion = chosenConversion();
-    for (NvImageEntry& entry : store_.images)
-        if (entry.number == selected_ && entry.conversion != conversion) {
-            entry.conversion = conversion;
-            fillImageList();
-        }
+    const auto it = std::find_if(store_.images.begin(), store_.images.end(),
+                                 [this](const NvImageEntry& e) { return e.number == selected_; });
+    if (it != store_.images.end() && it->conversion != conversion) {
+        it->conversion = conversion;
+        fillImageList();
+    }
     repaintPreview();
 }
 

@@ -116,18 +116,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<long long>(fileSize), static_cast<long long>(promised));
         std::abort();
     }
-    const Raster raster = convertToRaster(image.image, maxWidth, brightness);
-    if (raster.width < 1 || raster.width > maxWidth || raster.height < 1 ||
-        raster.bytesPerRow != (raster.width + 7) / 8 ||
-        raster.bits.size() !=
-            static_cast<std::size_t>(raster.bytesPerRow) * static_cast<std::size_t>(raster.height))
+    // Both conversions give a well-formed raster of the same size.
+    const Raster logo = convertToRaster(image.image, maxWidth, brightness, Conversion::Logo);
+    const Raster photo = convertToRaster(image.image, maxWidth, brightness, Conversion::Photo);
+    if (photo.width != logo.width || photo.height != logo.height)
         std::abort();
-    for (int y = 0; y < raster.height; ++y)
-        for (int x = raster.width; x < raster.bytesPerRow * 8; ++x)
-            if (raster.dot(x, y))
-                std::abort();
-    if (const auto record = standardRecord(raster, '1', '0');
-        record && record->size() != kStandardHeaderSize + raster.bits.size())
-        std::abort();
+    for (const Raster* r : {&logo, &photo}) {
+        const Raster& raster = *r;
+        if (raster.width < 1 || raster.width > maxWidth || raster.height < 1 ||
+            raster.bytesPerRow != (raster.width + 7) / 8 ||
+            raster.bits.size() != static_cast<std::size_t>(raster.bytesPerRow) *
+                                      static_cast<std::size_t>(raster.height))
+            std::abort();
+        for (int y = 0; y < raster.height; ++y)
+            for (int x = raster.width; x < raster.bytesPerRow * 8; ++x)
+                if (raster.dot(x, y))
+                    std::abort();
+        if (const auto record = standardRecord(raster, '1', '0');
+            record && record->size() != kStandardHeaderSize + raster.bits.size())
+            std::abort();
+    }
     return 0;
 }
