@@ -265,8 +265,8 @@ void CNvImageDlg::fillImageList() {
             imageList_->selectRow(row);
         ++row;
     }
-    // The size column gives up no room to the type column beside it: it stays at least as wide
-    // as described and as wide as its sizes.
+    // The size column gives up no room to the type column beside it: at least its 55 pixels,
+    // and as wide as its sizes.
     imageList_->resizeColumnToContents(2);
     imageList_->setColumnWidth(2, std::max(imageList_->columnWidth(2), 55));
 }

@@ -626,7 +626,7 @@ TEST(NvManager, eachPictureKeepsItsConversionAndTheAsPrintedPreviewShowsIt) {
         button(manager, CNvImageDlg::kExitId)->click();
     }
     QSettings stored(QStringLiteral("Vantori"), QStringLiteral("Halvery"));
-    // The described values are as they were; the choice is kept beside them.
+    // The path and brightness values keep their form; the choice is kept beside them.
     EXPECT_EQ(stored.value(QStringLiteral("NV/image002")).toString(),
               logo + QStringLiteral(",000"));
     EXPECT_EQ(stored.value(QStringLiteral("NV/conversion001")).toString(), QStringLiteral("Photo"));
