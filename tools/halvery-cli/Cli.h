@@ -35,6 +35,7 @@ struct GlobalOptions {
     // Speed 0: 9100 for TCP, 115200 otherwise (see Cli::lineSettings).
     halvery::LineSettings line{0, 0, 8, 0, 0};
     bool json = false;
+    bool fixedPauses = false;
 };
 
 class Cli {
