@@ -29,6 +29,8 @@ namespace halverycli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// A write read back differs from what was sent.
+inline constexpr int kExitVerify = 6;
 
 struct GlobalOptions {
     std::string port;
@@ -66,6 +68,8 @@ public:
     void field(const QString& name, const QJsonValue& value);
     // Prints the fields: "name: value" lines, or one JSON object with --json.
     void printFields();
+    // The fields given so far, as --json prints them.
+    QJsonObject fieldsObject() const { return fields_; }
 
 private:
     QStringList order_;

@@ -31,7 +31,7 @@ void usage(std::FILE* out) {
               [](const auto& a, const auto& b) { return std::string(a.name) < b.name; });
     for (const auto& command : all)
         std::fprintf(out, "  %s\n", command.usage);
-    std::fputs("exit status: 0 success, 1 failure, 2 usage\n", out);
+    std::fputs("exit status: 0 success, 1 failure, 2 usage, 6 a write read back differs\n", out);
 }
 
 bool parseNumber(const std::string& text, std::int32_t& out) {
