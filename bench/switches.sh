@@ -12,25 +12,11 @@ runs=${2:-5}
 kb=${3:-64}
 cli="$build/bin/halvery-cli"
 sim="$build/bin/printer-sim"
-for program in "$cli" "$sim"; do
-    [ -x "$program" ] || { echo "missing $program: build halvery-cli and printer-sim" >&2; exit 1; }
-done
-if [ -z "${SWITCHES_BENCH_INSIDE:-}" ] && command -v unshare >/dev/null 2>&1; then
-    if SWITCHES_BENCH_INSIDE=1 unshare -n -r true 2>/dev/null || [ "$(id -u)" = 0 ]; then
-        flags="-n"
-        [ "$(id -u)" = 0 ] || flags="-n -r"
-        exec env SWITCHES_BENCH_INSIDE=1 unshare $flags sh -c 'ip link set lo up && exec "$0" "$@"' \
-            "$0" "$build" "$runs" "$kb"
-    fi
-fi
+. "$(dirname "$0")/common.sh"
+need_programs "halvery-cli and printer-sim" "$cli" "$sim"
+in_own_network "$0" "$build" "$runs" "$kb"
 
-scratch=$(mktemp -d)
-simpid=
-cleanup() {
-    [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch
 # Settings and the communication log stay in the scratch folder.
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 
@@ -79,7 +65,6 @@ while [ "$run" -lt "$runs" ]; do
     one --fixed-pauses firmware "$scratch/printer.fls" >>"$scratch/fw-fixed"
     run=$((run + 1))
 done
-median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "halvery-cli against printer-sim (K600, TCP loopback), median of $runs runs each, seconds"
 echo "                     reads   fixed pauses   ratio"
 for kind in read nv fw; do
