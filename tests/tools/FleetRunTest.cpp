@@ -1,9 +1,9 @@
 // The fleet runner in-process: worker jobs against in-process simulators, a stop from another
 // thread, and the report file read while the workers rewrite it. Built with ThreadSanitizer by
 // scripts/test --tsan.
+#include "corvane/fleet/CliCommon.h"
+#include "corvane/fleet/Fleet.h"
 #include "tests/corvane/protocol/SimTestSupport.h"
-#include "tools/corvane-cli/CliCommon.h"
-#include "tools/corvane-cli/Fleet.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,14 +1,14 @@
 #include "tools/corvane-cli/MaintenanceCommands.h"
 
+#include "corvane/fleet/CliCommon.h"
+#include "corvane/fleet/ModuleSteps.h"
 #include "corvane/maintenance/AgingTest.h"
 #include "corvane/maintenance/CertificateTransfer.h"
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/ModuleLink.h"
 #include "dialog/io/UserFile.h"
-#include "tools/corvane-cli/CliCommon.h"
 #include "tools/corvane-cli/InterruptWatcher.h"
-#include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

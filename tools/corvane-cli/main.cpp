@@ -1,5 +1,8 @@
 // corvane-cli: the module exchanges from the command line, for scripts and fleet work. A thin
 // front end over corvane/protocol: every check and every byte comes from there.
+#include "corvane/fleet/CliCommon.h"
+#include "corvane/fleet/Fleet.h"
+#include "corvane/fleet/ModuleSteps.h"
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/BssScan.h"
 #include "corvane/protocol/ConfigExchange.h"
@@ -12,11 +15,8 @@
 #include "dialog/io/UniqueFd.h"
 #include "dialog/io/UserFile.h"
 #include "tools/common/ToolArguments.h"
-#include "tools/corvane-cli/CliCommon.h"
-#include "tools/corvane-cli/Fleet.h"
 #include "tools/corvane-cli/InterruptWatcher.h"
 #include "tools/corvane-cli/MaintenanceCommands.h"
-#include "tools/corvane-cli/ModuleSteps.h"
 
 #include <ProjectVersion.h>
 #include <QCommandLineParser>

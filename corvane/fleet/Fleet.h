@@ -8,12 +8,12 @@
 // module whose line it holds. A module's lines come in the order of its steps.
 #pragma once
 
+#include "corvane/fleet/CliCommon.h"
+#include "corvane/fleet/ModuleSteps.h"
 #include "corvane/maintenance/FirmwareTransfer.h"
 #include "corvane/protocol/TcpLink.h"
 #include "dialog/JobCore.h"
 #include "dialog/io/UserFile.h"
-#include "tools/corvane-cli/CliCommon.h"
-#include "tools/corvane-cli/ModuleSteps.h"
 
 #include <QJsonObject>
 #include <atomic>

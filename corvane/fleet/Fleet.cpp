@@ -1,8 +1,8 @@
-#include "tools/corvane-cli/Fleet.h"
+#include "corvane/fleet/Fleet.h"
 
+#include "corvane/fleet/CliCommon.h"
 #include "corvane/protocol/ConfigFields.h"
 #include "dialog/io/UserFile.h"
-#include "tools/corvane-cli/CliCommon.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "tools/corvane-cli/ModuleSteps.h"
+#include "corvane/fleet/ModuleSteps.h"
 
+#include "corvane/fleet/CliCommon.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/Discovery.h"
 #include "corvane/protocol/SettingsRules.h"
 #include "dialog/io/UserFile.h"
-#include "tools/corvane-cli/CliCommon.h"
 
 #include <QByteArray>
 #include <QJsonArray>
