@@ -108,6 +108,11 @@ std::string setSwitchField(SwitchValues& values, const std::string& name,
         return {};
     }
     if (name == "blackMark") {
+        // Empty is how a printer that reports no sensor choice reads (it is written as "00").
+        if (value.empty()) {
+            values.blackMark = 0;
+            return {};
+        }
         if (value.size() != 2 || !blackMarkValid(blackMarkPair(value[0], value[1])))
             return "blackMark: 00 (none), 01 (front) or 10 (rear)";
         values.blackMark = blackMarkPair(value[0], value[1]);
@@ -170,11 +175,18 @@ SwitchProfileRead readSwitchProfile(const std::string& path, SwitchValues& value
         }
         return result;
     }
+    result = applySwitchProfile(file.bytes, values);
+    if (result.status == SwitchProfileRead::Status::FileRefused)
+        result.detail = path + " " + result.detail;
+    return result;
+}
+
+SwitchProfileRead applySwitchProfile(const std::string& bytes, SwitchValues& values) {
+    SwitchProfileRead result;
     QJsonParseError error{};
-    const QJsonDocument parsed =
-        QJsonDocument::fromJson(QByteArray::fromStdString(file.bytes), &error);
+    const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
     if (error.error != QJsonParseError::NoError || !parsed.isObject()) {
-        result.detail = path + " is not a JSON object";
+        result.detail = "is not a JSON object";
         return result;
     }
     result.status = SwitchProfileRead::Status::ValueRefused;

@@ -45,5 +45,7 @@ struct SwitchProfileRead {
 // `--json` form (model, version, family, language, MSR mode) describe the printer it was read
 // from and are passed over.
 SwitchProfileRead readSwitchProfile(const std::string& path, SwitchValues& values);
+// The same over the bytes of a profile (a FileRefused here is bytes that are no JSON object).
+SwitchProfileRead applySwitchProfile(const std::string& bytes, SwitchValues& values);
 
 } // namespace halvery
