@@ -159,7 +159,10 @@ int runSwitches(Cli& cli, const std::vector<std::string>& args) {
                     write.backupFile, text, dialog::io::FileAccess::OwnerOnly);
                 !saved)
                 return cli.usageError("switches write: cannot write the backup " +
-                                      write.backupFile + ": " + std::strerror(saved.errnum));
+                                      write.backupFile + ": " +
+                                      (saved.error == dialog::io::FileError::NotRegular
+                                           ? "not a regular file"
+                                           : std::strerror(saved.errnum)));
         }
         // Checked above: the same changes are taken again.
         (void)applyChanges(cli, write, set);

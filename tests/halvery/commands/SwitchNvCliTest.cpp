@@ -260,7 +260,9 @@ TEST_P(SwitchNvCli, refusedProfilesAndBackupsWriteNothing) {
     const CliRun blocked =
         run(&sim, {"switches", "write", "--from", profile, "--backup", home_.path()});
     EXPECT_EQ(blocked.exitCode, 2) << blocked.err;
-    EXPECT_TRUE(has(blocked.err, "cannot write the backup")) << blocked.err;
+    EXPECT_TRUE(has(blocked.err, "cannot write the backup " + home_.path().toStdString() +
+                                     ": not a regular file"))
+        << blocked.err;
     const DeviceState after = finalState(sim);
     EXPECT_EQ(after.switches.at(1), "00001100");
     const std::string received(after.received.begin(), after.received.end());
