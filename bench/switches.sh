@@ -39,7 +39,7 @@ head -c $((kb * 1024)) /dev/urandom >"$scratch/printer.fls"
 "$sim" --model K600 --listen 127.0.0.1 --tcp-port 0 >"$scratch/sim.out" 2>&1 &
 simpid=$!
 n=0
-until grep -q '^tcp: ' "$scratch/sim.out"; do
+until grep -qs '^tcp: ' "$scratch/sim.out"; do
     n=$((n + 1))
     [ "$n" -lt 100 ] || { echo "printer-sim did not start" >&2; exit 1; }
     sleep 0.1
