@@ -37,3 +37,14 @@ bench_cleanup() {
 
 # median FILE: the median of the numbers in FILE, one a line.
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# wait_started PATTERN FILE NAME: waits (at most 10 s) until the simulator NAME, started in the
+# background with its output in FILE, has printed a line that matches PATTERN.
+wait_started() {
+    n=0
+    until grep -qs "$1" "$2"; do
+        n=$((n + 1))
+        [ "$n" -lt 100 ] || { echo "$3 did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+}

@@ -34,12 +34,7 @@ head -n 1 "$scratch/hosts32" >"$scratch/hosts1"
     --password-file "$scratch/pw" --firmware-out "$scratch/fw" --fault "slow=$answer" \
     >"$scratch/sim.out" &
 simpid=$!
-n=0
-until grep -q '^ready' "$scratch/sim.out"; do
-    n=$((n + 1))
-    [ "$n" -lt 100 ] || { echo "module-sim did not start" >&2; exit 1; }
-    sleep 0.1
-done
+wait_started '^ready' "$scratch/sim.out" module-sim
 
 # One rollout: prints its wall time in microseconds; fails unless every module was done.
 one() {

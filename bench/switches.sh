@@ -38,12 +38,7 @@ head -c $((kb * 1024)) /dev/urandom >"$scratch/printer.fls"
 
 "$sim" --model K600 --listen 127.0.0.1 --tcp-port 0 >"$scratch/sim.out" 2>&1 &
 simpid=$!
-n=0
-until grep -qs '^tcp: ' "$scratch/sim.out"; do
-    n=$((n + 1))
-    [ "$n" -lt 100 ] || { echo "printer-sim did not start" >&2; exit 1; }
-    sleep 0.1
-done
+wait_started '^tcp: ' "$scratch/sim.out" printer-sim
 port=$(sed -n 's/^tcp: .*:\([0-9]*\)$/\1/p' "$scratch/sim.out")
 
 # One command: prints its wall time in microseconds; fails when the command fails.
