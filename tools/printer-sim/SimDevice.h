@@ -57,14 +57,15 @@ struct DeviceState {
 };
 
 struct Faults {
-    bool silent = false;          // never answer
-    bool malformed = false;       // answer with the first byte of every reply altered
-    std::size_t pieceSize = 0;    // > 0: answer in pieces of this many bytes ...
-    int pieceDelayMs = 0;         // ... with this pause between them
-    int replyDelayMs = 0;         // pause before every answer
-    long long refuseAfter = -1;   // >= 0: hang up once this many bytes came in on a connection
-    bool stopped = false;         // take nothing: connections are accepted but never read
-    bool loseSwitchWrite = false; // take and acknowledge memory switch writes, keep the old ones
+    bool silent = false;        // never answer
+    bool malformed = false;     // answer with the first byte of every reply altered
+    std::size_t pieceSize = 0;  // > 0: answer in pieces of this many bytes ...
+    int pieceDelayMs = 0;       // ... with this pause between them
+    int replyDelayMs = 0;       // pause before every answer
+    long long refuseAfter = -1; // >= 0: hang up once this many bytes came in on a connection
+    bool stopped = false;       // take nothing: connections are accepted but never read
+    // Take memory switch writes as usual (nothing tells they failed), but keep the old switches.
+    bool loseSwitchWrite = false;
 };
 
 // One connection (a TCP client or the pseudo-terminal).
