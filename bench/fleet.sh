@@ -14,25 +14,11 @@ kb=${3:-256}
 answer=${4:-0}
 cli="$build/bin/corvane-cli"
 sim="$build/bin/module-sim"
-for program in "$cli" "$sim"; do
-    [ -x "$program" ] || { echo "missing $program: build corvane-cli and module-sim" >&2; exit 1; }
-done
-if [ -z "${FLEET_BENCH_INSIDE:-}" ] && command -v unshare >/dev/null 2>&1; then
-    if FLEET_BENCH_INSIDE=1 unshare -n -r true 2>/dev/null || [ "$(id -u)" = 0 ]; then
-        flags="-n"
-        [ "$(id -u)" = 0 ] || flags="-n -r"
-        exec env FLEET_BENCH_INSIDE=1 unshare $flags sh -c 'ip link set lo up && exec "$0" "$@"' \
-            "$0" "$build" "$runs" "$kb" "$answer"
-    fi
-fi
+. "$(dirname "$0")/common.sh"
+need_programs "corvane-cli and module-sim" "$cli" "$sim"
+in_own_network "$0" "$build" "$runs" "$kb" "$answer"
 
-scratch=$(mktemp -d)
-simpid=
-cleanup() {
-    [ -n "$simpid" ] && kill "$simpid" 2>/dev/null && wait "$simpid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch
 echo pw >"$scratch/pw"
 mkdir "$scratch/fw"
 head -c $((kb * 1024)) /dev/urandom >"$scratch/WLAN_Mbench.bin"
@@ -48,12 +34,7 @@ head -n 1 "$scratch/hosts32" >"$scratch/hosts1"
     --password-file "$scratch/pw" --firmware-out "$scratch/fw" --fault "slow=$answer" \
     >"$scratch/sim.out" &
 simpid=$!
-n=0
-until grep -q '^ready' "$scratch/sim.out"; do
-    n=$((n + 1))
-    [ "$n" -lt 100 ] || { echo "module-sim did not start" >&2; exit 1; }
-    sleep 0.1
-done
+wait_started '^ready' "$scratch/sim.out" module-sim
 
 # One rollout: prints its wall time in microseconds; fails unless every module was done.
 one() {
@@ -73,7 +54,6 @@ while [ "$run" -lt "$runs" ]; do
     one hosts32 "$run" >>"$scratch/all"
     run=$((run + 1))
 done
-median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 m1=$(median "$scratch/one")
 m32=$(median "$scratch/all")
 echo "change: printerName + read-back + ${kb} KiB firmware, modules answering after" \

@@ -202,7 +202,7 @@ int MemorySwitchSet::readBluetoothItem(char x) {
         return Result::PortNotOpen;
     if (const int rc = context->writeQuery(readBluetoothCommand(x)); rc != 0)
         return rc;
-    context->pause(milliseconds(100));
+    context->awaitReply(milliseconds(100));
     // A silent port ends the wait with an empty read; a trickling one at the deadline.
     Bytes reply;
     std::uint8_t chunk[100];
@@ -218,8 +218,10 @@ int MemorySwitchSet::readBluetoothItem(char x) {
         if (!got.ok() || got.count == 0)
             break;
         reply.insert(reply.end(), chunk, chunk + got.count);
-        if (reply.back() == 0x00)
+        if (reply.back() == 0x00) {
+            context->replyGap();
             break;
+        }
     }
     // The answer about another item (a late one) must not set that item's field.
     if (reply.size() >= 3 && reply[0] == 0x37 && reply[1] == 0x42 &&

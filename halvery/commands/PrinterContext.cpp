@@ -175,6 +175,21 @@ void PrinterContext::pause(milliseconds duration) const {
         std::this_thread::sleep_for(d);
 }
 
+void PrinterContext::awaitReply(milliseconds described) {
+    if (fixedPauses) {
+        pause(described);
+        return;
+    }
+    const auto bound = scaled(described);
+    if (bound.count() > 0)
+        (void)port.waitForInput(bound);
+}
+
+void PrinterContext::replyGap() const {
+    if (!fixedPauses)
+        pause(kReplyGap);
+}
+
 int PrinterContext::fail(int code) {
     if (port.isOpen())
         port.close();
@@ -202,7 +217,7 @@ int PrinterContext::confirmWritten() {
 Bytes PrinterContext::collectReply(const ReplyCollection& how) {
     Bytes reply;
     reply.reserve(how.capacity);
-    pause(how.waitBefore);
+    awaitReply(how.waitBefore);
     const auto start = Clock::now();
     const auto deadline = scaled(how.deadline);
     std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::max(how.chunk, 1)));
@@ -216,8 +231,10 @@ Bytes PrinterContext::collectReply(const ReplyCollection& how) {
             break;
         if (n > 0) {
             reply.insert(reply.end(), chunk.begin(), chunk.begin() + n);
-            if (how.complete && how.complete(reply))
+            if (how.complete && how.complete(reply)) {
+                replyGap();
                 break;
+            }
         }
         if (Clock::now() - start > deadline)
             break;
@@ -231,13 +248,23 @@ int PrinterContext::readLanguage() {
         return Result::PortNotOpen;
     if (const int rc = writeQuery(kReadLanguageCommand); rc != Result::Success)
         return rc;
-    pause(milliseconds(100));
+    awaitReply(milliseconds(100));
     std::array<std::uint8_t, 100> buffer{};
-    const int n = port.read(buffer.data(), static_cast<int>(buffer.size()));
+    const int size = static_cast<int>(buffer.size());
+    int n = port.read(buffer.data(), size);
+    // Without the fixed pause the first read may catch only the answer's head: read on to
+    // its end (0x00), a full buffer or the port's time-out.
+    while (!fixedPauses && n > 0 && n < size && buffer[static_cast<std::size_t>(n) - 1] != 0) {
+        const int more = port.read(buffer.data() + n, size - n);
+        if (more <= 0)
+            break;
+        n += more;
+    }
     if (n <= 0) {
         languageText = "_PC437";
         return Result::Success;
     }
+    replyGap();
     const ByteView reply = ByteView(buffer).first(static_cast<std::size_t>(n));
     if (!isLanguageReply(reply))
         return fail(Result::MalformedReply);
@@ -293,20 +320,29 @@ int PrinterContext::readMsrMode() {
         return Result::PortNotOpen;
     if (const int rc = writeQuery(kReadMsrModeCommand); rc != Result::Success)
         return rc;
-    pause(milliseconds(200));
+    awaitReply(milliseconds(200));
     std::array<std::uint8_t, 100> buffer{};
     const auto start = Clock::now();
-    int last = 0;
+    int got = 0;
     for (;;) {
-        // Each read overwrites the previous one: only a whole 4-byte answer counts.
-        last = port.read(buffer.data(), 4);
-        if (last < 0 || (last > 0 && buffer[static_cast<std::size_t>(last) - 1] == 0x00))
+        // After the fixed pause each read overwrites the previous one: only a whole 4-byte
+        // answer counts. Without it the first read may catch a piece, so pieces are joined.
+        const int offset = fixedPauses ? 0 : got;
+        const int last = port.read(buffer.data() + offset, 4 - offset);
+        if (last < 0) {
+            got = last;
+            break;
+        }
+        got = offset + last;
+        if ((got > 0 && buffer[static_cast<std::size_t>(got) - 1] == 0x00) ||
+            (!fixedPauses && got == 4))
             break;
         if (Clock::now() - start > scaled(milliseconds(5000)))
             break;
     }
-    if (last != 4)
+    if (got != 4)
         return fail(Result::ReplyTimeout);
+    replyGap();
     const auto mode = msrModeFromReply(ByteView(buffer).first(4));
     if (!mode)
         return fail(Result::MalformedReply);

@@ -88,10 +88,17 @@ inline constexpr std::uint8_t kReadVersionCommand[] = {0x1D, 0x49, 0x41};
 inline constexpr std::uint8_t kReadLanguageCommand[] = {0x1D, 0x49, 0x45};
 inline constexpr std::uint8_t kReadMsrModeCommand[] = {0x1B, 0x4D, 0x49};
 
-// How a reply is collected: after `waitBefore`, read at most `chunk` bytes at a time and
-// append them (never beyond `capacity`), pausing `pause` after each read, until `complete`
-// says the reply is whole, `deadline` has passed since the first read, or a read fails (a link
-// error or an abort).
+// After a reply was taken whole, the next command waits this long (unless fixedPauses). A byte
+// or two the printer still sends past what is counted (at 2400 bit/s, the slowest line, a
+// byte takes about 4 ms) arrives within it, so the next query drops it instead of taking it
+// for its answer; and a printer is never pressed faster than the 10 ms it already gets between
+// two reads of one reply.
+inline constexpr std::chrono::milliseconds kReplyGap{10};
+
+// How a reply is collected: after `waitBefore` (see PrinterContext::awaitReply), read at most
+// `chunk` bytes at a time and append them (never beyond `capacity`), pausing `pause` after each
+// read, until `complete` says the reply is whole, `deadline` has passed since the first read, or a
+// read fails (a link error or an abort).
 struct ReplyCollection {
     std::chrono::milliseconds waitBefore{0};
     int chunk = 1;
@@ -134,6 +141,13 @@ public:
     Bytes collectReply(const ReplyCollection& how);
     // Sleeps for `duration` times `timeScale`.
     void pause(std::chrono::milliseconds duration) const;
+    // The pause between a query and the first read of its answer. With fixedPauses it is
+    // slept whole; otherwise it ends as soon as the answer's first byte is there, so a printer
+    // is still given the whole pause (and then the reads' own time-outs) to begin its answer.
+    void awaitReply(std::chrono::milliseconds described);
+    // After an answer was taken whole: kReplyGap, or nothing with fixedPauses (the next fixed
+    // pause covers it).
+    void replyGap() const;
     // `duration` times `timeScale`.
     std::chrono::milliseconds scaled(std::chrono::milliseconds duration) const;
 
@@ -153,6 +167,10 @@ public:
     // Every wait and reply deadline of the commands is multiplied by this. The program keeps 1;
     // tests make silent printers answer "too late" quickly.
     double timeScale = 1.0;
+
+    // Sleep every pause before a read whole, as a printer that answers only after it may need;
+    // otherwise a read goes on as soon as the answer is there (see awaitReply).
+    bool fixedPauses = false;
 };
 
 } // namespace halvery

@@ -10,6 +10,7 @@
 #include "halvery/dialogs/StringTable.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -48,6 +49,7 @@ enum : int {
     kStopBits = 1010,
     kParity = 1009,
     kFlow = 1012,
+    kFixedPauses = 1092,
 };
 
 constexpr int kBauds[] = {2400, 4800, 9600, 19200, 38400, 57600, 115200};
@@ -172,6 +174,8 @@ void CHalveryDlg::build() {
     settings->addWidget(combo(kParity, parityLabel), 5, 1);
     settings->addWidget(label(flowLabel), 6, 0);
     settings->addWidget(combo(kFlow, flowLabel), 6, 1);
+    settings->addWidget(addControl<QCheckBox>(kFixedPauses, loadMessage(Str::FixedPauses), {}), 7,
+                        0, 1, 2);
     settings->setColumnStretch(1, 1);
     auto* settingsBox = new QGroupBox(tr("Communication"), client());
     settingsBox->setLayout(settings);
@@ -295,6 +299,8 @@ void CHalveryDlg::restoreSettings() {
         settingStopBits = s.value(QStringLiteral("uStopbit")).toInt();
         settingFlow = s.value(QStringLiteral("uFlowcontrol")).toInt();
     }
+    settingFixedPauses = s.value(QStringLiteral("uFixedPauses")).toBool();
+    setChecked(kFixedPauses, settingFixedPauses);
     fillInterfaceControls();
     if (!s.contains(QStringLiteral("uPortType")))
         return;
@@ -338,6 +344,7 @@ void CHalveryDlg::restoreSettings() {
 }
 
 void CHalveryDlg::takeSettings() {
+    settingFixedPauses = isChecked(kFixedPauses);
     switch (currentInterface()) {
     case Interface::Serial:
         settingPort = control<QComboBox>(kPort)->currentText().trimmed();
@@ -369,6 +376,7 @@ void CHalveryDlg::saveSettings() const {
     s.setValue(QStringLiteral("uParity"), settingParity);
     s.setValue(QStringLiteral("uStopbit"), settingStopBits);
     s.setValue(QStringLiteral("uFlowcontrol"), settingFlow);
+    s.setValue(QStringLiteral("uFixedPauses"), settingFixedPauses);
     s.sync();
 }
 
@@ -382,6 +390,7 @@ void CHalveryDlg::copySettingsToContext() {
     context_.line.stopBits = settingStopBits;
     context_.line.flowControl = settingFlow;
     context_.timeScale = timeScale;
+    context_.fixedPauses = settingFixedPauses;
     context_.port.timeScale = timeScale;
     context_.applyPortSettings();
 }

@@ -33,6 +33,8 @@ public:
     int settingDataBits = 0;
     int settingStopBits = 0;
     int settingFlow = 0;
+    // Every pause before a read slept whole, for a printer that needs it.
+    bool settingFixedPauses = false;
     QStringList usbPaths;
 
     PrinterContext& context() { return context_; }

@@ -1,5 +1,7 @@
 #include "halvery/dialogs/MemorySwitchDlg.h"
 
+#include "dialog/io/UserFile.h"
+#include "halvery/commands/SwitchProfile.h"
 #include "halvery/dialogs/AdvancedMsrDlg.h"
 #include "halvery/dialogs/MessageBox.h"
 #include "halvery/dialogs/StringTable.h"
@@ -63,6 +65,8 @@ enum : int {
     kBtPin = 1052,
     kBtName = 1053,
     kDefault = 1056,
+    kExport = 1093,
+    kImport = 1094,
     kSave = 1,
     kCancel = 2,
 };
@@ -117,6 +121,8 @@ dlg::MessageTable CMemorySwitchDlg::messageTable() const {
         dlg::onControl(kQrCode, dlg::Notify::Clicked, &CMemorySwitchDlg::onBarcode1069),
         dlg::onControl(kAdvance, dlg::Notify::Clicked, &CMemorySwitchDlg::onAdvance),
         dlg::onControl(kDefault, dlg::Notify::Clicked, &CMemorySwitchDlg::onDefault),
+        dlg::onControl(kExport, dlg::Notify::Clicked, &CMemorySwitchDlg::onExport),
+        dlg::onControl(kImport, dlg::Notify::Clicked, &CMemorySwitchDlg::onImport),
         dlg::onControl(kSave, dlg::Notify::Clicked, &CMemorySwitchDlg::onOk),
         dlg::onControl(kCancel, dlg::Notify::Clicked, &CMemorySwitchDlg::onCancel),
     };
@@ -288,6 +294,8 @@ void CMemorySwitchDlg::build() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addControl<QPushButton>(kDefault, tr("Default"), {}));
+    buttons->addWidget(addControl<QPushButton>(kExport, loadMessage(Str::ExportProfile), {}));
+    buttons->addWidget(addControl<QPushButton>(kImport, loadMessage(Str::ImportProfile), {}));
     buttons->addStretch(1);
     auto* save = addControl<QPushButton>(kSave, tr("Save"), {});
     save->setDefault(true);
@@ -528,6 +536,52 @@ void CMemorySwitchDlg::onDefault() {
         return;
     defaultRequested_ = true;
     dlg::CDialog::accept();
+}
+
+void CMemorySwitchDlg::onExport() {
+    takeCombos();
+    if (!takeControls())
+        return;
+    const QString path = chooseSaveFile(this, windowTitle(), QStringLiteral("switches.json"),
+                                        loadMessage(Str::ProfileFilter));
+    if (path.isEmpty())
+        return;
+    // A profile holds the Bluetooth PIN: for the owner only.
+    const std::string text = switchProfileText(switchProfileJson(values_));
+    if (!dialog::io::writeUserFile(path.toStdString(), text, dialog::io::FileAccess::OwnerOnly))
+        messageBox(this, loadMessage(Str::ProfileNotWritten).arg(path), windowTitle(),
+                   QMessageBox::Warning);
+}
+
+void CMemorySwitchDlg::onImport() {
+    const QString path =
+        chooseOpenFile(this, windowTitle(), QString(), loadMessage(Str::ProfileFilter));
+    if (path.isEmpty())
+        return;
+    SwitchValues imported = values_;
+    const SwitchProfileRead read = readSwitchProfile(path.toStdString(), imported);
+    switch (read.status) {
+    case SwitchProfileRead::Status::Read:
+        values_ = imported;
+        // Radios that the values may leave all unset must not keep the old choice.
+        for (int id : {kBlackMarkFront, kBlackMarkRear, kFontA, kFontB, kFontC}) {
+            auto* radio = control<QRadioButton>(id);
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+        showValues();
+        return;
+    case SwitchProfileRead::Status::ValueRefused:
+        messageBox(this,
+                   loadMessage(Str::ProfileRefused).arg(path, QString::fromStdString(read.field)),
+                   windowTitle(), QMessageBox::Warning);
+        return;
+    case SwitchProfileRead::Status::FileRefused:
+        messageBox(this, loadMessage(Str::ProfileUnreadable).arg(path), windowTitle(),
+                   QMessageBox::Warning);
+        return;
+    }
 }
 
 void CMemorySwitchDlg::accept() {

@@ -49,6 +49,9 @@ private:
     void toggleBarcode(int id);
     void onAdvance();
     void onDefault();
+    // The values as a switch profile file, and back (nothing is sent until Save).
+    void onExport();
+    void onImport();
 
     int barcodesOn() const;
     void enableBluetooth(bool enable);

@@ -22,19 +22,38 @@ QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, con
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& initial,
-                       const QString& filter) {
-    if (uiHooks().openFile)
-        return uiHooks().openFile(caption, initial, filter);
+namespace {
+
+// The system's file chooser; the chosen path, empty when cancelled.
+QString runChooser(QWidget* parent, const QString& caption, const QString& initial,
+                   const QString& filter, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, caption, initial, chooserFilter(filter));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly, false);
+    const bool open = mode == QFileDialog::AcceptOpen;
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    if (open)
+        dialog.setOption(QFileDialog::ReadOnly, false);
     if (!initial.isEmpty())
         dialog.selectFile(initial);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& initial,
+                       const QString& filter) {
+    if (uiHooks().openFile)
+        return uiHooks().openFile(caption, initial, filter);
+    return runChooser(parent, caption, initial, filter, QFileDialog::AcceptOpen);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& initial,
+                       const QString& filter) {
+    if (uiHooks().saveFile)
+        return uiHooks().saveFile(caption, initial, filter);
+    return runChooser(parent, caption, initial, filter, QFileDialog::AcceptSave);
 }
 
 QString chooserFilter(const QString& windowsFilter) {

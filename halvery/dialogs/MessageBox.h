@@ -21,12 +21,18 @@ QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, con
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& initial,
                        const QString& filter);
 
+// A file-save chooser (it asks before replacing a file); empty when cancelled.
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& initial,
+                       const QString& filter);
+
 struct UiHooks {
     std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                               QMessageBox::Icon icon)>
         message;
     std::function<QString(const QString& caption, const QString& initial, const QString& filter)>
         openFile;
+    std::function<QString(const QString& caption, const QString& initial, const QString& filter)>
+        saveFile;
 };
 // The hooks in force; empty members mean the real windows.
 UiHooks& uiHooks();

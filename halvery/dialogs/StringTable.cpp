@@ -140,6 +140,13 @@ constexpr Entry kStrings[] = {
 
 // The texts the program adds past the table's ids.
 constexpr Entry kAddedMessages[] = {
+    {Str::FixedPauses, QT_TRANSLATE_NOOP("StringTable", "Fixed pauses (compatibility)")},
+    {Str::ExportProfile, QT_TRANSLATE_NOOP("StringTable", "Export…")},
+    {Str::ImportProfile, QT_TRANSLATE_NOOP("StringTable", "Import…")},
+    {Str::ProfileFilter, QT_TRANSLATE_NOOP("StringTable", "Switch profile(*.json)|*.json||")},
+    {Str::ProfileRefused, QT_TRANSLATE_NOOP("StringTable", "%1 was not imported: the field %2 is unknown or its value is refused.")},
+    {Str::ProfileUnreadable, QT_TRANSLATE_NOOP("StringTable", "%1 is not a switch profile that can be read.")},
+    {Str::ProfileNotWritten, QT_TRANSLATE_NOOP("StringTable", "%1 could not be written.")},
     {Str::RfReadFailed, QT_TRANSLATE_NOOP("StringTable", "Failed to read RF interface!")},
     {Str::AsPrinted, QT_TRANSLATE_NOOP("StringTable", "As printed")},
     {Str::NvConversion, QT_TRANSLATE_NOOP("StringTable", "Type")},

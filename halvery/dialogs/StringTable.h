@@ -100,6 +100,14 @@ inline constexpr int EntryAscii = 236;
 inline constexpr int EntryHex = 237;
 inline constexpr int SwitchManager = 238;
 inline constexpr int NvImageManager = 239;
+// Switch profiles and the fixed pauses, added well past the table's ids.
+inline constexpr int FixedPauses = 260;
+inline constexpr int ExportProfile = 261;
+inline constexpr int ImportProfile = 262;
+inline constexpr int ProfileFilter = 263;
+inline constexpr int ProfileRefused = 264;
+inline constexpr int ProfileUnreadable = 265;
+inline constexpr int ProfileNotWritten = 266;
 // Added past the table's ids.
 inline constexpr int RfReadFailed = kRfReadFailedMessageId;
 inline constexpr int AsPrinted = kRfReadFailedMessageId + 1; // the NV preview's raster switch

@@ -415,6 +415,13 @@ int PrinterPort::write(const std::uint8_t* bytes, int length) {
     return writeDevice(bytes, length);
 }
 
+bool PrinterPort::waitForInput(milliseconds bound) {
+    if (!isOpen_ || (kind_ == PortKind::Tcp && peerClosed_))
+        return false;
+    return io::waitFor(fd_.get(), POLLIN, abort_, io::deadlineAfter(bound)) ==
+           io::WaitStatus::Ready;
+}
+
 int PrinterPort::read(std::uint8_t* buffer, int capacity) {
     return readCapped(buffer, capacity, io::kNoDeadline);
 }

@@ -129,6 +129,10 @@ public:
     // when nothing arrived (or a TCP peer closed), negative on an error or abort.
     [[nodiscard]] int read(std::uint8_t* buffer, int capacity);
 
+    // Owner. Waits until input is there to read (without taking it), at most `bound` (already
+    // scaled). True when a read would find bytes now; false on a time-out, an abort, a closed
+    // port or a TCP peer that hung up.
+    [[nodiscard]] bool waitForInput(std::chrono::milliseconds bound);
     // Owner. Drops whatever input is waiting, without waiting for more: called before a
     // command that expects a reply, so that a late answer to an earlier command cannot pass
     // for it. Bytes that are read and dropped are logged like any read.

@@ -498,6 +498,34 @@ Vérifiez l&apos;imprimante.</translation>
         <translation>%1 n’existe pas. Vérifiez le câble et le nom du port.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Pauses fixes (compatibilité)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Profil de commutateurs(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 n&apos;a pas été importé : le champ %2 est inconnu ou sa valeur est refusée.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 n&apos;est pas un profil de commutateurs lisible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>Impossible de lire l&apos;interface sans fil !</translation>
     </message>

@@ -498,6 +498,34 @@ Bitte prüfen Sie den Drucker.</translation>
         <translation>%1 existiert nicht. Prüfen Sie das Kabel und den Portnamen.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Feste Pausen (Kompatibilität)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Schalterprofil(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 wurde nicht importiert: Das Feld %2 ist unbekannt oder sein Wert wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 ist kein lesbares Schalterprofil.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>Die Funkschnittstelle konnte nicht gelesen werden!</translation>
     </message>

@@ -498,6 +498,34 @@ Ellenőrizze a nyomtatót.</translation>
         <translation>A(z) %1 nem létezik. Ellenőrizze a kábelt és a port nevét.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Rögzített szünetek (kompatibilitás)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportálás…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importálás…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Kapcsolóprofil(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 nem lett importálva: a(z) %2 mező ismeretlen, vagy az értéke nem elfogadható.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 nem olvasható kapcsolóprofil.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 nem írható.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>A rádiós interfész nem olvasható!</translation>
     </message>

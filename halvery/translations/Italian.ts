@@ -498,6 +498,34 @@ Controllare la stampante.</translation>
         <translation>%1 non esiste. Controlla il cavo e il nome della porta.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Pause fisse (compatibilità)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Profilo interruttori(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 non è stato importato: il campo %2 è sconosciuto o il suo valore è rifiutato.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 non è un profilo interruttori leggibile.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>Impossibile leggere l&apos;interfaccia wireless!</translation>
     </message>

@@ -498,6 +498,34 @@ Please check your printer.</source>
         <translation>%1 は存在しません。ケーブルとポート名を確認してください。</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>固定待ち時間 (互換)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>インポート…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>スイッチプロファイル(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 はインポートされませんでした: フィールド %2 が不明か、その値が受け付けられません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 は読み込めるスイッチプロファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 を書き込めませんでした。</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>RF インターフェースを読み取れませんでした。</translation>
     </message>

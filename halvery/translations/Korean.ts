@@ -498,6 +498,34 @@ Please check your printer.</source>
         <translation>%1이(가) 없습니다. 케이블과 포트 이름을 확인하십시오.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>고정 대기 시간 (호환)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>내보내기…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>가져오기…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>스위치 프로필(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1을(를) 가져오지 않았습니다: 필드 %2을(를) 알 수 없거나 값이 허용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1은(는) 읽을 수 있는 스위치 프로필이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1을(를) 쓸 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>RF 인터페이스를 읽지 못했습니다!</translation>
     </message>

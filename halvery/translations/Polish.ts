@@ -498,6 +498,34 @@ Sprawdź drukarkę.</translation>
         <translation>%1 nie istnieje. Sprawdź kabel i nazwę portu.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Stałe przerwy (zgodność)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importuj…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Profil przełączników(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>Nie zaimportowano %1: pole %2 jest nieznane lub jego wartość jest odrzucona.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 nie jest czytelnym profilem przełączników.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Nie można zapisać %1.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>Nie można odczytać interfejsu radiowego!</translation>
     </message>

@@ -498,6 +498,34 @@ Please check your printer.</source>
         <translation>%1 не существует. Проверьте кабель и имя порта.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Фиксированные паузы (совместимость)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Импорт…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Профиль переключателей(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 не импортирован: поле %2 неизвестно или его значение недопустимо.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 не является читаемым профилем переключателей.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Не удалось записать %1.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>Не удалось прочитать радиоинтерфейс!</translation>
     </message>

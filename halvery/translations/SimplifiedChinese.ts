@@ -498,6 +498,34 @@ Please check your printer.</source>
         <translation>%1 不存在。请检查电缆和端口名称。</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>固定等待 (兼容)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>开关配置文件(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>未导入 %1：字段 %2 未知或其值被拒绝。</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 不是可读取的开关配置文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>无法读取无线接口！</translation>
     </message>

@@ -498,6 +498,34 @@ Compruebe la impresora.</translation>
         <translation>%1 no existe. Compruebe el cable y el nombre del puerto.</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>Pausas fijas (compatibilidad)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>Perfil de interruptores(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>%1 no se importó: el campo %2 es desconocido o su valor no se acepta.</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 no es un perfil de interruptores legible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>¡No se pudo leer la interfaz inalámbrica!</translation>
     </message>

@@ -498,6 +498,34 @@ Please check your printer.</source>
         <translation>%1 不存在。請檢查纜線和連接埠名稱。</translation>
     </message>
     <message>
+        <source>Fixed pauses (compatibility)</source>
+        <translation>固定等待 (相容)</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>匯出…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>匯入…</translation>
+    </message>
+    <message>
+        <source>Switch profile(*.json)|*.json||</source>
+        <translation>開關設定檔(*.json)|*.json||</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the field %2 is unknown or its value is refused.</source>
+        <translation>未匯入 %1：欄位 %2 不明或其值被拒絕。</translation>
+    </message>
+    <message>
+        <source>%1 is not a switch profile that can be read.</source>
+        <translation>%1 不是可讀取的開關設定檔。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
         <source>Failed to read RF interface!</source>
         <translation>無法讀取無線介面！</translation>
     </message>

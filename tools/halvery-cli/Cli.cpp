@@ -58,6 +58,7 @@ bool Cli::openPort() {
         return true;
     context.portName = options.port;
     context.line = lineSettings();
+    context.fixedPauses = options.fixedPauses;
     context.applyPortSettings();
     if (context.port.open())
         return true;

@@ -29,12 +29,15 @@ namespace halverycli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+// A write read back differs from what was sent.
+inline constexpr int kExitVerify = 6;
 
 struct GlobalOptions {
     std::string port;
     // Speed 0: 9100 for TCP, 115200 otherwise (see Cli::lineSettings).
     halvery::LineSettings line{0, 0, 8, 0, 0};
     bool json = false;
+    bool fixedPauses = false;
 };
 
 class Cli {
@@ -65,6 +68,8 @@ public:
     void field(const QString& name, const QJsonValue& value);
     // Prints the fields: "name: value" lines, or one JSON object with --json.
     void printFields();
+    // The fields given so far, as --json prints them.
+    QJsonObject fieldsObject() const { return fields_; }
 
 private:
     QStringList order_;

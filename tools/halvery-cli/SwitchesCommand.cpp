@@ -1,11 +1,14 @@
-// switches read | write (--set FIELD=VALUE)... [--skip-bluetooth] | default
+// switches read | write (--set FIELD=VALUE | --from FILE.json)... [--verify] [--backup FILE]
+// [--skip-bluetooth] | default
 #include "Cli.h"
 #include "Texts.h"
+#include "dialog/io/UserFile.h"
 #include "halvery/commands/MemorySwitchSet.h"
+#include "halvery/commands/SwitchProfile.h"
 
 #include <QString>
-#include <cstdlib>
-#include <optional>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -13,114 +16,40 @@ using halvery::MemorySwitchSet;
 using halvery::SwitchMode;
 using halverycli::Cli;
 
-// One field as the command line names it, with the values it accepts.
-struct IntField {
-    const char* name;
-    std::int32_t halvery::SwitchValues::*member;
-    int low;
-    int high;
-};
-
-const IntField kIntFields[] = {
-    {"density", &halvery::SwitchValues::density, 0, 7},
-    {"speed", &halvery::SwitchValues::speed, 0, 1},
-    {"doubleByte", &halvery::SwitchValues::doubleByte, 0, 1},
-    {"codePage", &halvery::SwitchValues::codePage, 0, 63},
-    {"qrCode", &halvery::SwitchValues::qrCode, 0, 1},
-    {"maxiCode", &halvery::SwitchValues::maxiCode, 0, 1},
-    {"dataMatrix", &halvery::SwitchValues::dataMatrix, 0, 1},
-    {"pdf417", &halvery::SwitchValues::pdf417, 0, 1},
-    {"powerOffTime", &halvery::SwitchValues::powerOffTime, 0, 127},
-    {"powerSaveTime", &halvery::SwitchValues::powerSaveTime, 0, 255},
-    {"msrTrigger", &halvery::SwitchValues::msrTrigger, 0, 15},
-    {"sentinelMode", &halvery::SwitchValues::sentinelMode, 0, 2},
-    {"service", &halvery::SwitchValues::service, 0, 1},
-    {"beepLowBattery", &halvery::SwitchValues::beepLowBattery, 0, 1},
-    {"beepPaper", &halvery::SwitchValues::beepPaper, 0, 1},
-    {"fontType", &halvery::SwitchValues::fontType, 0, 3},
-    {"serialBaud", &halvery::SwitchValues::serialBaud, 1200, 115200},
-    {"serialParity", &halvery::SwitchValues::serialParity, 0, 2},
-    {"serialFlow", &halvery::SwitchValues::serialFlow, 0, 1},
-    {"serialDataBits", &halvery::SwitchValues::serialDataBits, 7, 8},
-    {"rfInterface", &halvery::SwitchValues::rfInterface, 0, 2},
-    {"btSecurity", &halvery::SwitchValues::btSecurity, 0, 1},
-    {"btMode", &halvery::SwitchValues::btMode, 0, 2},
-};
-
-std::string* textField(MemorySwitchSet& set, const std::string& name, std::size_t& limit) {
-    limit = halvery::kTrackCodeMax;
-    for (int t = 1; t <= 3; ++t) {
-        const auto i = static_cast<std::size_t>(t - 1);
-        if (name == "trackStart" + std::to_string(t))
-            return &set.trackStart[i];
-        if (name == "trackEnd" + std::to_string(t))
-            return &set.trackEnd[i];
-    }
-    limit = halvery::kBtPinMax;
-    if (name == "btPin")
-        return &set.btPin;
-    limit = halvery::kBtNameMax;
-    if (name == "btName")
-        return &set.btName;
-    return nullptr;
-}
-
-std::optional<long> number(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0')
-        return std::nullopt;
-    return value;
-}
-
 // Applies FIELD=VALUE; an error text when the field or value is not accepted.
-std::string applySetting(MemorySwitchSet& set, const std::string& assignment) {
+std::string applySetting(halvery::SwitchValues& values, const std::string& assignment) {
     const std::size_t eq = assignment.find('=');
     if (eq == std::string::npos)
         return "--set needs FIELD=VALUE: " + assignment;
-    const std::string name = assignment.substr(0, eq);
-    const std::string value = assignment.substr(eq + 1);
-    for (const IntField& f : kIntFields) {
-        if (name != f.name)
-            continue;
-        const auto n = number(value);
-        if (!n || *n < f.low || *n > f.high)
-            return name + ": " + std::to_string(f.low) + " to " + std::to_string(f.high);
-        if (name == "serialBaud" && halvery::serialBaudText(static_cast<std::int32_t>(*n)) != value)
-            return "serialBaud: 1200, 4800, 9600, 19200, 38400, 57600 or 115200";
-        set.*f.member = static_cast<std::int32_t>(*n);
-        return {};
-    }
-    if (name == "blackMark") {
-        if (value.size() != 2 ||
-            !halvery::blackMarkValid(halvery::blackMarkPair(value[0], value[1])))
-            return "blackMark: 00 (none), 01 (front) or 10 (rear)";
-        set.blackMark = halvery::blackMarkPair(value[0], value[1]);
-        return {};
-    }
-    std::size_t limit = 0;
-    if (std::string* text = textField(set, name, limit)) {
-        if (value.size() > limit)
-            return name + ": at most " + std::to_string(limit) + " characters";
-        *text = value;
-        return {};
-    }
-    return "unknown field " + name;
+    return halvery::setSwitchField(values, assignment.substr(0, eq), assignment.substr(eq + 1));
 }
 
 void reportFields(Cli& cli, const MemorySwitchSet& set) {
-    for (const IntField& f : kIntFields)
-        cli.field(QString::fromLatin1(f.name), set.*f.member);
-    const char pair[] = {static_cast<char>(set.blackMark & 0xFF),
-                         static_cast<char>(set.blackMark >> 8), 0};
-    cli.field(QStringLiteral("blackMark"), QString::fromLatin1(pair));
-    for (int t = 1; t <= 3; ++t) {
-        const auto i = static_cast<std::size_t>(t - 1);
-        cli.field(QStringLiteral("trackStart%1").arg(t), halverycli::latin1(set.trackStart[i]));
-        cli.field(QStringLiteral("trackEnd%1").arg(t), halverycli::latin1(set.trackEnd[i]));
+    const QJsonObject profile = halvery::switchProfileJson(set);
+    for (const auto& [name, text] : halvery::switchFieldTexts(set)) {
+        const QString key = QString::fromStdString(name);
+        cli.field(key, profile.value(key));
     }
-    cli.field(QStringLiteral("btPin"), halverycli::latin1(set.btPin));
-    cli.field(QStringLiteral("btName"), halverycli::latin1(set.btName));
+}
+
+// The first field written that the printer does not hold, as "verify: FIELD differs (sent
+// "A", printer holds "B")"; empty when every one matches. Fields not written are passed over;
+// the PIN is named but never shown.
+std::string firstDifference(const MemorySwitchSet& written, const MemorySwitchSet& held) {
+    const auto sent = halvery::switchFieldTexts(written);
+    const auto back = halvery::switchFieldTexts(held);
+    for (std::size_t i = 0; i < sent.size() && i < back.size(); ++i) {
+        const std::string& name = sent[i].first;
+        if (written.skipBluetooth != 0 && name.rfind("bt", 0) == 0)
+            continue;
+        if (sent[i].second == back[i].second)
+            continue;
+        if (name == "btPin")
+            return "verify: " + name + " differs";
+        return "verify: " + name + " differs (sent \"" + sent[i].second + "\", printer holds \"" +
+               back[i].second + "\")";
+    }
+    return {};
 }
 
 // Runs the steps of a job in order, with progress; 0 or the failing step's result code.
@@ -141,6 +70,30 @@ int runSteps(Cli& cli, SwitchMode mode, MemorySwitchSet& set, const char* label)
     return halvery::Result::Success;
 }
 
+// What `switches write` takes besides the changes.
+struct WriteOptions {
+    std::vector<std::string> assignments;
+    std::vector<std::string> profiles;
+    bool verify = false;
+    std::string backupFile;
+};
+
+const char kWriteUsage[] = "switches write (--set FIELD=VALUE | --from FILE.json)... [--verify] "
+                           "[--backup FILE.json] [--skip-bluetooth]";
+
+// Applies the profiles, then the assignments, to `values`; kExitOk or the usage error's status.
+int applyChanges(Cli& cli, const WriteOptions& write, halvery::SwitchValues& values) {
+    for (const std::string& path : write.profiles) {
+        const halvery::SwitchProfileRead read = halvery::readSwitchProfile(path, values);
+        if (read.status != halvery::SwitchProfileRead::Status::Read)
+            return cli.usageError("switches write: --from " + path + ": " + read.detail);
+    }
+    for (const std::string& a : write.assignments)
+        if (const std::string error = applySetting(values, a); !error.empty())
+            return cli.usageError(error);
+    return halverycli::kExitOk;
+}
+
 int runSwitches(Cli& cli, const std::vector<std::string>& args) {
     if (args.empty())
         return cli.usageError("switches needs read, write or default");
@@ -149,28 +102,34 @@ int runSwitches(Cli& cli, const std::vector<std::string>& args) {
     const std::string& action = args[0];
     MemorySwitchSet set;
     set.context = &cli.context;
-    std::vector<std::string> assignments;
+    WriteOptions write;
     if (action == "write") {
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (args[i] == "--skip-bluetooth") {
                 set.skipBluetooth = 1;
+            } else if (args[i] == "--verify") {
+                write.verify = true;
             } else if (args[i] == "--set" && i + 1 < args.size()) {
-                assignments.push_back(args[++i]);
+                write.assignments.push_back(args[++i]);
+            } else if (args[i] == "--from" && i + 1 < args.size()) {
+                write.profiles.push_back(args[++i]);
+            } else if (args[i] == "--backup" && i + 1 < args.size() && !args[i + 1].empty()) {
+                write.backupFile = args[++i];
             } else {
-                return cli.usageError("switches write: (--set FIELD=VALUE)... [--skip-bluetooth]");
+                return cli.usageError(kWriteUsage);
             }
         }
-        if (assignments.empty())
-            return cli.usageError("switches write needs at least one --set FIELD=VALUE");
-        // Check every assignment before anything is sent.
+        if (write.assignments.empty() && write.profiles.empty())
+            return cli.usageError(
+                "switches write needs at least one --set FIELD=VALUE or --from FILE.json");
+        // Check every change before anything is sent.
         MemorySwitchSet check;
-        for (const std::string& a : assignments)
-            if (const std::string error = applySetting(check, a); !error.empty())
-                return cli.usageError(error);
+        if (const int status = applyChanges(cli, write, check); status != halverycli::kExitOk)
+            return status;
     } else if ((action == "read" || action == "default") && args.size() == 1) {
     } else {
-        return cli.usageError("switches read | switches write (--set FIELD=VALUE)... | "
-                              "switches default");
+        return cli.usageError("switches read | " + std::string(kWriteUsage) +
+                              " | switches default");
     }
 
     // Fields the printer cannot report keep the stored values.
@@ -185,24 +144,59 @@ int runSwitches(Cli& cli, const std::vector<std::string>& args) {
     }
     if (runSteps(cli, SwitchMode::ReadSwitches, set, "get status") != 0)
         return halverycli::kExitFailure;
+    auto reportPrinter = [&cli, &set] {
+        cli.field(QStringLiteral("language-text"), halverycli::latin1(cli.context.languageText));
+        cli.field(QStringLiteral("msr-mode"),
+                  QStringLiteral("0x%1").arg(cli.context.msrMode, 2, 16, QLatin1Char('0')));
+        reportFields(cli, set);
+    };
     if (action == "write") {
-        for (const std::string& a : assignments)
-            applySetting(set, a);
+        if (!write.backupFile.empty()) {
+            // What the printer held, in the read --json form, before anything is written.
+            reportPrinter();
+            const std::string text = halvery::switchProfileText(cli.fieldsObject());
+            if (const dialog::io::FileStatus saved = dialog::io::writeUserFile(
+                    write.backupFile, text, dialog::io::FileAccess::OwnerOnly);
+                !saved)
+                return cli.usageError("switches write: cannot write the backup " +
+                                      write.backupFile + ": " +
+                                      (saved.error == dialog::io::FileError::NotRegular
+                                           ? "not a regular file"
+                                           : std::strerror(saved.errnum)));
+        }
+        // Checked above: the same changes are taken again.
+        (void)applyChanges(cli, write, set);
         if (runSteps(cli, SwitchMode::WriteSwitches, set, "set status") != 0)
             return halverycli::kExitFailure;
         set.saveSettings();
+        if (write.verify) {
+            // Fields the printer cannot report keep what was written.
+            MemorySwitchSet held;
+            static_cast<halvery::SwitchValues&>(held) = set;
+            held.context = &cli.context;
+            held.skipBluetooth = set.skipBluetooth;
+            if (runSteps(cli, SwitchMode::ReadSwitches, held, "verify") != 0)
+                return halverycli::kExitFailure;
+            if (const std::string differs = firstDifference(set, held); !differs.empty()) {
+                cli.failMessage(differs);
+                return halverycli::kExitVerify;
+            }
+            std::fprintf(stderr, "verify: the printer holds every field written\n");
+        }
     }
-    cli.field(QStringLiteral("language-text"), halverycli::latin1(cli.context.languageText));
-    cli.field(QStringLiteral("msr-mode"),
-              QStringLiteral("0x%1").arg(cli.context.msrMode, 2, 16, QLatin1Char('0')));
-    reportFields(cli, set);
+    reportPrinter();
     return halverycli::kExitOk;
 }
 
 } // namespace
 
-HALVERY_CLI_COMMAND(runSwitches, "switches",
-                    "switches read             every memory switch field by name\n"
-                    "  switches write (--set FIELD=VALUE)... [--skip-bluetooth]\n"
-                    "                          read, change, write in the progress dialog's order\n"
-                    "  switches default        factory defaults");
+HALVERY_CLI_COMMAND(
+    runSwitches, "switches",
+    "switches read             every memory switch field by name\n"
+    "  switches write (--set FIELD=VALUE | --from FILE.json)... [--verify]\n"
+    "                 [--backup FILE.json] [--skip-bluetooth]\n"
+    "                          read, change, write in the progress dialog's order;\n"
+    "                          --from takes a switches read --json file, --set\n"
+    "                          after it; --verify reads back and compares;\n"
+    "                          --backup saves what was read before the write\n"
+    "  switches default        factory defaults");

@@ -17,11 +17,13 @@ using halverycli::Cli;
 void usage(std::FILE* out) {
     std::fputs("usage: halvery-cli [--port NAME] [--speed N] [--parity none|odd|even]\n"
                "                   [--data-bits 7|8] [--stop-bits 1|2] [--flow none|dtr-dsr]\n"
-               "                   [--json] COMMAND ...\n"
+               "                   [--fixed-pauses] [--json] COMMAND ...\n"
                "       halvery-cli --help | --version\n"
                "  --port NET<address> is TCP with --speed as the TCP port (default 9100);\n"
                "  otherwise a serial name (ttyS0 opens /dev/ttyS0) or path, or a USB printer\n"
                "  device path (/dev/usb/lp0)\n"
+               "  --fixed-pauses waits the whole fixed pause before every reply is read, for a\n"
+               "  printer that needs it; by default a reply is read as soon as it is there\n"
                "commands:\n",
                out);
     auto all = halverycli::commands();
@@ -29,7 +31,7 @@ void usage(std::FILE* out) {
               [](const auto& a, const auto& b) { return std::string(a.name) < b.name; });
     for (const auto& command : all)
         std::fprintf(out, "  %s\n", command.usage);
-    std::fputs("exit status: 0 success, 1 failure, 2 usage\n", out);
+    std::fputs("exit status: 0 success, 1 failure, 2 usage, 6 a write read back differs\n", out);
 }
 
 bool parseNumber(const std::string& text, std::int32_t& out) {
@@ -82,6 +84,7 @@ std::string applyLineOptions(const QCommandLineParser& parser, halverycli::Globa
         options.line.flowControl = flow == "dtr-dsr" ? 1 : 0;
     }
     options.json = given("json");
+    options.fixedPauses = given("fixed-pauses");
     return {};
 }
 
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
+    parser.addOption(QCommandLineOption(QStringLiteral("fixed-pauses")));
     valueOption("port", "NAME");
     valueOption("speed", "N");
     valueOption("parity", "KIND");

@@ -64,6 +64,8 @@ struct Faults {
     int replyDelayMs = 0;       // pause before every answer
     long long refuseAfter = -1; // >= 0: hang up once this many bytes came in on a connection
     bool stopped = false;       // take nothing: connections are accepted but never read
+    // Take memory switch writes as usual (nothing tells they failed), but keep the old switches.
+    bool loseSwitchWrite = false;
 };
 
 // One connection (a TCP client or the pseudo-terminal).

@@ -28,6 +28,14 @@ void applyChars(std::string& current, ByteView chars) {
             current[i] = static_cast<char>(chars[i]);
 }
 
+// A switch write as the printer takes it; a printer that loses switch writes keeps the old
+// characters (and still answers everything as usual).
+void writeSwitchChars(SimSession& session, int n, ByteView chars) {
+    if (session.faults.loseSwitchWrite)
+        return;
+    applyChars(switchChars(session.state, n), chars);
+}
+
 std::string text(ByteView bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -88,7 +96,7 @@ std::ptrdiff_t standardCommand(SimSession& session, ByteView input) {
         // more than that, so the command is taken by its real size.
         if (input.size() < 15)
             return 0;
-        applyChars(switchChars(state, switchNumber(input[6])), input.subspan(7, 8));
+        writeSwitchChars(session, switchNumber(input[6]), input.subspan(7, 8));
         return 15;
     }
     if (length == 0 || length > kMaxCommandLength)
@@ -132,7 +140,7 @@ std::ptrdiff_t shortCommand(SimSession& session, ByteView input) {
         if (count < wanted && 6 + count == input.size())
             return 0; // more characters may come
         for (std::size_t i = 0; i + 8 <= count; i += 8)
-            applyChars(switchChars(state, order[i / 8]), input.subspan(6 + i, 8));
+            writeSwitchChars(session, order[i / 8], input.subspan(6 + i, 8));
         return static_cast<std::ptrdiff_t>(6 + count);
     }
     if (length == 0 || length > kMaxCommandLength)

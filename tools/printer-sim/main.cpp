@@ -43,7 +43,8 @@ void usage(std::FILE* out) {
         "  --piece-delay MS       pause between pieces\n"
         "  --reply-delay MS       pause before every answer\n"
         "  --refuse-after N       hang up once a connection brought more than N bytes\n"
-        "  --stopped              take no data (connections are accepted, never read)\n",
+        "  --stopped              take no data (connections are accepted, never read)\n"
+        "  --lose-switch-write    take memory switch writes but keep the old switches\n",
         out);
 }
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     valueOption("reply-delay", "MS");
     valueOption("refuse-after", "N");
     flagOption("stopped");
+    flagOption("lose-switch-write");
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "printer-sim: %s\n", parser.errorText().toLocal8Bit().constData());
         usage(stderr);
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
         rawOut = text("raw-out");
     faults.silent = isSet("silent");
     faults.stopped = isSet("stopped");
+    faults.loseSwitchWrite = isSet("lose-switch-write");
     faults.malformed = isSet("malformed");
     if (isSet("pieces"))
         faults.pieceSize = static_cast<std::size_t>(number("pieces"));

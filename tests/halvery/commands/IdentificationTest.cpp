@@ -206,9 +206,16 @@ TEST_P(Identification, RepliesInPiecesAreJoinedUntilTheZeroByte) {
     EXPECT_EQ(context.modelClass, ModelClass::K500VV);
     EXPECT_EQ(context.readVersion(), Result::Success);
     EXPECT_EQ(context.version, 101050u);
-    // The MSR answer is only taken whole from one read: split, it does not count.
+    // Read as soon as it begins, the MSR answer's pieces are put together.
+    EXPECT_EQ(context.readMsrMode(), Result::Success);
+    EXPECT_EQ(context.msrMode, 0x39);
+    // After the fixed pause the answer is only taken whole from one read: split, it does not
+    // count.
+    context.fixedPauses = true;
+    context.msrMode = 0;
     EXPECT_EQ(context.readMsrMode(), Result::ReplyTimeout);
     EXPECT_FALSE(context.port.isOpen());
+    EXPECT_EQ(context.msrMode, 0);
 }
 
 TEST_P(Identification, ASlowReplyCountsOnlyWithinTheDeadline) {

@@ -6,11 +6,15 @@
 #include "tests/support/SyntheticPhoto.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace halvery;
 using printersim::DeviceState;
@@ -121,6 +125,151 @@ TEST_P(SwitchNvCli, switchesReadWriteAndSettingsCopy) {
     EXPECT_EQ(saved.value("Density").toInt(), 6);
     EXPECT_EQ(saved.value("CodePage").toInt(), 33);
     EXPECT_EQ(saved.value("Fwver").toString(), QStringLiteral("V01.05"));
+}
+
+TEST_P(SwitchNvCli, readsWithoutFixedPausesGiveTheSameSwitches) {
+    DeviceState state = makeDevice(ModelClass::K600);
+    state.switches[1] = "00001110";
+    state.switches[6] = "10100101";
+    SimHarness sim = make(state);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun quick = run(&sim, {"switches", "read"});
+    ASSERT_EQ(quick.exitCode, 0) << quick.err;
+    EXPECT_TRUE(has(quick.out, "density: 6\n")) << quick.out;
+    EXPECT_TRUE(has(quick.out, "powerSaveTime: 165\n")) << quick.out;
+
+    // The described pauses before the reads of this printer: 12 switches and serial items,
+    // 4 Bluetooth items, the language and MSR mode, 3 track codes and the RF interface.
+    const auto described = std::chrono::milliseconds(12 * 150 + 4 * 100 + 100 + 200 + 4 * 10);
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun fixed = run(&sim, {"--fixed-pauses", "switches", "read"});
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(fixed.exitCode, 0) << fixed.err;
+    EXPECT_EQ(fixed.out, quick.out);
+    EXPECT_GE(took, described);
+
+    // A printer that begins every answer late, within the pause it is given, is still read.
+    Faults late;
+    late.replyDelayMs = 140;
+    sim.simulator().setFaults(late);
+    const CliRun slow = run(&sim, {"switches", "read"});
+    ASSERT_EQ(slow.exitCode, 0) << slow.err;
+    EXPECT_EQ(slow.out, quick.out);
+}
+
+TEST_P(SwitchNvCli, profileFromOnePrinterWrittenToAnotherWithBackupAndVerify) {
+    DeviceState source = makeDevice(ModelClass::K600);
+    source.switches[1] = "00001110";
+    source.switches[2] = "00001100";
+    source.bluetooth['d'] = "Till 4";
+    SimHarness first = make(source);
+    ASSERT_TRUE(first.started()) << first.error();
+    const CliRun read = run(&first, {"--json", "switches", "read"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    first.simulator().stop();
+    const QString profile = home_.filePath("profile.json");
+    {
+        QFile file(profile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(read.out));
+    }
+
+    SimHarness second = make(makeDevice(ModelClass::K600));
+    ASSERT_TRUE(second.started()) << second.error();
+    const QString backup = home_.filePath("before.json");
+    // --set comes after the file: it wins.
+    const CliRun write = run(&second, {"switches", "write", "--from", profile, "--set",
+                                       "powerOffTime=20", "--verify", "--backup", backup});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_TRUE(has(write.err, "verify: the printer holds every field written")) << write.err;
+    EXPECT_TRUE(has(write.out, "density: 6\n")) << write.out;
+    EXPECT_TRUE(has(write.out, "powerOffTime: 20\n")) << write.out;
+    const DeviceState after = finalState(second);
+    EXPECT_EQ(after.switches.at(1), "00001110");
+    EXPECT_EQ(after.switches.at(2), "00001100");
+    EXPECT_EQ(after.bluetooth.at('d'), "Till 4");
+
+    // The backup is the read --json form of what the printer held before, for the owner only.
+    QFile saved(backup);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject before = QJsonDocument::fromJson(saved.readAll()).object();
+    EXPECT_EQ(before.value("density").toInt(), 4);
+    EXPECT_EQ(before.value("powerOffTime").toInt(), 15);
+    EXPECT_EQ(before.value("btName").toString(), QStringLiteral("TQX-K500"));
+    EXPECT_EQ(before.value("model-class").toString(), QStringLiteral("K600"));
+    EXPECT_EQ(saved.permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+TEST_P(SwitchNvCli, verifyNamesTheFirstFieldThePrinterDidNotKeep) {
+    Faults losing;
+    losing.loseSwitchWrite = true;
+    SimHarness sim = make(makeDevice(ModelClass::K600), losing);
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun write = run(&sim, {"switches", "write", "--set", "btName=Desk", "--set",
+                                    "codePage=33", "--set", "density=6", "--verify"});
+    EXPECT_EQ(write.exitCode, 6) << write.err;
+    EXPECT_TRUE(has(write.err, "verify: density differs (sent \"6\", printer holds \"4\")"))
+        << write.err;
+    // Without --verify the same write looks done.
+    const CliRun unchecked = run(&sim, {"switches", "write", "--set", "density=6"});
+    EXPECT_EQ(unchecked.exitCode, 0) << unchecked.err;
+    EXPECT_EQ(finalState(sim).switches.at(1), "00001100");
+}
+
+TEST_P(SwitchNvCli, refusedProfilesAndBackupsWriteNothing) {
+    const QByteArray good = R"({"density": 5})";
+    const struct {
+        const char* name;
+        QByteArray content; // empty: the path is made some other way
+        const char* says;
+    } cases[] = {
+        {"unknown.json", R"({"density": 5, "colour": "red"})", "unknown field colour"},
+        {"range.json", R"({"density": 8})", "density: 0 to 7"},
+        {"type.json", R"({"density": "5"})", "density: a whole number"},
+        {"baud.json", R"({"serialBaud": 2400})", "serialBaud: 1200, 4800"},
+        {"long.json", R"({"btPin": "1234567890123"})", "btPin: at most 12 characters"},
+        {"notjson.json", "density=5", "is not a JSON object"},
+        {"empty.json", "", "is not a JSON object"},
+        {"fifo.json", {}, "cannot open"},
+        {"missing.json", {}, "cannot open"},
+    };
+    for (const auto& c : cases) {
+        const QString path = home_.filePath(c.name);
+        if (QByteArray(c.name) == "fifo.json") {
+            ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        } else if (QByteArray(c.name) != "missing.json") {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        // Refused before the printer is even asked.
+        const CliRun result = run(nullptr, {"--port", "NET127.0.0.1", "--speed", "1", "switches",
+                                            "write", "--from", path, "--set", "speed=1"});
+        EXPECT_EQ(result.exitCode, 2) << c.name << ": " << result.err;
+        EXPECT_TRUE(has(result.err, c.says)) << c.name << ": " << result.err;
+    }
+
+    // A backup that cannot be written stops the write before anything is written.
+    const QString profile = home_.filePath("good.json");
+    {
+        QFile file(profile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(good);
+    }
+    SimHarness sim = make(makeDevice(ModelClass::K600));
+    ASSERT_TRUE(sim.started()) << sim.error();
+    const CliRun blocked =
+        run(&sim, {"switches", "write", "--from", profile, "--backup", home_.path()});
+    EXPECT_EQ(blocked.exitCode, 2) << blocked.err;
+    EXPECT_TRUE(has(blocked.err, "cannot write the backup " + home_.path().toStdString() +
+                                     ": not a regular file"))
+        << blocked.err;
+    const DeviceState after = finalState(sim);
+    EXPECT_EQ(after.switches.at(1), "00001100");
+    const std::string received(after.received.begin(), after.received.end());
+    EXPECT_FALSE(has(received, std::string("\x1D\x28\x45\x03\x00\x01\x49\x4E", 8)));
 }
 
 TEST_P(SwitchNvCli, badAssignmentsSendNothing) {

@@ -23,12 +23,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -55,11 +58,15 @@ public:
         uiHooks().openFile = [this](const QString&, const QString&, const QString&) {
             return nextFile;
         };
+        uiHooks().saveFile = [this](const QString&, const QString&, const QString&) {
+            return nextSaveFile;
+        };
     }
     ~UiRecorder() { uiHooks() = {}; }
     QStringList messages;
     QStringList captions;
     QString nextFile;
+    QString nextSaveFile;
 };
 
 // Runs `action` once on the first visible dialog of type T, from the event loop (so it works
@@ -878,6 +885,119 @@ TEST(HalverySwitchDialog, standardPrinterFontsBarcodeWarningAndBluetoothLock) {
     EXPECT_EQ(out.powerOffTime, 45);
     EXPECT_EQ(out.skipBluetooth, 0);
     EXPECT_EQ(out.btPin, "2468");
+}
+
+TEST(HalveryMainDialog, fixedPausesAreKeptAndReachThePrinterContext) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    {
+        CHalveryDlg dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.controlText(1092), QStringLiteral("Fixed pauses (compatibility)"));
+        EXPECT_FALSE(dialog.isChecked(1092));
+        dialog.takeSettings();
+        dialog.copySettingsToContext();
+        EXPECT_FALSE(dialog.context().fixedPauses);
+        click(&dialog, 1092);
+        click(&dialog, 1); // Exit saves
+    }
+    EXPECT_TRUE(QSettings(QStringLiteral("Vantori"), QStringLiteral("Halvery"))
+                    .value(QStringLiteral("uFixedPauses"))
+                    .toBool());
+    CHalveryDlg dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.isChecked(1092));
+    dialog.takeSettings();
+    dialog.copySettingsToContext();
+    EXPECT_TRUE(dialog.context().fixedPauses);
+}
+
+// A profile exported from the switch manager and imported into it again: Import fills the
+// controls and only Save writes; a refused file is named and changes nothing.
+TEST(HalverySwitchProfiles, importFillsTheControlsAndOnlySaveWrites) {
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    QTemporaryDir dir;
+    auto file = [&dir](const char* name, const QByteArray& content) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    };
+    const QString profile =
+        file("profile.json", R"({"density": 6, "codePage": 5, "powerOffTime": 20,)"
+                             R"( "model-class": "K500"})");
+    const QString unknown = file("unknown.json", R"({"density": 6, "colour": "red"})");
+    const QString refused = file("refused.json", R"({"density": 6, "codePage": 64})");
+    const QString exported = dir.filePath(QStringLiteral("front-desk.json"));
+    SimHarness sim(deviceOf(ModelClass::K600), {}, Link::Tcp, "127.0.0.2");
+    ASSERT_TRUE(sim.started()) << sim.error();
+    CHalveryDlg dialog;
+    dialog.timeScale = 0.5;
+    dialog.show();
+    pointAt(dialog, sim, Link::Tcp);
+
+    int densityAfterRefusals = -1;
+    int densityImported = -1;
+    int codePageImported = -1;
+    QString powerOffImported;
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        EXPECT_EQ(d->controlText(1093), QStringLiteral("Export…"));
+        EXPECT_EQ(d->controlText(1094), QStringLiteral("Import…"));
+        ui.nextSaveFile = exported;
+        click(d, 1093);
+        for (const QString& bad : {unknown, refused}) {
+            ui.nextFile = bad;
+            click(d, 1094);
+        }
+        densityAfterRefusals = combo(d, 1008)->currentIndex();
+        ui.nextFile = profile;
+        click(d, 1094);
+        densityImported = combo(d, 1008)->currentIndex();
+        codePageImported = combo(d, 1011)->currentIndex();
+        powerOffImported = d->controlText(1016);
+        click(d, 2); // Cancel: nothing goes to the printer
+    });
+    click(&dialog, 1000);
+    ASSERT_EQ(ui.messages.size(), 2) << ui.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ui.messages[0],
+              loadMessage(Str::ProfileRefused).arg(unknown, QStringLiteral("colour")));
+    EXPECT_EQ(ui.messages[1],
+              loadMessage(Str::ProfileRefused).arg(refused, QStringLiteral("codePage")));
+    EXPECT_EQ(densityAfterRefusals, 5); // still the printer's 100%
+    EXPECT_EQ(densityImported, 6);      // 90% is density code 6
+    EXPECT_EQ(codePageImported, 5);
+    EXPECT_EQ(powerOffImported, QStringLiteral("20"));
+    {
+        const auto held = sim.simulator().state();
+        EXPECT_EQ(held.switches.at(1), "00001100");
+        const std::string received(held.received.begin(), held.received.end());
+        EXPECT_EQ(received.find(std::string("\x1D\x28\x45\x03\x00\x01\x49\x4E", 8)),
+                  std::string::npos);
+    }
+
+    // The export is what the printer held, in the read --json form, for its owner only.
+    QFile saved(exported);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+    EXPECT_EQ(json.value(QStringLiteral("density")).toInt(), 4);
+    EXPECT_EQ(json.value(QStringLiteral("powerOffTime")).toInt(), 15);
+    EXPECT_EQ(json.value(QStringLiteral("btName")).toString(), QStringLiteral("TQX-K500"));
+    EXPECT_EQ(saved.permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+
+    whenShown<CMemorySwitchDlg>([&](CMemorySwitchDlg* d) {
+        ui.nextFile = profile;
+        click(d, 1094);
+        click(d, 1); // Save
+    });
+    click(&dialog, 1000);
+    const auto held = sim.simulator().state();
+    EXPECT_EQ(held.switches.at(1).substr(5), "110");      // density 6
+    EXPECT_EQ(held.switches.at(2).substr(0, 5), "00101"); // code page 5
+    EXPECT_EQ(held.switches.at(5), "00010100");           // 20 minutes
 }
 
 TEST(HalveryMainDialog, aboutShowsTheVersion) {
