@@ -1,4 +1,5 @@
 // corvane-cli's maintenance commands against module-sim, both run as programs.
+#include "corvane/maintenance/AgingFigures.h"
 #include "tests/corvane/protocol/SimTestSupport.h"
 #include "tests/tools/ProcessSupport.h"
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -341,6 +343,101 @@ TEST_F(CliMaintenance, AgingExitsWithFailureWhenAnyRequestFailed) {
 
 namespace {
 
+// The rows of an aging CSV read back as the engine's rows: number, status and round trip.
+std::vector<corvane::AgingRow> rowsOfCsv(const std::string& csv, std::string* header = nullptr) {
+    using corvane::AgingStatus;
+    std::vector<corvane::AgingRow> rows;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    if (header)
+        *header = line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            cells.push_back(cell);
+        cells.resize(4);
+        corvane::AgingRow row;
+        row.number = std::stoi(cells[0]);
+        row.sentAt = QDateTime(QDate::currentDate(),
+                               QTime::fromString(QString::fromStdString(cells[1]), "hh:mm:ss.zzz"));
+        row.roundTripMs = cells[2].empty() ? -1 : std::stod(cells[2]);
+        for (AgingStatus s :
+             {AgingStatus::Success, AgingStatus::ChecksumError, AgingStatus::ReceiveError,
+              AgingStatus::ApDisconnection, AgingStatus::Stop})
+            if (corvane::agingStatusText(s) == cells[3])
+                row.status = s;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// --csv writes one row per request; the figures printed after the summary are the ones the CSV
+// gives, and a CSV that cannot be written is refused before the test starts.
+TEST_F(CliMaintenance, AgingCsvHoldsEveryRequestAndGivesThePrintedFigures) {
+    startSim({"--fault", "aging-fail-every=3"});
+    const std::string csvPath = path("aging.csv");
+    const e2e::Run r = e2e::run({kCli, "--host", address_, "aging", "--size", "2", "--mode", "rx",
+                                 "--count", "7", "--csv", csvPath});
+    ASSERT_EQ(r.status, 1) << r.err;
+    std::string header;
+    const std::vector<corvane::AgingRow> rows = rowsOfCsv(e2e::slurp(csvPath), &header);
+    EXPECT_EQ(header, "No,Time,RTT ms,Result");
+    ASSERT_EQ(rows.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].number, i);
+        EXPECT_TRUE(rows[i].sentAt.isValid());
+        EXPECT_GT(rows[i].roundTripMs, 0.0);
+        EXPECT_EQ(rows[i].status,
+                  i % 3 == 2 ? corvane::AgingStatus::ChecksumError : corvane::AgingStatus::Success);
+    }
+    // The described summary stays first, the figures follow it.
+    const corvane::AgingFigures figures = corvane::agingFigures(rows);
+    EXPECT_EQ(figures.successes, 5);
+    EXPECT_EQ(figures.checksumErrors, 2);
+    const std::string expected =
+        "Checksum Error: 2\nReceive Error: 0\nAP Disconnected: 0\nRunning Time: ";
+    const std::size_t summary = r.out.find(expected);
+    ASSERT_NE(summary, std::string::npos) << r.out;
+    const std::string figuresText =
+        "RTT median: " + corvane::agingMsText(figures.medianMs) + " ms\n" +
+        "RTT 95th percentile: " + corvane::agingMsText(figures.percentile95Ms) + " ms\n" +
+        "RTT maximum: " + corvane::agingMsText(figures.maximumMs) + " ms\n";
+    EXPECT_GT(r.out.find(figuresText), summary) << r.out;
+
+    // In JSON the same figures, to the microsecond.
+    sim_.reset();
+    startSim({"--fault", "aging-fail-every=2"});
+    const e2e::Run j = e2e::run({kCli, "--host", address_, "--json", "aging", "--size", "2",
+                                 "--mode", "tx", "--count", "4", "--csv", csvPath});
+    ASSERT_EQ(j.status, 1) << j.err;
+    const corvane::AgingFigures again = corvane::agingFigures(rowsOfCsv(e2e::slurp(csvPath)));
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(j.out))
+                                 .object()
+                                 .value("figures")
+                                 .toObject();
+    EXPECT_EQ(json.value("medianMs").toDouble(), again.medianMs.value_or(-1));
+    EXPECT_EQ(json.value("maximumMs").toDouble(), again.maximumMs.value_or(-1));
+    EXPECT_EQ(json.value("checksumError").toInt(), 2);
+
+    // A folder where the CSV goes: refused at once, the test never starts.
+    const std::string folder = path("folder");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string separators = e2e::slurp(path("Vantori/Corvane/AgingData.txt"));
+    const e2e::Run refused = e2e::run(
+        {kCli, "--host", address_, "aging", "--size", "2", "--count", "1", "--csv", folder});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cannot write " + folder), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("Aging Test"), std::string::npos) << refused.err;
+    EXPECT_EQ(e2e::slurp(path("Vantori/Corvane/AgingData.txt")), separators);
+}
+
+namespace {
+
 // Each command may wait this long; one that blocks on a FIFO is killed and fails.
 constexpr std::chrono::seconds kNoHang{5};
 
@@ -474,6 +571,13 @@ TEST_F(CliMaintenance, FilesWrittenReplaceALinkAndNeverFollowIt) {
                                              "--mode", "rx",     "--count", "1",     "--save", t};
          },
          1},
+        {"aging --csv",
+         [&](const std::string& t) {
+             return std::vector<std::string>{kCli,     "--host", address_,  "aging", "--size", "2",
+                                             "--mode", "rx",     "--count", "1",     "--csv",  t};
+         },
+         // Refused before the test starts.
+         2},
         {"fleet --report",
          [&](const std::string& t) {
              return std::vector<std::string>{
