@@ -1,6 +1,7 @@
 // corvane-cli's maintenance commands against module-sim, both run as programs.
 #include "corvane/maintenance/AgingFigures.h"
 #include "tests/corvane/protocol/SimTestSupport.h"
+#include "tests/support/AgingCsv.h"
 #include "tests/tools/ProcessSupport.h"
 
 #include <QJsonArray>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -341,40 +341,6 @@ TEST_F(CliMaintenance, AgingExitsWithFailureWhenAnyRequestFailed) {
     }
 }
 
-namespace {
-
-// The rows of an aging CSV read back as the engine's rows: number, status and round trip.
-std::vector<corvane::AgingRow> rowsOfCsv(const std::string& csv, std::string* header = nullptr) {
-    using corvane::AgingStatus;
-    std::vector<corvane::AgingRow> rows;
-    std::istringstream in(csv);
-    std::string line;
-    std::getline(in, line);
-    if (header)
-        *header = line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, ',');)
-            cells.push_back(cell);
-        cells.resize(4);
-        corvane::AgingRow row;
-        row.number = std::stoi(cells[0]);
-        row.sentAt = QDateTime(QDate::currentDate(),
-                               QTime::fromString(QString::fromStdString(cells[1]), "hh:mm:ss.zzz"));
-        row.roundTripMs = cells[2].empty() ? -1 : std::stod(cells[2]);
-        for (AgingStatus s :
-             {AgingStatus::Success, AgingStatus::ChecksumError, AgingStatus::ReceiveError,
-              AgingStatus::ApDisconnection, AgingStatus::Stop})
-            if (corvane::agingStatusText(s) == cells[3])
-                row.status = s;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-} // namespace
-
 // --csv writes one row per request; the figures printed after the summary are the ones the CSV
 // gives, and a CSV that cannot be written is refused before the test starts.
 TEST_F(CliMaintenance, AgingCsvHoldsEveryRequestAndGivesThePrintedFigures) {
@@ -384,7 +350,8 @@ TEST_F(CliMaintenance, AgingCsvHoldsEveryRequestAndGivesThePrintedFigures) {
                                  "--count", "7", "--csv", csvPath});
     ASSERT_EQ(r.status, 1) << r.err;
     std::string header;
-    const std::vector<corvane::AgingRow> rows = rowsOfCsv(e2e::slurp(csvPath), &header);
+    const std::vector<corvane::AgingRow> rows =
+        testsupport::rowsOfAgingCsv(e2e::slurp(csvPath), &header);
     EXPECT_EQ(header, "No,Time,RTT ms,Result");
     ASSERT_EQ(rows.size(), 7u);
     for (int i = 0; i < 7; ++i) {
@@ -415,7 +382,8 @@ TEST_F(CliMaintenance, AgingCsvHoldsEveryRequestAndGivesThePrintedFigures) {
     const e2e::Run j = e2e::run({kCli, "--host", address_, "--json", "aging", "--size", "2",
                                  "--mode", "tx", "--count", "4", "--csv", csvPath});
     ASSERT_EQ(j.status, 1) << j.err;
-    const corvane::AgingFigures again = corvane::agingFigures(rowsOfCsv(e2e::slurp(csvPath)));
+    const corvane::AgingFigures again =
+        corvane::agingFigures(testsupport::rowsOfAgingCsv(e2e::slurp(csvPath)));
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(j.out))
                                  .object()
                                  .value("figures")
