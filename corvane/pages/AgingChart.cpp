@@ -33,6 +33,18 @@ constexpr double kAxisGrowth = 1.2;
 constexpr int kInitialRequests = 10;
 constexpr double kInitialMs = 10;
 
+// Ticks at 1, 2 or 5 times a power of ten, about five over the axis, not at fifths of its length.
+void tickRequests(QValueAxis& axis) {
+    const double rough = std::max(1.0, (axis.max() - axis.min()) / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (step < rough)
+            step = power * factor;
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
+}
+
 QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -83,19 +95,24 @@ void AgingChart::createControls() {
     requestAxis_ = new QValueAxis;
     requestAxis_->setTitleText(text(Text::AgingChartRequest));
     requestAxis_->setLabelFormat(QStringLiteral("%d"));
+    requestAxis_->setTickType(QValueAxis::TicksDynamic);
     timeAxis_ = new QValueAxis;
     timeAxis_->setTitleText(text(Text::AgingChartRoundTrip));
     timeAxis_->setLabelFormat(QStringLiteral("%g"));
+    laneAxis_ = new QValueAxis;
+    laneAxis_->setRange(0, 1);
+    laneAxis_->setVisible(false);
     chart->addAxis(requestAxis_, Qt::AlignBottom);
     chart->addAxis(timeAxis_, Qt::AlignLeft);
+    chart->addAxis(laneAxis_, Qt::AlignRight);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{successes_, checksumErrors_,
                                                                receiveErrors_, apDisconnections_}) {
         chart->addSeries(series);
         series->attachAxis(requestAxis_);
-        series->attachAxis(timeAxis_);
+        series->attachAxis(series == successes_ ? timeAxis_ : laneAxis_);
     }
 
-    view_ = addControl<QChartView>(IdChart, {}, {10, 10, 560, 420}, text(Text::AgingChartTitle));
+    view_ = addControl<QChartView>(IdChart, {}, {8, 8, 560, 424}, text(Text::AgingChartTitle));
     view_->setChart(chart);
     view_->setRenderHint(QPainter::Antialiasing);
 
@@ -106,11 +123,11 @@ void AgingChart::createControls() {
     // A field is named by the label made before it.
     const auto fields = [&](Text title, std::initializer_list<Field> list, int top) {
         const int height = 26 + static_cast<int>(list.size()) * 28;
-        addControl<QGroupBox>(kStatic, text(title), {580, top, 170, height});
+        addControl<QGroupBox>(kStatic, text(title), {576, top, 180, height});
         int y = top + 22;
         for (const Field& f : list) {
-            addControl<QLabel>(kStatic, text(f.label), {590, y, 90, 24});
-            auto* edit = addControl<QLineEdit>(f.id, {}, {680, y, 60, 24}, text(f.label));
+            addControl<QLabel>(kStatic, text(f.label), {584, y, 108, 24});
+            auto* edit = addControl<QLineEdit>(f.id, {}, {694, y, 56, 24}, text(f.label));
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             edit->setReadOnly(true);
             y += 28;
@@ -129,11 +146,12 @@ void AgingChart::createControls() {
                 {IdApDisconnection, Text::AgingChartApDisconnection}},
                y);
 
-    addControl<QPushButton>(IdSavePng, text(Text::AgingChartSavePng), {580, 334, 170, 28});
-    addControl<QPushButton>(IdSaveCsv, text(Text::AgingChartSaveCsv), {580, 368, 170, 28});
-    addControl<QPushButton>(IdClose, text(Text::AgingChartClose), {580, 402, 170, 28});
+    addControl<QPushButton>(IdSavePng, text(Text::AgingChartSavePng), {576, 334, 180, 28});
+    addControl<QPushButton>(IdSaveCsv, text(Text::AgingChartSaveCsv), {576, 368, 180, 28});
+    addControl<QPushButton>(IdClose, text(Text::AgingChartClose), {576, 402, 180, 28});
 
     requestAxis_->setRange(0, kInitialRequests);
+    tickRequests(*requestAxis_);
     timeAxis_->setRange(0, kInitialMs);
 }
 
@@ -152,19 +170,24 @@ void AgingChart::addRow(const AgingRow& row) {
         return;
     rows_.push_back(row);
 
+    // Failures sit in their lanes along the top, above the highest success (see the time axis).
     QXYSeries* series = nullptr;
+    double y = row.roundTripMs;
     switch (row.status) {
     case AgingStatus::Success:
         series = successes_;
         break;
     case AgingStatus::ChecksumError:
         series = checksumErrors_;
+        y = 0.96;
         break;
     case AgingStatus::ReceiveError:
         series = receiveErrors_;
+        y = 0.92;
         break;
     case AgingStatus::ApDisconnection:
         series = apDisconnections_;
+        y = 0.88;
         break;
     case AgingStatus::Pending:
     case AgingStatus::Stop:
@@ -172,14 +195,18 @@ void AgingChart::addRow(const AgingRow& row) {
     }
     if (series && row.roundTripMs >= 0) {
         // Only the new point is drawn in; the axes move only when it lies beyond them.
-        series->append(row.number, row.roundTripMs);
-        if (row.number >= requestAxis_->max())
-            requestAxis_->setMax(std::ceil((row.number + 1) * kAxisGrowth));
-        if (row.number < requestAxis_->min() || rows_.size() == 1)
-            requestAxis_->setMin(row.number);
-        if (row.roundTripMs > highest_) {
+        series->append(row.number, y);
+        if (row.number >= requestAxis_->max() || rows_.size() == 1) {
+            if (rows_.size() == 1)
+                requestAxis_->setMin(row.number);
+            requestAxis_->setMax(
+                std::max(requestAxis_->max(), std::ceil((row.number + 1) * kAxisGrowth)));
+            tickRequests(*requestAxis_);
+        }
+        if (series == successes_ && row.roundTripMs > highest_) {
             highest_ = row.roundTripMs;
-            timeAxis_->setRange(0, std::max(kInitialMs, highest_ * 1.1));
+            // The top fifth stays free for the failures' lanes.
+            timeAxis_->setRange(0, std::max(kInitialMs, highest_ * 1.3));
             timeAxis_->applyNiceNumbers();
         }
     }
@@ -202,6 +229,7 @@ void AgingChart::clear() {
         series->clear();
     highest_ = 0;
     requestAxis_->setRange(0, kInitialRequests);
+    tickRequests(*requestAxis_);
     timeAxis_->setRange(0, kInitialMs);
     showFigures();
 }

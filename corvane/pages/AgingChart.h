@@ -1,6 +1,8 @@
-// The aging test as a picture: the round trip of every request over its number, failures marked
-// by kind, and beside it the median, 95th percentile and maximum of the successes. It follows a
-// running test a row at a time and saves itself as a PNG picture or the requests as CSV.
+// The aging test as a picture: the round trip of every successful request over its number, each
+// failure marked by kind in a lane of its own along the top (a failure's time is mostly the
+// wait for a reply that never came, which would squash the successes), and beside it the median,
+// 95th percentile and maximum of the successes. It follows a running test a row at a time and saves
+// itself as a PNG picture or the requests as CSV.
 #pragma once
 
 #include "corvane/maintenance/AgingFigures.h"
@@ -88,7 +90,8 @@ private:
     QScatterSeries* apDisconnections_ = nullptr;
     QValueAxis* requestAxis_ = nullptr;
     QValueAxis* timeAxis_ = nullptr;
-    double highest_ = 0; // the longest round trip drawn, for the time axis
+    QValueAxis* laneAxis_ = nullptr; // the failures' lanes along the top, 0 to 1, not shown
+    double highest_ = 0;             // the longest success drawn, for the time axis
 };
 
 } // namespace corvane
