@@ -45,10 +45,6 @@ void tickRequests(QValueAxis& axis) {
     axis.setTickInterval(step);
 }
 
-QString fromStd(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QScatterSeries* failureSeries(Text name, QScatterSeries::MarkerShape shape, const QColor& colour) {
     auto* series = new QScatterSeries;
     series->setName(text(name));
@@ -65,6 +61,9 @@ AgingChart::AgingChart(NoticeService& notices)
     : CSkinDialog(kTemplateId, nullptr, Frame::Caption), notices_(notices) {
     setWindowTitle(text(Text::AgingChartTitle));
     setAccessibleName(text(Text::AgingChartTitle));
+    // Closing the chart is no answer to anything: the close table's rows are for the windows
+    // that hold the rest of the program.
+    setClosedByItself(true);
     setClientSize(760, 440);
     createControls();
     wireMessageTable();
@@ -237,9 +236,9 @@ void AgingChart::clear() {
 void AgingChart::showFigures() {
     stopWindowTimer(kFiguresTimer);
     const AgingFigures f = figures();
-    setControlText(IdMedian, fromStd(agingMsText(f.medianMs)));
-    setControlText(IdPercentile, fromStd(agingMsText(f.percentile95Ms)));
-    setControlText(IdMaximum, fromStd(agingMsText(f.maximumMs)));
+    setControlText(IdMedian, QString::fromStdString(agingMsText(f.medianMs)));
+    setControlText(IdPercentile, QString::fromStdString(agingMsText(f.percentile95Ms)));
+    setControlText(IdMaximum, QString::fromStdString(agingMsText(f.maximumMs)));
     setControlText(IdSuccess, QString::number(f.successes));
     setControlText(IdChecksumError, QString::number(f.checksumErrors));
     setControlText(IdReceiveError, QString::number(f.receiveErrors));

@@ -455,6 +455,15 @@ TEST_F(AgingPageTest, ChartFollowsTheRunAndShowsTheFiguresOfItsCsv) {
     EXPECT_TRUE(waitFor([&] { return shown() == expected; }, 2000))
         << shown().join(' ').toStdString();
 
+    // Its close box hides it, and asks nothing (it is not the program); it comes back as it was.
+    pressCloseBox(chart);
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_FALSE(notice().isVisible()) << notice().text().toStdString();
+    EXPECT_TRUE(page().isVisible());
+    click(page(), CTest::IdChart);
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(chart.rows().size(), 12u);
+
     // "Reset" empties the chart with the list.
     click(page(), CTest::IdReset);
     EXPECT_TRUE(chart.rows().empty());
