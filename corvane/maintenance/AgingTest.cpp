@@ -178,7 +178,8 @@ AgingOutcome AgingTest::run(AgingMode mode, int sizeKb, AgingLimits limits) {
             std::lock_guard lock(mutex_);
             if (static_cast<int>(rows_.size()) <= index)
                 rows_.resize(static_cast<std::size_t>(index) + 1);
-            rows_[static_cast<std::size_t>(index)] = AgingRow{index, {}, {}, {}, {}};
+            rows_[static_cast<std::size_t>(index)] = AgingRow{};
+            rows_[static_cast<std::size_t>(index)].number = index;
         }
         post(AgingUpdate::RowAdded, index);
         if (control_.stopRequested()) {
@@ -190,17 +191,25 @@ AgingOutcome AgingTest::run(AgingMode mode, int sizeKb, AgingLimits limits) {
             std::lock_guard lock(mutex_);
             rows_[static_cast<std::size_t>(index)].txRx = agingModeText(mode);
         }
+        const QDateTime sentAt = QDateTime::currentDateTime();
+        const auto sendStart = std::chrono::steady_clock::now();
         link_.sendAll(request); // a failed send shows as the failed receive that follows
         {
             std::lock_guard lock(mutex_);
-            rows_[static_cast<std::size_t>(index)].sendTime =
-                formatRowTime(QDateTime::currentDateTime());
+            AgingRow& r = rows_[static_cast<std::size_t>(index)];
+            r.sendTime = formatRowTime(QDateTime::currentDateTime());
+            r.sentAt = sentAt;
         }
         const std::size_t received = link_.receiveReply(reply);
+        const auto roundTrip = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - sendStart);
         {
             std::lock_guard lock(mutex_);
-            rows_[static_cast<std::size_t>(index)].responseTime =
-                formatRowTime(QDateTime::currentDateTime());
+            AgingRow& r = rows_[static_cast<std::size_t>(index)];
+            r.responseTime = formatRowTime(QDateTime::currentDateTime());
+            // Whole microseconds, so that the milliseconds with three decimals a CSV holds read
+            // back as the very same number.
+            r.roundTripMs = static_cast<double>(roundTrip.count()) / 1000.0;
         }
         ++requests;
         const ByteSpan answer(reply.data(), received);

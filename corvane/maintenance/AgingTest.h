@@ -32,6 +32,11 @@ struct AgingRow {
     std::string sendTime;     // "%d/%d/%d %d:%d:%d"
     std::string responseTime; // same format
     AgingStatus status = AgingStatus::Pending;
+    // The request's round trip, from its send to the end of its reply or of the wait for one, on
+    // the monotonic clock in whole microseconds; negative when nothing was sent (a STOP row).
+    double roundTripMs = -1;
+    // The send time to the millisecond, for the chart and its CSV.
+    QDateTime sentAt;
 };
 
 struct AgingCounters {

@@ -1,12 +1,13 @@
 #include "corvane/pages/CTest.h"
 
+#include "corvane/pages/AgingChart.h"
 #include "corvane/pages/ReportList.h"
+#include "corvane/pages/SaveFileChooser.h"
 #include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,8 @@ void CTest::createControls() {
         addControl<QPushButton>(b.id, b.text, {x, 378, 82, 28});
         x += 88;
     }
+    // Beside the running time, under the last column of buttons.
+    addControl<QPushButton>(IdChart, text(Text::AgingChartButton), {460, 346, 82, 28});
 }
 
 MessageTable CTest::messageTable() const {
@@ -140,6 +143,7 @@ MessageTable CTest::messageTable() const {
         onControl(IdStop, Notify::Clicked, &CTest::onStopAging),
         onControl(IdReset, Notify::Clicked, &CTest::onResetAging),
         onControl(IdSave, Notify::Clicked, &CTest::saveAgingList),
+        onControl(IdChart, Notify::Clicked, &CTest::onChart),
         onControl(IdDataSize, Notify::Changed, &CTest::onDataSizeChanged),
         onMessage(kRefreshMessage, &CTest::onRefresh),
         onMessage(kFinishedMessage, &CTest::onFinished),
@@ -223,22 +227,34 @@ void CTest::onResetAging() {
     if (test_)
         test_->reset();
     list()->clear();
+    if (chart_)
+        chart_->clear();
     onRefresh(0, 0);
     enableControl(IdSave, false);
 }
 
+AgingChart& CTest::chart() {
+    if (!chart_) {
+        chart_ = std::make_unique<AgingChart>(notices_);
+        if (test_)
+            chart_->setRows(test_->rows());
+    }
+    return *chart_;
+}
+
+void CTest::onChart() {
+    AgingChart& window = chart();
+    if (!window.isVisible())
+        centreWindow(window, this->window());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 QString CTest::askSaveFileName(QWidget* parent, const QString& suggested) {
-    QFileDialog dialog(parent, tr("Save the Aging Test list"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("Text files (*.txt);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("saveAgingListDialog"));
-    dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    dialog.selectFile(QFileInfo(suggested).fileName());
-    centreWindow(dialog, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return askSaveFile(parent,
+                       {tr("Save the Aging Test list"), tr("Text files (*.txt);;All files (*)"),
+                        QStringLiteral("saveAgingListDialog"), suggested});
 }
 
 void CTest::saveAgingList() {
@@ -281,6 +297,8 @@ void CTest::applyRow(const AgingUpdate& update) {
     item->setText(3, fromStd(row.responseTime));
     item->setText(4, fromStd(agingStatusText(row.status)));
     rows->scrollToItem(rows->topLevelItem(rows->topLevelItemCount() - 1));
+    if (chart_ && update.kind == AgingUpdate::RowChanged)
+        chart_->addRow(row);
 }
 
 void CTest::onFinished(qintptr, qintptr) {

@@ -16,6 +16,8 @@ class QTreeWidget;
 
 namespace corvane {
 
+class AgingChart;
+
 class CTest : public CSkinDialog {
     Q_OBJECT
 
@@ -40,6 +42,8 @@ public:
         // Where a run ends by itself: after this many requests or seconds (0: only "Stop").
         IdCount = 1244,
         IdSeconds = 1245,
+        // Opens the chart of the round trips, which follows the run.
+        IdChart = 1300,
     };
     // The worker's refresh of the counters and the running time, and its end.
     static constexpr int kRefreshMessage = 0x0400 + 1;
@@ -49,6 +53,9 @@ public:
     ~CTest() override;
 
     QTreeWidget* list() const;
+    // The chart window, made at the first use with every row the engine holds; from then on it
+    // takes each row as it finishes, shown or not, until "Reset" clears it.
+    AgingChart& chart();
     bool running() const { return job_.isRunning(); }
     int dataSize() const { return dataSize_; }
 
@@ -71,6 +78,7 @@ private:
     void onStopAging();
     void onResetAging();
     void saveAgingList();
+    void onChart();
     void onDataSizeChanged();
     void onRefresh(qintptr, qintptr);
     void onFinished(qintptr, qintptr);
@@ -91,6 +99,7 @@ private:
     // The engine before the job: the job, destroyed first, stops and joins the worker while the
     // engine is still there.
     std::unique_ptr<AgingTest> test_;
+    std::unique_ptr<AgingChart> chart_;
     dlg::DialogJob<AgingOutcome> job_{*this, 0, kFinishedMessage};
 };
 

@@ -166,7 +166,8 @@ bool CSkinDialog::isBlockedKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void CSkinDialog::closeAction() {
-    if (SkinPolicy* p = currentPolicy())
+    SkinPolicy* p = closedByItself_ ? nullptr : currentPolicy();
+    if (p)
         p->closeRequested(*this);
     else
         reject();

@@ -90,6 +90,9 @@ public:
 
     // Runs the close action, as the close button does: the policy's, or cancel.
     void closeAction();
+    // A window outside the policy's close table (a tool window of its own that the rest of the
+    // program does not wait on): its close button only cancels it.
+    void setClosedByItself(bool closedByItself) { closedByItself_ = closedByItself; }
 
     // Whether the minimise button works and is drawn (the policy decides).
     static bool minimizeAvailable();
@@ -135,6 +138,7 @@ private:
 
     Frame frame_;
     bool draggable_ = true;
+    bool closedByItself_ = false;
     bool active_ = false;
     bool tracking_ = false;
     CaptionButton pressed_ = CaptionButton::None;

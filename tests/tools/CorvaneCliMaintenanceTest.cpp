@@ -1,5 +1,7 @@
 // corvane-cli's maintenance commands against module-sim, both run as programs.
+#include "corvane/maintenance/AgingFigures.h"
 #include "tests/corvane/protocol/SimTestSupport.h"
+#include "tests/support/AgingCsv.h"
 #include "tests/tools/ProcessSupport.h"
 
 #include <QJsonArray>
@@ -339,6 +341,69 @@ TEST_F(CliMaintenance, AgingExitsWithFailureWhenAnyRequestFailed) {
     }
 }
 
+// --csv writes one row per request; the figures printed after the summary are the ones the CSV
+// gives, and a CSV that cannot be written is refused before the test starts.
+TEST_F(CliMaintenance, AgingCsvHoldsEveryRequestAndGivesThePrintedFigures) {
+    startSim({"--fault", "aging-fail-every=3"});
+    const std::string csvPath = path("aging.csv");
+    const e2e::Run r = e2e::run({kCli, "--host", address_, "aging", "--size", "2", "--mode", "rx",
+                                 "--count", "7", "--csv", csvPath});
+    ASSERT_EQ(r.status, 1) << r.err;
+    std::string header;
+    const std::vector<corvane::AgingRow> rows =
+        testsupport::rowsOfAgingCsv(e2e::slurp(csvPath), &header);
+    EXPECT_EQ(header, "No,Time,RTT ms,Result");
+    ASSERT_EQ(rows.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].number, i);
+        EXPECT_TRUE(rows[i].sentAt.isValid());
+        EXPECT_GT(rows[i].roundTripMs, 0.0);
+        EXPECT_EQ(rows[i].status,
+                  i % 3 == 2 ? corvane::AgingStatus::ChecksumError : corvane::AgingStatus::Success);
+    }
+    // The described summary stays first, the figures follow it.
+    const corvane::AgingFigures figures = corvane::agingFigures(rows);
+    EXPECT_EQ(figures.successes, 5);
+    EXPECT_EQ(figures.checksumErrors, 2);
+    const std::string expected =
+        "Checksum Error: 2\nReceive Error: 0\nAP Disconnected: 0\nRunning Time: ";
+    const std::size_t summary = r.out.find(expected);
+    ASSERT_NE(summary, std::string::npos) << r.out;
+    const std::string figuresText =
+        "RTT median: " + corvane::agingMsText(figures.medianMs) + " ms\n" +
+        "RTT 95th percentile: " + corvane::agingMsText(figures.percentile95Ms) + " ms\n" +
+        "RTT maximum: " + corvane::agingMsText(figures.maximumMs) + " ms\n";
+    EXPECT_GT(r.out.find(figuresText), summary) << r.out;
+
+    // In JSON the same figures, to the microsecond.
+    sim_.reset();
+    startSim({"--fault", "aging-fail-every=2"});
+    const e2e::Run j = e2e::run({kCli, "--host", address_, "--json", "aging", "--size", "2",
+                                 "--mode", "tx", "--count", "4", "--csv", csvPath});
+    ASSERT_EQ(j.status, 1) << j.err;
+    const corvane::AgingFigures again =
+        corvane::agingFigures(testsupport::rowsOfAgingCsv(e2e::slurp(csvPath)));
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(j.out))
+                                 .object()
+                                 .value("figures")
+                                 .toObject();
+    EXPECT_EQ(json.value("medianMs").toDouble(), again.medianMs.value_or(-1));
+    EXPECT_EQ(json.value("maximumMs").toDouble(), again.maximumMs.value_or(-1));
+    EXPECT_EQ(json.value("checksumError").toInt(), 2);
+
+    // A folder where the CSV goes: refused at once, the test never starts.
+    const std::string folder = path("folder");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string separators = e2e::slurp(path("Vantori/Corvane/AgingData.txt"));
+    const e2e::Run refused = e2e::run(
+        {kCli, "--host", address_, "aging", "--size", "2", "--count", "1", "--csv", folder});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cannot write " + folder), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("Aging Test"), std::string::npos) << refused.err;
+    EXPECT_EQ(e2e::slurp(path("Vantori/Corvane/AgingData.txt")), separators);
+}
+
 namespace {
 
 // Each command may wait this long; one that blocks on a FIFO is killed and fails.
@@ -474,6 +539,13 @@ TEST_F(CliMaintenance, FilesWrittenReplaceALinkAndNeverFollowIt) {
                                              "--mode", "rx",     "--count", "1",     "--save", t};
          },
          1},
+        {"aging --csv",
+         [&](const std::string& t) {
+             return std::vector<std::string>{kCli,     "--host", address_,  "aging", "--size", "2",
+                                             "--mode", "rx",     "--count", "1",     "--csv",  t};
+         },
+         // Refused before the test starts.
+         2},
         {"fleet --report",
          [&](const std::string& t) {
              return std::vector<std::string>{

@@ -2,6 +2,7 @@
 
 #include "corvane/fleet/CliCommon.h"
 #include "corvane/fleet/ModuleSteps.h"
+#include "corvane/maintenance/AgingFigures.h"
 #include "corvane/maintenance/AgingTest.h"
 #include "corvane/maintenance/CertificateTransfer.h"
 #include "corvane/maintenance/FirmwareTransfer.h"
@@ -16,8 +17,10 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <pthread.h>
@@ -202,7 +205,28 @@ QJsonObject rowJson(const AgingRow& row) {
     o.insert("status",
              QString::fromUtf8(agingStatusText(row.status).data(),
                                static_cast<qsizetype>(agingStatusText(row.status).size())));
+    if (row.roundTripMs >= 0)
+        o.insert("rttMs", row.roundTripMs);
     return o;
+}
+
+QJsonObject figuresJson(const AgingFigures& figures) {
+    const auto ms = [](std::optional<double> value) {
+        return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+    };
+    QJsonObject o;
+    o.insert("medianMs", ms(figures.medianMs));
+    o.insert("percentile95Ms", ms(figures.percentile95Ms));
+    o.insert("maximumMs", ms(figures.maximumMs));
+    o.insert("success", figures.successes);
+    o.insert("checksumError", figures.checksumErrors);
+    o.insert("receiveError", figures.receiveErrors);
+    o.insert("apDisconnected", figures.apDisconnections);
+    return o;
+}
+
+std::string msLine(std::optional<double> ms) {
+    return agingMsText(ms) + (ms ? " ms" : "");
 }
 
 std::string rowLine(const AgingRow& row) {
@@ -213,7 +237,7 @@ std::string rowLine(const AgingRow& row) {
 int commandAging(const ModuleTarget& target, const std::vector<std::string>& args) {
     std::optional<long> size, count, seconds;
     AgingMode mode = AgingMode::Both;
-    std::string saveFile;
+    std::string saveFile, csvFile;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -239,6 +263,8 @@ int commandAging(const ModuleTarget& target, const std::vector<std::string>& arg
                 return usage("aging: --seconds needs a positive number");
         } else if (arg == "--save" && hasValue) {
             saveFile = args[++i];
+        } else if (arg == "--csv" && hasValue) {
+            csvFile = args[++i];
         } else {
             return usage("aging: unexpected " + arg);
         }
@@ -249,6 +275,21 @@ int commandAging(const ModuleTarget& target, const std::vector<std::string>& arg
         return usage("aging needs one of --count N and --seconds S");
     if (!target.host)
         return usage("aging runs over TCP only: give --host ADDR");
+
+    // A CSV that cannot be written is refused before the run: the run is the costly part.
+    dialog::io::ReplacingFile csv;
+    if (!csvFile.empty()) {
+        const dialog::io::FileStatus opened = csv.open(csvFile);
+        if (!opened) {
+            std::cerr << "corvane-cli: cannot write " << csvFile << ": "
+                      << (opened.error == dialog::io::FileError::NotRegular &&
+                                  opened.errnum != EISDIR
+                              ? "not a regular file"
+                              : std::strerror(opened.errnum))
+                      << "\n";
+            return Usage;
+        }
+    }
 
     AgingTest test;
     test.setModuleAddress(*target.host);
@@ -272,26 +313,36 @@ int commandAging(const ModuleTarget& target, const std::vector<std::string>& arg
         return Usage;
 
     const AgingCounters counters = test.counters();
+    const std::vector<AgingRow> rows = test.rows();
+    const AgingFigures figures = agingFigures(rows);
     if (target.json) {
-        QJsonArray rows;
-        for (const AgingRow& row : test.rows())
-            rows.append(rowJson(row));
+        QJsonArray rowsJson;
+        for (const AgingRow& row : rows)
+            rowsJson.append(rowJson(row));
         QJsonObject countersJson;
         countersJson.insert("success", counters.success);
         countersJson.insert("checksumError", counters.checksumError);
         countersJson.insert("receiveError", counters.receiveError);
         countersJson.insert("apDisconnected", counters.apDisconnected);
         QJsonObject root;
-        root.insert("rows", rows);
+        root.insert("rows", rowsJson);
         root.insert("counters", countersJson);
         root.insert("runningTime", QString::fromStdString(test.runningTime()));
+        root.insert("figures", figuresJson(figures));
         std::cout << QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
     } else {
         std::cout << "Success transfer: " << counters.success << "\n"
                   << "Checksum Error: " << counters.checksumError << "\n"
                   << "Receive Error: " << counters.receiveError << "\n"
                   << "AP Disconnected: " << counters.apDisconnected << "\n"
-                  << "Running Time: " << test.runningTime() << "\n";
+                  << "Running Time: " << test.runningTime() << "\n"
+                  << "RTT median: " << msLine(figures.medianMs) << "\n"
+                  << "RTT 95th percentile: " << msLine(figures.percentile95Ms) << "\n"
+                  << "RTT maximum: " << msLine(figures.maximumMs) << "\n";
+    }
+    if (!csvFile.empty() && !(csv.write(agingCsv(rows)) && csv.commit())) {
+        std::cerr << "corvane-cli: cannot write " << csvFile << "\n";
+        return Failure;
     }
     if (!saveFile.empty() && !test.saveList(QString::fromStdString(saveFile))) {
         std::cerr << "corvane-cli: cannot write " << saveFile << "\n";

@@ -21,7 +21,8 @@ inline constexpr const char* kMaintenanceUsage =
     R"(  firmware FILE [--backup FILE.json]       log in, then send the image (progress on stderr)
   cert-upload ca|client-key|client-pem FILE   log in, then upload the certificate
   cert-download FILE [--force]             TCP only; FILE written only when complete
-  aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE]
+  aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE] [--csv FILE]
+                                           --csv: one row per request (No,Time,RTT ms,Result)
 exit status (maintenance): 1 aging with any failed request, 5 the module refused the firmware
              summary, 130 stopped by SIGINT, 143 stopped by SIGTERM
 )";

@@ -3,6 +3,7 @@
 // or written.
 //
 //   corvane-screenshots OUTPUT_FOLDER
+#include "corvane/pages/AgingChart.h"
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CAuth_Security.h"
 #include "corvane/pages/CDownloadCertificate.h"
@@ -130,6 +131,28 @@ void fillAgingPage(corvane::CTest& page) {
     page.setControlText(corvane::CTest::IdApDisconnected, QStringLiteral("0"));
     page.setControlText(corvane::CTest::IdRunningTime, QStringLiteral("00dd: 00:00:16"));
     page.enableControl(corvane::CTest::IdSave, true);
+}
+
+// A run of a few minutes in the chart: round trips of about 20 ms, a slow spell, two refusals
+// and a lost answer; the run still going.
+void fillAgingChart(corvane::AgingChart& chart) {
+    const QDateTime start(QDate(2026, 12, 14), QTime(10, 2, 5));
+    for (int i = 0; i < 80; ++i) {
+        corvane::AgingRow row;
+        row.number = i;
+        row.sentAt = start.addMSecs(i * 530);
+        // A fixed wobble, so that every picture is the same.
+        row.roundTripMs =
+            18.0 + (i * 37 % 11) * 0.9 + (i >= 41 && i <= 47 ? 60.0 + (i % 3) * 12 : 0);
+        row.status = corvane::AgingStatus::Success;
+        if (i == 23 || i == 58)
+            row.status = corvane::AgingStatus::ChecksumError;
+        if (i == 44) {
+            row.status = corvane::AgingStatus::ReceiveError;
+            row.roundTripMs = 1500.4;
+        }
+        chart.addRow(row);
+    }
 }
 
 } // namespace
@@ -293,6 +316,13 @@ int main(int argc, char* argv[]) {
         fillAgingPage(*aging);
         settle(100);
         ok = save(main, QDir(out).filePath(QStringLiteral("corvane-aging.png"))) && ok;
+        // Its chart, mid-run.
+        corvane::AgingChart& chart = aging->chart();
+        fillAgingChart(chart);
+        chart.show();
+        settle(300);
+        ok = save(&chart, QDir(out).filePath(QStringLiteral("corvane-aging-chart.png"))) && ok;
+        chart.hide();
         QMetaObject::invokeMethod(main->control(corvane::MenuId::Connect), "click");
     }
 

@@ -63,6 +63,11 @@ TEST_F(AgingEngine, EveryModeCountsTheInjectedRefusals) {
         EXPECT_FALSE(rows.back().sendTime.empty());
         EXPECT_FALSE(rows.back().responseTime.empty());
     }
+    // Every request sent has its round trip and its send time to the millisecond.
+    for (const AgingRow& row : test().rows()) {
+        EXPECT_GT(row.roundTripMs, 0.0) << row.number;
+        EXPECT_TRUE(row.sentAt.isValid()) << row.number;
+    }
     EXPECT_EQ(statuses()[2], "Checksum Error");
     EXPECT_EQ(statuses()[3], "SUCCESS");
     EXPECT_EQ(sim_->maintenance().agingRequests(), 18);
@@ -85,6 +90,9 @@ TEST_F(AgingEngine, SilenceIsAReceiveErrorAndARefusedReconnectionAnApDisconnecti
     test().arm();
     EXPECT_EQ(test().run(AgingMode::Tx, 1, AgingLimits{2, 0}), AgingOutcome::Completed);
     EXPECT_EQ(test().counters(), (AgingCounters{0, 0, 2, 0}));
+    // The round trip of a receive error spans the whole wait for the reply that never came.
+    for (const AgingRow& row : test().rows())
+        EXPECT_GE(row.roundTripMs, 300.0) << row.number;
     sim_->stop();
 
     faults.refuseReconnect = true;
@@ -116,6 +124,8 @@ TEST_F(AgingEngine, StopWakesABlockedReceiveAndEndsWithAStopRow) {
     // The stop is not counted as the module's fault.
     EXPECT_EQ(test().counters(), (AgingCounters{}));
     EXPECT_EQ(statuses(), (Strings{"STOP"}));
+    // The stopped wait is measured as it went; it is no success, so no figure counts it.
+    EXPECT_GE(test().rows()[0].roundTripMs, 0.0);
 }
 
 TEST_F(AgingEngine, RowsCarryOverRunsUntilReset) {

@@ -1,23 +1,31 @@
 // The Aging Test page against module-sim's aging port: reached by the service code, every mode
 // with refusals injected and counted, the failure outcomes, Stop and Reset, the refusals of a
 // wrong setup, the data file in the per-user data folder, SAVE through the file chooser, and the
-// program closed while a run waits for the module.
+// program closed while a run waits for the module; the chart of the round trips that follows the
+// run, and its figures, CSV and PNG.
 #include "PageTestSupport.h"
 #include "SearchFixture.h"
+#include "corvane/pages/AgingChart.h"
 #include "corvane/pages/CTest.h"
 #include "corvane/texts/Texts.h"
 #include "tests/support/AccessibleTree.h"
+#include "tests/support/AgingCsv.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXYSeries>
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -369,4 +377,153 @@ TEST_F(AgingPageTest, ClosingTheProgramMidRunEndsTheWorkerAndClosesItsSocket) {
     // What the program kept for its windows went with them; the aging socket did too.
     startHub();
     EXPECT_LE(openDescriptors(), descriptors);
+}
+
+namespace {
+
+QString msText(std::optional<double> ms) {
+    return QString::fromStdString(agingMsText(ms));
+}
+
+// The points of each series by its legend name.
+std::map<QString, qsizetype> pointsBySeries(AgingChart& chart) {
+    std::map<QString, qsizetype> out;
+    for (QAbstractSeries* series : chart.chartView()->chart()->series())
+        out[series->name()] = static_cast<QXYSeries*>(series)->count();
+    return out;
+}
+
+} // namespace
+
+// The chart made after a run holds the run; it then follows the next run row by row. The
+// figures beside it are those of the CSV it saves, recomputed here from the file.
+TEST_F(AgingPageTest, ChartFollowsTheRunAndShowsTheFiguresOfItsCsv) {
+    openPage(10, {"aging-fail-every=3"});
+    type(CTest::IdDataSize, "2");
+    type(CTest::IdCount, "7");
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
+    ASSERT_EQ(rowCount(), 7);
+
+    QWidget* button = page().control(CTest::IdChart);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(testsupport::nameOf(button), "Chart…");
+    click(page(), CTest::IdChart);
+    AgingChart& chart = page().chart();
+    ASSERT_TRUE(chart.isVisible());
+    EXPECT_EQ(chart.rows().size(), 7u);
+    EXPECT_EQ(testsupport::nameOf(chart.control(AgingChart::IdMedian)), "Median");
+
+    // The next run, with the window open: its rows are added as they finish.
+    type(CTest::IdCount, "5");
+    click(page(), CTest::IdStart);
+    // (The window was filled only when it was made: what it gains now comes row by row.)
+    ASSERT_TRUE(waitFor([this] { return notice().isVisible() && !page().running(); }, 20000));
+    dismissNotice();
+    ASSERT_EQ(chart.rows().size(), 12u);
+    // The module refuses every third request it sees: 4 of 12.
+    const std::map<QString, qsizetype> points{
+        {"Success", 8}, {"Checksum Error", 4}, {"Receive Error", 0}, {"AP Disconnection", 0}};
+    EXPECT_EQ(pointsBySeries(chart), points);
+
+    const QString csvPath = dataHome_.filePath("aging.csv");
+    chart.chooseSaveFile = [&](QWidget*, const QString&, const QString& filter, const QString&) {
+        EXPECT_TRUE(filter.contains("*.csv"));
+        return csvPath;
+    };
+    click(chart, AgingChart::IdSaveCsv);
+    EXPECT_FALSE(notice().isVisible());
+    QFile file(csvPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<AgingRow> fromCsv = testsupport::rowsOfAgingCsv(file.readAll().toStdString());
+    ASSERT_EQ(fromCsv.size(), 12u);
+    for (int r = 0; r < 12; ++r) {
+        EXPECT_EQ(fromCsv[r].number, r);
+        EXPECT_EQ(row(r)[4], QString::fromUtf8(agingStatusText(fromCsv[r].status).data()));
+    }
+    const AgingFigures figures = agingFigures(fromCsv);
+    EXPECT_EQ(figures.successes, 8);
+    EXPECT_EQ(figures.checksumErrors, 4);
+    EXPECT_EQ(chart.figures(), figures);
+    const auto shown = [&] {
+        return QStringList{
+            chart.controlText(AgingChart::IdMedian), chart.controlText(AgingChart::IdPercentile),
+            chart.controlText(AgingChart::IdMaximum), chart.controlText(AgingChart::IdSuccess),
+            chart.controlText(AgingChart::IdChecksumError)};
+    };
+    const QStringList expected{msText(figures.medianMs), msText(figures.percentile95Ms),
+                               msText(figures.maximumMs), "8", "4"};
+    EXPECT_TRUE(waitFor([&] { return shown() == expected; }, 2000))
+        << shown().join(' ').toStdString();
+
+    // Its close box hides it, and asks nothing (it is not the program); it comes back as it was.
+    pressCloseBox(chart);
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_FALSE(notice().isVisible()) << notice().text().toStdString();
+    EXPECT_TRUE(page().isVisible());
+    click(page(), CTest::IdChart);
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(chart.rows().size(), 12u);
+
+    // "Reset" empties the chart with the list.
+    click(page(), CTest::IdReset);
+    EXPECT_TRUE(chart.rows().empty());
+    EXPECT_EQ(pointsBySeries(chart)["Success"], 0);
+    EXPECT_EQ(chart.controlText(AgingChart::IdMedian), "-");
+}
+
+// The picture is a PNG of the chart; a folder or a FIFO where it goes is refused and told, and
+// nothing waits on the FIFO. The real chooser offers the data folder.
+TEST_F(AgingPageTest, ChartSavesAPngAndRefusesWhatIsNoFile) {
+    openPage(11, {"aging-fail-every=2"});
+    type(CTest::IdCount, "4");
+    EXPECT_EQ(runToEnd(), QString::fromLatin1(sourceText(Text::AgingCompleted)));
+    click(page(), CTest::IdChart);
+    AgingChart& chart = page().chart();
+    ASSERT_TRUE(chart.isVisible());
+
+    const QString offered = QDir(CTest::dataFolder()).filePath("aging-chart.png");
+    QStringList picked;
+    int ticks = 0;
+    driveFileChooser([&] { click(chart, AgingChart::IdSavePng); },
+                     [&](QFileDialog& d) {
+                         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+                         picked = d.selectedFiles();
+                         if (++ticks > 200 || picked == QStringList{offered})
+                             static_cast<QDialog&>(d).done(picked == QStringList{offered}
+                                                               ? QDialog::Accepted
+                                                               : QDialog::Rejected);
+                     });
+    EXPECT_EQ(picked, QStringList{offered});
+    EXPECT_FALSE(notice().isVisible());
+    QImage image;
+    ASSERT_TRUE(image.load(offered, "PNG"));
+    EXPECT_GE(image.width(), chart.chartView()->width());
+    EXPECT_GE(image.height(), chart.chartView()->height());
+
+    const QString folder = dataHome_.filePath("folder");
+    const QString fifo = dataHome_.filePath("fifo");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {folder, fifo}) {
+        for (int id : {AgingChart::IdSavePng, AgingChart::IdSaveCsv}) {
+            SCOPED_TRACE(target.toStdString() + " " + std::to_string(id));
+            chart.chooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+                return target;
+            };
+            click(chart, id);
+            ASSERT_TRUE(notice().isVisible());
+            EXPECT_EQ(notice().text(), QString::fromLatin1(sourceText(Text::CannotOpenFileToSave)));
+            dismissNotice();
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    // A cancelled choice writes nothing and says nothing.
+    chart.chooseSaveFile = [](QWidget*, const QString&, const QString&, const QString&) {
+        return QString();
+    };
+    click(chart, AgingChart::IdSaveCsv);
+    EXPECT_FALSE(notice().isVisible());
 }

@@ -3,6 +3,7 @@
 // screen of these tests is as wide, in pixels Corvane lays out with, as a 1600x1200 screen at 2x.
 #include "PageTestSupport.h"
 #include "SearchFixture.h"
+#include "corvane/pages/AgingChart.h"
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/CResult.h"
 #include "corvane/pages/CTest.h"
@@ -133,6 +134,12 @@ TEST_F(PopUpLayoutTest, PopUpsAndTheNoticeStayOnTheScreen) {
          [this]() -> CSkinDialog& {
              hub->showPage(PageCode::ResultList);
              return result();
+         }},
+        {"Aging Test chart, wider than the main window", Qt::BottomRightCorner,
+         [this]() -> CSkinDialog& {
+             auto& aging = *qobject_cast<CTest*>(registeredWindow(WindowRole::AgingTestPage));
+             click(aging, CTest::IdChart);
+             return aging.chart();
          }},
         {"notice box", Qt::BottomRightCorner,
          [this]() -> CSkinDialog& {

@@ -23,6 +23,7 @@ TEST(CorvaneTexts, textsAreTheProgramsOwn) {
         {Text::SettingsCommunity, "Incorrect Community name. \nPlease insert Community name"},
         {Text::SettingsAdhocChannel, "Incorrect Adhoc Number. \nPlease insert Adhoc Number"},
         {Text::ClosesCorvane, "Closes Corvane?"},
+        {Text::AgingChartButton, "Chart…"},
         {Text::MenuWlanTest, "WLAN Test"},
     };
     for (const auto& [id, source] : cases) {
