@@ -45,6 +45,11 @@ bool CorvaneSkinPolicy::minimizeAvailable() const {
 }
 
 void CorvaneSkinPolicy::closeRequested(CSkinDialog& dialog) {
+    // A modal pop-up a page opened for one answer just closes: the page takes it as a cancel.
+    if (dialog.isModal()) {
+        dialog.reject();
+        return;
+    }
     const CloseSituation situation{
         isWindowVisible(WindowRole::NoticeBox), isWindowVisible(WindowRole::PrinterSearch),
         isWindowVisible(WindowRole::QuickConfiguration), isWindowVisible(WindowRole::ResultList),

@@ -1,0 +1,21 @@
+#include "corvane/pages/FileChooser.h"
+
+#include "corvane/skin/ScreenPlacement.h"
+
+#include <QFileDialog>
+
+namespace corvane {
+
+QString askFileName(QWidget* parent, const FileQuestion& question) {
+    QFileDialog dialog(parent, question.title);
+    dialog.setAcceptMode(question.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(question.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(question.filter);
+    dialog.setObjectName(question.objectName);
+    centreWindow(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace corvane
