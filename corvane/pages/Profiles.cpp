@@ -31,6 +31,20 @@ QString shownValue(const ModuleConfig& record, const ConfigField& field) {
     return fromText(label.empty() ? getFieldText(record, field) : label);
 }
 
+// Sets each field in turn; the refusal of the first one refused, naming it (a page's limit
+// notice alone does not), or empty.
+QString setEach(ModuleConfig& record, const corvanecli::Changes& fields) {
+    for (const auto& [name, value] : fields) {
+        if (const FieldSetResult set = setField(record, name, value); !set) {
+            QString why = fromText(set.message);
+            if (!why.startsWith(fromText(name)))
+                why = fromText(name) + QStringLiteral(": ") + why;
+            return text(Text::ProfileRefused).arg(why);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString exportProfile(const QString& path, const ReadRecord& read, bool withSecrets) {
@@ -61,9 +75,11 @@ ProfileFields readProfile(const QString& path) {
 }
 
 ProfileImport importProfile(ModuleConfig pages, const corvanecli::Changes& fields) {
-    if (const corvanecli::StepResult applied = corvanecli::applyChanges(pages, fields);
-        !applied.ok())
-        return {{}, text(Text::ProfileRefused).arg(fromText(applied.reason))};
+    if (const QString refused = setEach(pages, fields); !refused.isEmpty())
+        return {{}, refused};
+    // The rules between the fields, as the write checks them before it sends.
+    if (const corvanecli::StepResult checked = corvanecli::applyChanges(pages, {}); !checked.ok())
+        return {{}, text(Text::ProfileRefused).arg(fromText(checked.reason))};
     return {std::move(pages), {}};
 }
 
@@ -72,12 +88,9 @@ ProfileComparison compareProfile(const ModuleConfig& pages, const corvanecli::Ch
     // the same choice given by its number compare equal.
     ModuleConfig file = pages;
     ProfileComparison comparison;
-    for (const auto& [name, value] : fields) {
-        if (const FieldSetResult set = setField(file, name, value); !set) {
-            comparison.refusal = text(Text::ProfileRefused).arg(fromText(set.message));
-            return comparison;
-        }
-    }
+    comparison.refusal = setEach(file, fields);
+    if (!comparison.refusal.isEmpty())
+        return comparison;
     for (const auto& change : fields) {
         const ConfigField& field = *findConfigField(change.first);
         if (getFieldText(file, field) == getFieldText(pages, field))
