@@ -45,18 +45,8 @@ protected:
         return module;
     }
     // corvane-cli against `module` on 127.0.4.<last>: its standard output.
-    QByteArray cliOn(ModuleSimProcess& module, int last, const QStringList& arguments) {
-        QProcess process;
-        process.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("corvane-cli"));
-        process.setArguments(QStringList{"--host", walkAddressText(last), "--user", "admin",
-                                         "--password-file", module.passwordFile()} +
-                             arguments);
-        process.start();
-        if (!process.waitForFinished(15000) || process.exitCode() != 0) {
-            ADD_FAILURE() << process.readAllStandardError().toStdString();
-            return {};
-        }
-        return process.readAllStandardOutput();
+    static QByteArray cliOn(ModuleSimProcess& module, int last, const QStringList& arguments) {
+        return cliAt(walkAddressText(last), module, arguments);
     }
     // Logs the window in to the module on 127.0.4.<last>; the success notice is dismissed.
     void login(int last) {
