@@ -5,6 +5,7 @@
 #include "corvane/texts/Texts.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +29,7 @@ int buttonWidth(const QPushButton* button) {
 
 CProfileSecrets::CProfileSecrets(QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::Caption) {
-    setWindowTitle(text(Text::ProfileExport));
+    setWindowTitle(text(Text::ProfileExportTitle));
     setModal(true);
     auto* question = addControl<QLabel>(IdQuestion, text(Text::ProfileSecretsQuestion), {}, {});
     question->setWordWrap(true);
@@ -83,10 +84,11 @@ ExportSecrets CProfileSecrets::ask(QWidget* parent) {
 CProfileCompare::CProfileCompare(const QString& file,
                                  const std::vector<ProfileDifference>& differences, QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::Caption) {
-    setWindowTitle(text(Text::CompareCaption) + QStringLiteral(" - ") + QFileInfo(file).fileName());
+    setWindowTitle(text(Text::CompareCaption));
     setModal(true);
-    const QString caption = text(Text::CompareCaption);
-    auto* list = addControl<QTreeWidget>(IdList, {}, {}, caption);
+    // The list sits in a box named after the file, as the Result list sits in its own.
+    auto* group = addControl<QGroupBox>(-1, QFileInfo(file).fileName(), {});
+    auto* list = addControl<QTreeWidget>(IdList, {}, {}, text(Text::CompareCaption));
     const ReportColumn columns[] = {{text(Text::CompareField), 130},
                                     {text(Text::CompareFileValue), 150},
                                     {text(Text::ComparePageValue), 150}};
@@ -94,23 +96,26 @@ CProfileCompare::CProfileCompare(const QString& file,
     for (const ProfileDifference& difference : differences)
         addReportRow(list, {difference.field, difference.fileValue, difference.pageValue});
     fitColumnsToContents(list);
+    list->header()->setStretchLastSection(true);
     int columnsWidth = 0;
     for (int column = 0; column < list->columnCount(); ++column)
         columnsWidth += list->columnWidth(column);
     const int listWidth = std::clamp(columnsWidth + 2 * list->frameWidth() + 20, 430, 760);
     const int rows = std::clamp(static_cast<int>(differences.size()), 4, 14);
     const int listHeight = list->header()->sizeHint().height() + rows * 22 + 2 * list->frameWidth();
-    list->setGeometry(kMargin, 14, listWidth, listHeight);
-
+    const int width = listWidth + 2 * 20;
+    list->setGeometry(20, 28, listWidth, listHeight);
     auto* same = addControl<QLabel>(IdSame, text(Text::CompareSame),
-                                    {kMargin, 14 + listHeight + 8, listWidth, 24});
+                                    {20, 28 + listHeight + 6, listWidth, 24});
     same->setVisible(differences.empty());
-    const int width = listWidth + 2 * kMargin;
-    const int okTop = 14 + listHeight + 40;
+    // Room below the list only for the line that says there is nothing to list.
+    const int groupBottom = 28 + listHeight + (differences.empty() ? 36 : 12);
+    group->setGeometry(10, 6, width - 20, groupBottom - 6);
+    const int okTop = groupBottom + 12;
     auto* ok = addControl<QPushButton>(IdOk, text(Text::CompareOk),
                                        {(width - 90) / 2, okTop, 90, kButtonHeight});
     pressOnEnter(ok, ok);
-    setClientSize(width, okTop + kButtonHeight + 14);
+    setClientSize(width, okTop + kButtonHeight + 12);
     wireMessageTable();
     ok->setFocus();
 }

@@ -47,7 +47,7 @@ public:
     enum Id : int { IdList = 1254, IdOk = 1255, IdSame = 1256 };
     enum Column : int { FieldColumn, FileColumn, PageColumn };
 
-    // `file`: the profile's name, shown in the caption.
+    // `file`: the profile, whose name titles the list's box.
     CProfileCompare(const QString& file, const std::vector<ProfileDifference>& differences,
                     QWidget* parent = nullptr);
 
