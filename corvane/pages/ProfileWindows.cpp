@@ -30,6 +30,7 @@ int buttonWidth(const QPushButton* button) {
 CProfileSecrets::CProfileSecrets(QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::Caption) {
     setWindowTitle(text(Text::ProfileExportTitle));
+    setAccessibleName(windowTitle());
     setModal(true);
     auto* question = addControl<QLabel>(IdQuestion, text(Text::ProfileSecretsQuestion), {}, {});
     question->setWordWrap(true);
@@ -85,6 +86,7 @@ CProfileCompare::CProfileCompare(const QString& file,
                                  const std::vector<ProfileDifference>& differences, QWidget* parent)
     : CSkinDialog(kTemplateId, parent, Frame::Caption) {
     setWindowTitle(text(Text::CompareCaption));
+    setAccessibleName(windowTitle());
     setModal(true);
     // The list sits in a box named after the file, as the Result list sits in its own.
     auto* group = addControl<QGroupBox>(-1, QFileInfo(file).fileName(), {});

@@ -6,6 +6,7 @@
 #include "corvane/pages/ProfileWindows.h"
 #include "corvane/protocol/ConfigFields.h"
 #include "corvane/texts/Texts.h"
+#include "tests/support/AccessibleTree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -159,11 +160,15 @@ TEST_F(ProfilesTest, ExportWithoutSecretsHoldsNoneAndImportLeavesThePagesOwn) {
     });
     click(information(), CInformation::kExportId);
     EXPECT_EQ(exported, 0);
+    // Its own close box, not the program's close question.
+    EXPECT_FALSE(notice().isVisible());
     EXPECT_FALSE(QFile::exists(file("none.json")));
     QTimer::singleShot(0, [] {
         auto* question = qobject_cast<CProfileSecrets*>(QApplication::activeModalWidget());
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->control(CProfileSecrets::IdLeaveOut), question->focusWidget());
+        EXPECT_EQ(testsupport::nameDisagreements(question), QStringList());
+        EXPECT_EQ(testsupport::unnamedControls(question), QStringList());
         question->control<QPushButton>(CProfileSecrets::IdLeaveOut)->click();
     });
     click(information(), CInformation::kExportId);
@@ -274,6 +279,9 @@ TEST_F(ProfilesTest, CompareListsExactlyTheFieldsThatDifferAndSecretsOnlyAsDiffe
     bool sameShown = true;
     information().showComparison = [&](CProfileCompare& popUp) {
         EXPECT_TRUE(popUp.isModal());
+        popUp.show();
+        EXPECT_EQ(testsupport::nameDisagreements(&popUp), QStringList());
+        EXPECT_EQ(testsupport::unnamedControls(&popUp), QStringList());
         const auto* list = popUp.control<QTreeWidget>(CProfileCompare::IdList);
         for (int row = 0; row < list->topLevelItemCount(); ++row)
             rows << QStringList{list->topLevelItem(row)->text(0), list->topLevelItem(row)->text(1),
