@@ -194,19 +194,18 @@ JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::stri
         return JsonChanges::ValueRefused;
     // In record order, not the object's (alphabetical) one: "networkMode" comes before "dhcp",
     // so a file that leaves ad hoc mode for an automatic address is taken as the pages take it.
-    for (const ConfigField& described : configFields()) {
-        const QJsonValue json = fields.value(nameOf(described.name));
+    for (const ConfigField& field : configFields()) {
+        const QJsonValue json = fields.value(nameOf(field.name));
         if (json.isUndefined())
             continue;
-        const std::string name(described.name);
-        const ConfigField* field = &described;
-        const auto value = jsonFieldText(*field, json, why);
+        const std::string name(field.name);
+        const auto value = jsonFieldText(field, json, why);
         if (!value)
             return JsonChanges::ValueRefused;
         const std::string& text = *value;
         // A masked secret from "read --json" means "leave it as it is"; so does the
         // one-star-per-character mask of older files.
-        if (field->secret && !text.empty() &&
+        if (field.secret && !text.empty() &&
             text.find_first_not_of(kMaskCharacter) == std::string::npos)
             continue;
         out.emplace_back(name, text);
