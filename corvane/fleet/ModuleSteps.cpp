@@ -192,16 +192,20 @@ JsonChanges changesFromJsonFile(const std::string& path, Changes& out, std::stri
     const QJsonObject fields = wrapped ? document.value("config").toObject() : document;
     if (!onlyKeysReadWrites(document, fields, wrapped, why))
         return JsonChanges::ValueRefused;
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string name = it.key().toStdString();
-        const ConfigField* field = findConfigField(name);
-        const auto value = jsonFieldText(*field, it.value(), why);
+    // In record order, not the object's (alphabetical) one: "networkMode" comes before "dhcp",
+    // so a file that leaves ad hoc mode for an automatic address is taken as the pages take it.
+    for (const ConfigField& field : configFields()) {
+        const QJsonValue json = fields.value(nameOf(field.name));
+        if (json.isUndefined())
+            continue;
+        const std::string name(field.name);
+        const auto value = jsonFieldText(field, json, why);
         if (!value)
             return JsonChanges::ValueRefused;
         const std::string& text = *value;
         // A masked secret from "read --json" means "leave it as it is"; so does the
         // one-star-per-character mask of older files.
-        if (field->secret && !text.empty() &&
+        if (field.secret && !text.empty() &&
             text.find_first_not_of(kMaskCharacter) == std::string::npos)
             continue;
         out.emplace_back(name, text);
@@ -257,8 +261,13 @@ QJsonObject recordJson(const ModuleInfo& info, const ModuleConfig& config, bool 
 }
 
 StepResult saveBackup(const std::string& path, const ModuleInfo& info, const ModuleConfig& config) {
+    return saveRecord(path, info, config, true);
+}
+
+StepResult saveRecord(const std::string& path, const ModuleInfo& info, const ModuleConfig& config,
+                      bool showSecrets) {
     const QByteArray json =
-        QJsonDocument(recordJson(info, config, true)).toJson(QJsonDocument::Indented);
+        QJsonDocument(recordJson(info, config, showSecrets)).toJson(QJsonDocument::Indented);
     if (const dialog::io::FileStatus saved =
             dialog::io::writeUserFile(path, std::string_view(json.constData(), json.size()),
                                       dialog::io::FileAccess::OwnerOnly);

@@ -35,7 +35,7 @@ struct Login {
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
 // The fields of a JSON file ({"config": {...}}, as "read --json" prints it, or the fields
-// alone), appended to `out`. Anything but Read comes with `why`.
+// alone), appended to `out` in record order. Anything but Read comes with `why`.
 enum class JsonChanges {
     Read,
     FileRefused,  // cannot be read, too large, not a JSON object
@@ -69,6 +69,11 @@ QJsonObject recordJson(const corvane::ModuleInfo& info, const corvane::ModuleCon
 // takes back), owner-only, through a temporary file renamed over `path`.
 StepResult saveBackup(const std::string& path, const corvane::ModuleInfo& info,
                       const corvane::ModuleConfig& config);
+
+// The same file with the secrets as "read --json" prints them without --show-secrets (masked,
+// which a reader takes as "leave it as it is") when `showSecrets` is false; owner-only either way.
+StepResult saveRecord(const std::string& path, const corvane::ModuleInfo& info,
+                      const corvane::ModuleConfig& config, bool showSecrets);
 
 // IF__SET of the whole record over `link` (closed again over TCP). `sent` receives the 603
 // bytes as sent, `summary` the Result list's values.

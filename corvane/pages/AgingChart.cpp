@@ -1,7 +1,7 @@
 #include "corvane/pages/AgingChart.h"
 
 #include "corvane/pages/CTest.h"
-#include "corvane/pages/SaveFileChooser.h"
+#include "corvane/pages/FileChooser.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
@@ -263,7 +263,8 @@ bool AgingChart::saveCsv(const QString& path) const {
 
 QString AgingChart::askSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& suggested) {
-    return askSaveFile(parent, {title, filter, QStringLiteral("saveAgingChartDialog"), suggested});
+    return askFileName(parent,
+                       {title, filter, QStringLiteral("saveAgingChartDialog"), true, suggested});
 }
 
 QString AgingChart::suggestedPath(const QString& name) const {

@@ -1,13 +1,12 @@
 #include "corvane/pages/CAuth_Security.h"
 
-#include "corvane/skin/ScreenPlacement.h"
+#include "corvane/pages/FileChooser.h"
 #include "corvane/texts/Texts.h"
 #include "dialog/io/UserFile.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -474,15 +473,8 @@ void CAuth_Security::onBack() {
 }
 
 QString CAuth_Security::askSaveFileName(QWidget* parent) {
-    QFileDialog dialog(parent, text(Text::SaveFileTitle));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("FTP Config File (*)"));
-    dialog.setObjectName(QStringLiteral("saveConfigDialog"));
-    centreWindow(dialog, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return askFileName(parent, {text(Text::SaveFileTitle), tr("FTP Config File (*)"),
+                                QStringLiteral("saveConfigDialog"), true});
 }
 
 void CAuth_Security::onSave() {

@@ -1,11 +1,10 @@
 #include "corvane/pages/CDownloadCertificate.h"
 
+#include "corvane/pages/FileChooser.h"
 #include "corvane/skin/CGradientProgressCtrl.h"
-#include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -61,15 +60,8 @@ void CDownloadCertificate::setTargetPath(const QString& path) {
 }
 
 QString CDownloadCertificate::askTargetFile(QWidget* parent) {
-    QFileDialog dialog(parent, text(Text::SaveFileTitle));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(text(Text::DownloadFilter));
-    dialog.setObjectName(QStringLiteral("certificateTargetDialog"));
-    centreWindow(dialog, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return askFileName(parent, {text(Text::SaveFileTitle), text(Text::DownloadFilter),
+                                QStringLiteral("certificateTargetDialog"), true});
 }
 
 void CDownloadCertificate::chooseCertificateTarget() {

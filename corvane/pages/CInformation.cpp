@@ -1,15 +1,19 @@
 #include "corvane/pages/CInformation.h"
 
 #include "ProjectVersion.h"
-#include "corvane/pages/Services.h"
+#include "corvane/skin/ScreenPlacement.h"
+#include "corvane/texts/Texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace corvane {
 
 namespace {
 constexpr int kStatic = -1;
+constexpr int kProfileIds[] = {CInformation::kExportId, CInformation::kImportId,
+                               CInformation::kCompareId};
 
 // Version texts come from the module: shown as they are, never read as markup.
 QLabel* plain(QLabel* label) {
@@ -18,7 +22,9 @@ QLabel* plain(QLabel* label) {
 }
 } // namespace
 
-CInformation::CInformation(QWidget* parent) : CSkinDialog(kTemplateId, parent, Frame::None) {
+CInformation::CInformation(const HubServices& services, QWidget* parent)
+    : CSkinDialog(kTemplateId, parent, Frame::None), notices_(services.notices),
+      session_(services.session) {
     setClientSize(kPageWidth, kPageHeight);
     setAccessibleName(tr("Information"));
     addControl<QGroupBox>(kStatic, tr("Information"), {20, 12, 520, 330});
@@ -46,6 +52,24 @@ CInformation::CInformation(QWidget* parent) : CSkinDialog(kTemplateId, parent, F
         plain(addControl<QLabel>(r.id, tr("Static"), {260, r.y, 240, 24}, r.label));
     }
     firmwareVersion = updateDate = macAddress = tr("Static");
+
+    // Below the box, where the configuration pages have their Save, Back and Update.
+    const Text captions[] = {Text::ProfileExport, Text::ProfileImport, Text::ProfileCompare};
+    for (int i = 0; i < 3; ++i) {
+        addControl<QPushButton>(kProfileIds[i], text(captions[i]), {160 + i * 130, 356, 120, 32});
+        // Nothing to export and no pages worth comparing before a record is read.
+        enableControl(kProfileIds[i], false);
+    }
+    wireMessageTable();
+}
+
+MessageTable CInformation::messageTable() const {
+    static const MessageEntry table[] = {
+        onControl(kExportId, Notify::Clicked, &CInformation::onExport),
+        onControl(kImportId, Notify::Clicked, &CInformation::onImport),
+        onControl(kCompareId, Notify::Clicked, &CInformation::onCompare),
+    };
+    return table;
 }
 
 void CInformation::refreshInformationPage(const ModuleInfo& info) {
@@ -56,6 +80,71 @@ void CInformation::refreshInformationPage(const ModuleInfo& info) {
     setControlText(kFirmwareVersionId, firmwareVersion);
     setControlText(kUpdateDateId, updateDate);
     setControlText(kMacAddressId, macAddress);
+    for (int id : kProfileIds)
+        enableControl(id, true);
+}
+
+void CInformation::onExport() {
+    const std::optional<ReadRecord> read = session_.lastRead();
+    if (!read || session_.exchangeRunning())
+        return;
+    const ExportSecrets secrets = askSecrets ? askSecrets(window()) : ExportSecrets::Cancel;
+    if (secrets == ExportSecrets::Cancel)
+        return;
+    const QString path =
+        chooseFile
+            ? chooseFile(window(), {text(Text::ProfileExportTitle), text(Text::ProfileFilter),
+                                    QStringLiteral("exportProfileDialog"), true})
+            : QString();
+    if (path.isEmpty())
+        return;
+    notices_.showNotice(exportProfile(path, *read, secrets == ExportSecrets::Include));
+}
+
+std::optional<std::pair<QString, ProfileFields>> CInformation::chooseProfile() {
+    if (!session_.lastRead() || session_.exchangeRunning())
+        return std::nullopt;
+    const QString path =
+        chooseFile ? chooseFile(window(), {text(Text::ProfileOpenTitle), text(Text::ProfileFilter),
+                                           QStringLiteral("openProfileDialog"), false})
+                   : QString();
+    if (path.isEmpty())
+        return std::nullopt;
+    ProfileFields read = readProfile(path);
+    if (!read.refusal.isEmpty()) {
+        notices_.showNotice(read.refusal);
+        return std::nullopt;
+    }
+    return std::pair{path, std::move(read)};
+}
+
+void CInformation::onImport() {
+    const auto chosen = chooseProfile();
+    if (!chosen)
+        return;
+    const ProfileImport imported = importProfile(session_.buildRecord(), chosen->second.fields);
+    if (!imported.refusal.isEmpty()) {
+        notices_.showNotice(imported.refusal);
+        return;
+    }
+    session_.loadPages(imported.record);
+    notices_.showNotice(text(Text::ProfileImported));
+}
+
+void CInformation::onCompare() {
+    const auto chosen = chooseProfile();
+    if (!chosen)
+        return;
+    const ProfileComparison comparison =
+        compareProfile(session_.buildRecord(), chosen->second.fields);
+    if (!comparison.refusal.isEmpty()) {
+        notices_.showNotice(comparison.refusal);
+        return;
+    }
+    CProfileCompare popUp(chosen->first, comparison.differences, window());
+    centreWindow(popUp, window());
+    if (showComparison)
+        showComparison(popUp);
 }
 
 } // namespace corvane

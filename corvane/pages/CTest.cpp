@@ -1,8 +1,8 @@
 #include "corvane/pages/CTest.h"
 
 #include "corvane/pages/AgingChart.h"
+#include "corvane/pages/FileChooser.h"
 #include "corvane/pages/ReportList.h"
-#include "corvane/pages/SaveFileChooser.h"
 #include "corvane/skin/ScreenPlacement.h"
 #include "corvane/texts/Texts.h"
 
@@ -252,9 +252,9 @@ void CTest::onChart() {
 }
 
 QString CTest::askSaveFileName(QWidget* parent, const QString& suggested) {
-    return askSaveFile(parent,
+    return askFileName(parent,
                        {tr("Save the Aging Test list"), tr("Text files (*.txt);;All files (*)"),
-                        QStringLiteral("saveAgingListDialog"), suggested});
+                        QStringLiteral("saveAgingListDialog"), true, suggested});
 }
 
 void CTest::saveAgingList() {

@@ -174,6 +174,12 @@ struct FirmwareState {
     std::atomic<int> percentage{0};
 };
 
+// What a successful configuration read brought: the module's facts and its record.
+struct ReadRecord {
+    ModuleInfo info;
+    ModuleConfig config;
+};
+
 // The link to the module, the record and the connection state.
 class ModuleSession {
 public:
@@ -202,6 +208,12 @@ public:
     // Builds the record from the pages (over the last one read, so the values no page shows go
     // back as they came), fills the Result list and renders the configuration text.
     virtual CollectedSettings collectSettings() = 0;
+    // The record as the last successful read brought it; nothing before the first.
+    virtual std::optional<ReadRecord> lastRead() const = 0;
+    // The record an Update would send now: the last one read with every page's fields over it.
+    virtual ModuleConfig buildRecord() const = 0;
+    // Fills every configuration page, its fields and controls, from `record`, as a read does.
+    virtual void loadPages(const ModuleConfig& record) = 0;
     // Runs the configuration write off the UI thread over the link of the connection mode
     // (serial: open, write, close; WLAN: write, close) with `busyPage` disabled and a busy
     // cursor; `done` runs on the UI thread at the end. False when an exchange is running.

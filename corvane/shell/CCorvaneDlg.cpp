@@ -405,8 +405,8 @@ void CCorvaneDlg::finishConnect(const Exchange& e,
     info_ = e.info;
     if (e.outcome.portOpened && e.outcome.result == ReadResult::Succeeded) {
         config_ = e.config;
-        for (CConfigPage* page : configPages())
-            page->loadRecord(config_);
+        readInfo_ = e.info;
+        loadPages(config_);
         if (CInformation* information = informationPage())
             information->refreshInformationPage(info_);
     }
@@ -430,6 +430,17 @@ ModuleConfig CCorvaneDlg::buildRecord() const {
     for (const CConfigPage* page : configPages())
         page->applyTo(record);
     return record;
+}
+
+void CCorvaneDlg::loadPages(const ModuleConfig& record) {
+    for (CConfigPage* page : configPages())
+        page->loadRecord(record);
+}
+
+std::optional<ReadRecord> CCorvaneDlg::lastRead() const {
+    if (!readInfo_)
+        return std::nullopt;
+    return ReadRecord{*readInfo_, config_};
 }
 
 CollectedSettings CCorvaneDlg::collectSettings() {

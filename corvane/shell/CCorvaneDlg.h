@@ -77,6 +77,9 @@ public:
     void resetFirmwareProgress() override;
     FirmwareState& firmwareState() override { return firmware_; }
     CollectedSettings collectSettings() override;
+    std::optional<ReadRecord> lastRead() const override;
+    ModuleConfig buildRecord() const override;
+    void loadPages(const ModuleConfig& record) override;
     bool startWrite(QWidget* busyPage, const ModuleConfigBytes& payload,
                     std::function<void(const WriteOutcome&)> done) override;
     // Navigation
@@ -129,8 +132,6 @@ public:
     }
     CResult* resultList() const { return page<CResult>(WindowRole::ResultList); }
 
-    // The record an Update would send now: the last one read with every page's fields over it.
-    ModuleConfig buildRecord() const;
     // The configuration text of the last collectSettings.
     const std::string& configText() const { return configText_; }
     // Makes the Authentication page's controls match its authentication, cipher and EAP method.
@@ -184,6 +185,8 @@ private:
     int tcpPort_ = 0;
     int connectionMode_ = 0;
     bool connected_ = false;
+    // The facts of the last successful read (info_ also takes those of a failed one).
+    std::optional<ModuleInfo> readInfo_;
     FirmwareState firmware_;
     QStringList serialPorts_;
     bool portsKnown_ = false;

@@ -44,8 +44,8 @@ CSkinDialog* createAuthentication(const HubServices& services, QWidget* parent) 
 CSkinDialog* createResultList(const HubServices&, QWidget*) {
     return new CResult();
 }
-CSkinDialog* createInformation(const HubServices&, QWidget* parent) {
-    return new CInformation(parent);
+CSkinDialog* createInformation(const HubServices& services, QWidget* parent) {
+    return new CInformation(services, parent);
 }
 CSkinDialog* createNoticeBox(const HubServices& services, QWidget*) {
     return new CMsgBox(&services.navigation);

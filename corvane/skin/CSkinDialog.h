@@ -90,8 +90,9 @@ public:
 
     // Runs the close action, as the close button does: the policy's, or cancel.
     void closeAction();
-    // A window outside the policy's close table (a tool window of its own that the rest of the
-    // program does not wait on): its close button only cancels it.
+    // A window outside the policy's close table (a tool window of its own, or a pop-up a page
+    // opens for one answer, that the rest of the program does not wait on): its close button
+    // only cancels it.
     void setClosedByItself(bool closedByItself) { closedByItself_ = closedByItself; }
 
     // Whether the minimise button works and is drawn (the policy decides).

@@ -15,6 +15,7 @@
 #include "corvane/pages/CResult.h"
 #include "corvane/pages/CTest.h"
 #include "corvane/pages/CUpload.h"
+#include "corvane/pages/ProfileWindows.h"
 #include "corvane/pages/ReportList.h"
 #include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -259,6 +261,31 @@ int main(int argc, char* argv[]) {
     ok = save(hub.resultList(), QDir(out).filePath(QStringLiteral("corvane-result.png"))) && ok;
     if (corvane::CResult* result = hub.resultList())
         result->hide();
+
+    // The Information page's profile pop-ups: the export's question, and Compare with a
+    // technician's profile of another shop that differs in its network and its password.
+    {
+        corvane::CProfileSecrets question(main);
+        question.show();
+        settle(100);
+        ok =
+            save(&question, QDir(out).filePath(QStringLiteral("corvane-export-secrets.png"))) && ok;
+        QTemporaryDir profiles;
+        const QString profile = QDir(profiles.path()).filePath(QStringLiteral("shop-north.json"));
+        QFile file(profile);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"config": {"printerName": "Shop North", "ssid": "North-Floor",
+                "authentication": 3, "cryptograph": 4, "portNumber": 9100,
+                "userPassword": "another", "pskKey": "********", "inactivityTime": 600}})");
+            file.close();
+        }
+        const corvane::ProfileComparison comparison =
+            corvane::compareProfile(hub.buildRecord(), corvane::readProfile(profile).fields);
+        corvane::CProfileCompare popUp(profile, comparison.differences, main);
+        popUp.show();
+        settle(100);
+        ok = save(&popUp, QDir(out).filePath(QStringLiteral("corvane-compare.png"))) && ok;
+    }
 
     // The BSS information page after a scan, in the main window.
     hub.setConnected(true);

@@ -77,11 +77,14 @@ protected:
     }
 
     // corvane-cli against the module: its standard output, or empty on failure.
-    QByteArray cli(const QStringList& arguments) {
+    QByteArray cli(const QStringList& arguments) { return cliAt(hostText_, *module_, arguments); }
+    // The same against `module` at `host`.
+    static QByteArray cliAt(const QString& host, ModuleSimProcess& module,
+                            const QStringList& arguments) {
         QProcess process;
         process.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("corvane-cli"));
-        process.setArguments(QStringList{"--host", hostText_, "--user", "admin", "--password-file",
-                                         module_->passwordFile()} +
+        process.setArguments(QStringList{"--host", host, "--user", "admin", "--password-file",
+                                         module.passwordFile()} +
                              arguments);
         process.start();
         if (!process.waitForFinished(15000) || process.exitCode() != 0) {

@@ -1,4 +1,4 @@
-#include "corvane/pages/SaveFileChooser.h"
+#include "corvane/pages/FileChooser.h"
 
 #include "corvane/skin/ScreenPlacement.h"
 
@@ -7,10 +7,10 @@
 
 namespace corvane {
 
-QString askSaveFile(QWidget* parent, const SaveFileQuestion& question) {
+QString askFileName(QWidget* parent, const FileQuestion& question) {
     QFileDialog dialog(parent, question.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(question.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(question.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(question.filter);
     dialog.setObjectName(question.objectName);
     if (!question.suggested.isEmpty()) {
