@@ -46,6 +46,7 @@ inline constexpr int UploadCertificate = 11;
 inline constexpr int DownloadCertificate = 12;
 inline constexpr int Information = 13;
 inline constexpr int AgingTest = 15;
+inline constexpr int RollOut = 16;
 } // namespace PageCode
 
 // The main window's menu buttons; which page each leads to is in the page table.
@@ -89,6 +90,7 @@ enum class WindowRole : int {
     ResultList,
     PrinterSearch,
     QuickConfiguration,
+    RollOut,
     Count
 };
 
@@ -214,6 +216,12 @@ public:
     virtual FirmwareState& firmwareState() = 0;
 };
 
+// A printer ticked in the Printer Search, as its row shows it.
+struct TickedPrinter {
+    QString ipAddress;
+    QString macAddress;
+};
+
 // How a network picked on the BSS page runs.
 enum class BssCellMode { Unknown, Infrastructure, AdHoc };
 
@@ -245,6 +253,8 @@ public:
     // Fills the quick configuration from one row of the Printer Search (its cells in the
     // search's column order) and gives it the focus, showing it when it is hidden.
     virtual void openQuickConfiguration(const QStringList& printerRow) = 0;
+    // Opens the roll-out for these printers of the Printer Search, showing it when it is hidden.
+    virtual void openRollOut(const std::vector<TickedPrinter>& printers) = 0;
 };
 
 // startExchange with a typed result: `done` gets a value-initialised R when the work produced
