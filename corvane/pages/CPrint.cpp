@@ -140,7 +140,8 @@ void CPrint::addRows(const std::vector<PrinterRow>& rows) {
                               fromRow(row.inactivityTime), fromRow(row.https)});
     for (int i = 0; i < list()->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list()->topLevelItem(i);
-        if (item->flags() & Qt::ItemIsUserCheckable)
+        // Rows listed earlier keep their ticks.
+        if (item->data(ColNo, Qt::CheckStateRole).isValid())
             continue;
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ColNo, Qt::Unchecked);

@@ -402,6 +402,8 @@ void CRollOut::onStart() {
     command.parallel = plan.parallel;
     command.reportPath = plan.reportPath;
     setControlText(IdCommand, fromStd(rollOutCommandLine(command)));
+    // Its start names the program; the rest scrolls into view.
+    control<QLineEdit>(IdCommand)->setCursorPosition(0);
 
     auto run =
         std::make_shared<FleetRun>(std::move(plan), std::move(modules), FleetRun::ProgressSink{});
@@ -486,6 +488,8 @@ void CRollOut::refreshTable() {
             item->setText(ColMac, mac);
         item->setText(ColStep, stepText(step));
         item->setText(ColResult, result);
+        // A reason reads from its start.
+        item->setTextAlignment(ColResult, Qt::AlignLeft | Qt::AlignVCenter);
         item->setToolTip(ColResult, result);
     }
     const QJsonObject summary = report.value("summary").toObject();

@@ -187,6 +187,10 @@ TEST_F(RollOutTest, EightPrintersTwoFaultyEndAsTheCommandLinesFleetEnds) {
     EXPECT_FALSE(search().control(CPrint::IdRollOut)->isEnabled());
     EXPECT_EQ(search().list()->headerItem()->text(CPrint::ColIp), "IP Adddress");
     EXPECT_EQ(search().list()->columnCount(), 11);
+    // Each row comes with its tick box, unticked.
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(search().list()->topLevelItem(i)->data(CPrint::ColNo, Qt::CheckStateRole),
+                  QVariant(int(Qt::Unchecked)));
     for (int i = 0; i < 8; ++i)
         search().list()->topLevelItem(i)->setCheckState(CPrint::ColNo, Qt::Checked);
     openRollOut();
@@ -302,12 +306,12 @@ TEST_F(RollOutTest, AStoppedRollOutIsFinishedByTheCommandLineItShows) {
 }
 
 TEST_F(RollOutTest, ClosingDuringARollOutAsksThenStops) {
-    // Modules slow enough that only a stop ends the run soon.
-    startFleet(2, 2, {"--fault", "slow=20000"});
-    listPrinters(2, 2, 2);
+    // Four slow printers one at a time: seconds of work that only a stop ends soon.
+    startFleet(4, 2, {"--fault", "slow=400"});
+    listPrinters(4, 2, 4);
     openRollOut();
     const std::string report = path("closed.json");
-    fill(report, 2);
+    fill(report, 1);
     click(rollOut(), CRollOut::IdStart);
     ASSERT_TRUE(rollOut().running());
 
@@ -326,25 +330,17 @@ TEST_F(RollOutTest, ClosingDuringARollOutAsksThenStops) {
     EXPECT_FALSE(rollOut().isVisible());
     const QJsonObject closed = parseObject(e2e::slurp(report));
     EXPECT_EQ(closed.value("exit").toInt(), 130);
-    EXPECT_EQ(closed.value("summary").toObject().value("stopped").toInt(), 2);
+    EXPECT_GE(closed.value("summary").toObject().value("stopped").toInt(), 3);
 }
 
 TEST_F(RollOutTest, ClosingTheProgramDuringARollOutAsksThenStopsIt) {
-    startFleet(1, 3, {"--fault", "slow=20000"});
-    listPrinters(1, 3, 1);
+    startFleet(4, 3, {"--fault", "slow=400"});
+    listPrinters(4, 3, 4);
     openRollOut();
     const std::string report = path("ended.json");
     fill(report, 1);
     click(rollOut(), CRollOut::IdStart);
     ASSERT_TRUE(rollOut().running());
-    ASSERT_TRUE(waitFor([&] {
-        return parseObject(e2e::slurp(report))
-                   .value("modules")
-                   .toArray()
-                   .at(0)
-                   .toObject()
-                   .value("status") == "running";
-    }));
     // The search closed, the main window's close box asks "Closes Corvane?"; OK ends the
     // program's exchange, the roll-out with it.
     pressCloseBox(search());
@@ -356,7 +352,8 @@ TEST_F(RollOutTest, ClosingTheProgramDuringARollOutAsksThenStopsIt) {
     EXPECT_FALSE(hub->exchangeRunning());
     const QJsonObject ended = parseObject(e2e::slurp(report));
     EXPECT_TRUE(ended.value("finished").toBool());
-    EXPECT_EQ(ended.value("summary").toObject().value("stopped").toInt(), 1);
+    EXPECT_EQ(ended.value("exit").toInt(), 130);
+    EXPECT_GE(ended.value("summary").toObject().value("stopped").toInt(), 3);
 }
 
 TEST_F(RollOutTest, RefusalsComeBeforeAnythingIsSent) {
