@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <cstring>
 
 namespace corvane {
 
@@ -358,10 +359,23 @@ void CRollOut::onStart() {
         modules.push_back({*address, printer.macAddress.toStdString()});
     }
 
-    // The change is recorded as `fleet --from` the ticked fields' own file records it, read back
-    // by the reader the command line uses, so both make and record the same change.
+    // The change is recorded as `fleet --from` the ticked fields' own file records it, and the
+    // fields are read back from that file by the reader the command line uses, so both make and
+    // record the same change. The files are written once the report is known to take it: a
+    // refused resume leaves the files it was begun with.
     const RollOutFiles files = rollOutFilesFor(plan.reportPath);
+    const std::string profileText = ticked.empty() ? std::string() : profileFileText(ticked);
     FleetChange change;
+    if (!ticked.empty())
+        change.addFrom(profileText);
+    if (plan.sendFirmware)
+        change.setFirmware(plan.image);
+    if (isChecked(IdResume)) {
+        if (std::string why; !loadFleetReport(plan.reportPath, change, plan.earlier, why)) {
+            refuse(text(Text::RollOutReportRefused).arg(fromStd(why)));
+            return;
+        }
+    }
     const auto writeBeside = [&](const std::string& path, const std::string& content) {
         const dialog::io::FileStatus saved =
             dialog::io::writeUserFile(path, content, dialog::io::FileAccess::OwnerOnly);
@@ -371,25 +385,18 @@ void CRollOut::onStart() {
         return static_cast<bool>(saved);
     };
     if (!ticked.empty()) {
-        if (!writeBeside(files.profile, profileFileText(ticked)))
+        if (!writeBeside(files.profile, profileText))
             return;
         std::string why, content;
-        if (changesFromJsonFile(files.profile, plan.changes, why, &content) != JsonChanges::Read) {
-            refuse(text(Text::RollOutProfileRefused).arg(fromStd(why)));
+        if (changesFromJsonFile(files.profile, plan.changes, why, &content) != JsonChanges::Read ||
+            content != profileText) {
+            refuse(
+                text(Text::RollOutProfileRefused).arg(fromStd(why.empty() ? files.profile : why)));
             return;
         }
-        change.addFrom(content);
     }
     if (!writeBeside(files.hosts, hostsFileText(modules)))
         return;
-    if (plan.sendFirmware)
-        change.setFirmware(plan.image);
-    if (isChecked(IdResume)) {
-        if (std::string why; !loadFleetReport(plan.reportPath, change, plan.earlier, why)) {
-            refuse(text(Text::RollOutReportRefused).arg(fromStd(why)));
-            return;
-        }
-    }
     plan.change = change.record();
     plan.parallel = control<QSpinBox>(IdParallel)->value();
 

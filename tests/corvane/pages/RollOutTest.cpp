@@ -261,9 +261,12 @@ TEST_F(RollOutTest, EightPrintersTwoFaultyEndAsTheCommandLinesFleetEnds) {
             inactivity = fields->item(i);
     ASSERT_NE(inactivity, nullptr);
     inactivity->setCheckState(Qt::Unchecked);
+    const std::string profileKept = e2e::slurp(report + ".profile.json");
     click(rollOut(), CRollOut::IdStart);
     EXPECT_FALSE(rollOut().running());
     EXPECT_TRUE(takeNotice().contains("another change"));
+    // The files the command line resumes with stay those of the report's change.
+    EXPECT_EQ(e2e::slurp(report + ".profile.json"), profileKept);
     inactivity->setCheckState(Qt::Checked);
     click(rollOut(), CRollOut::IdStart);
     ASSERT_TRUE(rollOut().running());
