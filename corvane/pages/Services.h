@@ -46,7 +46,6 @@ inline constexpr int UploadCertificate = 11;
 inline constexpr int DownloadCertificate = 12;
 inline constexpr int Information = 13;
 inline constexpr int AgingTest = 15;
-inline constexpr int RollOut = 16;
 } // namespace PageCode
 
 // The main window's menu buttons; which page each leads to is in the page table.

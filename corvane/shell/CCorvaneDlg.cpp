@@ -549,10 +549,11 @@ void CCorvaneDlg::openRollOut(const std::vector<TickedPrinter>& printers) {
     if (rollOut->isVisible()) {
         rollOut->raise();
         rollOut->activateWindow();
-    } else {
-        rollOut->raise();
-        showPage(PageCode::RollOut);
+    } else if (main_) {
+        main_->showPopUpCentred(rollOut);
     }
+    if (const PageEntry* entry = pageByRole(WindowRole::RollOut))
+        firstFocusOf(*entry, rollOut)->setFocus();
 }
 
 void CCorvaneDlg::openPrinterSearch() {

@@ -96,7 +96,7 @@ constexpr PageEntry kPages[] = {
     {PageCode::DownloadCertificate, R::DownloadCertificatePage, MenuId::Download,     {Text::MenuDownload, 405, 6, false, true},            P::Docked,          false, CDownloadCertificate::IdSaveAs, false, createDownloadCertificate},
     {PageCode::Information,         R::InformationPage,       MenuId::Information,    {Text::MenuInformation, 405, 2, true, true},          P::Docked,          true,  0,                              false, createInformation},
     {PageCode::AgingTest,           R::AgingTestPage,         MenuId::WlanTest,       {Text::MenuWlanTest, 435, 9, false, false},           P::Docked,          true,  CTest::IdStart,                 false, createAgingTest},
-    {PageCode::RollOut,             R::RollOut,               0,                      kNoButton,                                            P::PopUpCentred,    true,  CRollOut::IdProfileBrowse,      false, createRollOut},
+    {0,                             R::RollOut,               0,                      kNoButton,                                            P::PopUpFree,       false, CRollOut::IdProfileBrowse,      false, createRollOut},
     {0,                             R::NoticeBox,             0,                      kNoButton,                                            P::PopUpFree,       false, 0,                              false, createNoticeBox},
 };
 // clang-format on
