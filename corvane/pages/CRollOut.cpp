@@ -241,7 +241,8 @@ void CRollOut::onProfileEdited() {
 
 void CRollOut::loadProfile() {
     const QString path = controlText(IdProfilePath).trimmed();
-    if (path == profileRead_)
+    // A file read once is taken as it was shown; a refused one is read again, it may be mended.
+    if (path == profileRead_ && profileRefusal_.isEmpty())
         return;
     profileRead_ = path;
     profileRefusal_.clear();
@@ -259,10 +260,9 @@ void CRollOut::loadProfile() {
     for (const auto& [name, value] : fields) {
         const ConfigField* field = findConfigField(name);
         const bool secret = field && field->secret;
-        auto* item = new QListWidgetItem(
-            fromStd(name) + QStringLiteral(" = ") +
-                (secret ? QString(static_cast<int>(value.size()), QChar(0x2022)) : fromStd(value)),
-            list);
+        auto* item = new QListWidgetItem(fromStd(name) + QStringLiteral(" = ") +
+                                             (secret ? QString(6, QChar(0x2022)) : fromStd(value)),
+                                         list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(corvanecli::isPerPrinterField(name) ? Qt::Unchecked : Qt::Checked);
         item->setData(kFieldRole, fromStd(name));

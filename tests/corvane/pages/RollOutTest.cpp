@@ -82,7 +82,7 @@ protected:
         // A profile as "read --json" writes it; its address is one printer's own.
         profile_ = write("profile.json", R"({"info": {"firmwareVersion": "1.5"},
             "config": {"printerName": "Rolled Out", "inactivityTime": 600,
-                       "ipAddress": "10.1.2.3"}})");
+                       "ipAddress": "10.1.2.3", "userPassword": "pw"}})");
     }
     void TearDown() override {
         HubFixture::TearDown();
@@ -200,13 +200,21 @@ TEST_F(RollOutTest, EightPrintersTwoFaultyEndAsTheCommandLinesFleetEnds) {
     fill(report, 3);
     // Every field of the profile but the printer's own address is ticked.
     QListWidget* fields = rollOut().fieldList();
-    ASSERT_EQ(fields->count(), 3);
+    ASSERT_EQ(fields->count(), 4);
     std::map<QString, Qt::CheckState> ticks;
     for (int i = 0; i < fields->count(); ++i)
         ticks[fields->item(i)->text().section(' ', 0, 0)] = fields->item(i)->checkState();
     EXPECT_EQ(ticks["printerName"], Qt::Checked);
     EXPECT_EQ(ticks["inactivityTime"], Qt::Checked);
     EXPECT_EQ(ticks["ipAddress"], Qt::Unchecked);
+    EXPECT_EQ(ticks["userPassword"], Qt::Checked);
+    // A secret is applied but never shown.
+    for (int i = 0; i < fields->count(); ++i) {
+        const QString shown = fields->item(i)->text();
+        if (shown.startsWith("userPassword")) {
+            EXPECT_FALSE(shown.contains("pw")) << shown.toStdString();
+        }
+    }
 
     click(rollOut(), CRollOut::IdStart);
     ASSERT_TRUE(rollOut().running());
