@@ -294,6 +294,14 @@ TEST_F(RollOutTest, AStoppedRollOutIsFinishedByTheCommandLineItShows) {
     fill(report, 1);
     click(rollOut(), CRollOut::IdStart);
     ASSERT_TRUE(rollOut().running());
+    // The table follows the step a printer is in while it is in it.
+    QTreeWidgetItem* first = rollOut().printerTable()->topLevelItem(0);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return first->text(CRollOut::ColResult) == text(Text::RollOutRunningState) &&
+                   first->text(CRollOut::ColStep) == text(Text::RollOutStepRead);
+        },
+        5000));
     // One printer done, then Stop as the fleet's Ctrl-C.
     ASSERT_TRUE(waitFor(
         [&] {
