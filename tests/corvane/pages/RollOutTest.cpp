@@ -6,6 +6,7 @@
 #include "corvane/pages/CRollOut.h"
 #include "corvane/texts/Texts.h"
 #include "tests/corvane/shell/HubFixture.h"
+#include "tests/tools/FleetTestSupport.h"
 #include "tests/tools/ProcessSupport.h"
 
 #include <QJsonArray>
@@ -28,25 +29,14 @@ namespace {
 const std::string kCli = CORVANE_CLI_PATH;
 const std::string kSim = MODULE_SIM_PATH;
 
-// Addresses of this process's own (second octet 150-199), away from the ones other tests take;
-// each `block` is a third octet of its own.
+// Second octets 150-199.
 std::string address(int block, int index) {
-    const auto pid = static_cast<unsigned>(::getpid());
-    return "127." + std::to_string(150 + pid % 50) + "." +
-           std::to_string((pid / 50) % 32 * 8 + static_cast<unsigned>(block)) + "." +
-           std::to_string(1 + index);
+    return e2e::fleetAddress(150, block, index);
 }
 
-QJsonObject parseObject(const std::string& text) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-}
+using e2e::parseObject;
 
-std::map<std::string, QJsonObject> byAddress(const QJsonObject& report) {
-    std::map<std::string, QJsonObject> out;
-    for (const QJsonValue& v : report.value("modules").toArray())
-        out[v.toObject().value("address").toString().toStdString()] = v.toObject();
-    return out;
-}
+using e2e::byAddress;
 
 // What a module's entry says, without the times a second run cannot share.
 QJsonObject outcome(QJsonObject entry) {
@@ -99,6 +89,9 @@ protected:
             kSim,     "--fleet", std::to_string(count), "--listen-base", address(block, 0),
             "--user", "admin",   "--password-file",     passwordFile_,   "--aging-port",
             "0"};
+        // The fleet answers printer searches on an address of its own block, so a search other
+        // tests run at the same time on 127.255.255.255 never finds these printers.
+        argv.insert(argv.end(), {"--discovery-address", address(block, 254)});
         argv.insert(argv.end(), extra.begin(), extra.end());
         sims_.push_back(std::make_unique<e2e::Simulator>(argv));
         ASSERT_TRUE(sims_.back()->ready());
