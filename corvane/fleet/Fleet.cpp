@@ -15,6 +15,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -130,6 +132,24 @@ bool fleetReportWritable(const std::string& path, std::string& why) {
                ? std::string("not a regular file")
                : std::string(std::strerror(opened.errnum)));
     return false;
+}
+
+bool prepareBackupFolder(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        why = "no backup folder given";
+        return false;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        why = "cannot make " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        ::access(path.c_str(), W_OK) != 0) {
+        why = path + " is not a folder that can be written";
+        return false;
+    }
+    return true;
 }
 
 bool loadFleetReport(const std::string& path, FleetChange& change,
@@ -359,6 +379,7 @@ void FleetRun::finishModule(std::size_t index, int exit, const std::string& reas
     {
         std::lock_guard lock(mutex_);
         QJsonObject& entry = entries_[index];
+        entry.remove("current");
         entry.insert("status", statusOf(exit));
         entry.insert("exit", exit);
         if (exit != Success)
@@ -375,6 +396,12 @@ StepResult FleetRun::step(std::size_t index, const char* name, const dlg::JobCon
     record.insert("step", name);
     record.insert("started", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     StepResult result;
+    // What the module is at now, for a window that follows the run through report().
+    {
+        std::lock_guard lock(mutex_);
+        entries_[index].insert("current", name);
+        ++version_;
+    }
     const auto begin = std::chrono::steady_clock::now();
     if (control.cancelRequested()) {
         result = {Interrupted, "stopped before " + std::string(name)};

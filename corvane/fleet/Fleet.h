@@ -96,6 +96,10 @@ bool loadFleetReport(const std::string& path, FleetChange& change,
 // renamed over it), checked before anything is sent; `why` says why not. Leaves nothing behind.
 bool fleetReportWritable(const std::string& path, std::string& why);
 
+// Makes the backup folder, owner-only as the backups hold the modules' secrets, when it is not
+// there; false, with `why`, when it cannot be made or is not a folder that can be written.
+bool prepareBackupFolder(const std::string& path, std::string& why);
+
 class FleetRun {
 public:
     using ProgressSink = std::function<void(const std::string& line)>;
@@ -115,7 +119,8 @@ public:
     // status then: the signal's (130 after SIGINT, 143 after SIGTERM).
     void stop(int exit = Interrupted);
 
-    // Any thread: the report as it stands.
+    // Any thread: the report as it stands; a running module's entry names the step it is in
+    // as "current".
     QJsonObject report() const;
     // Owner, after run(): "fleet: N modules: ..." for the last line on stderr.
     std::string summaryLine() const;

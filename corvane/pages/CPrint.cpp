@@ -75,6 +75,10 @@ void CPrint::createControls() {
     addControl<QPushButton>(IdSelect, tr("Select"), {140, 354, 120, 32});
     addControl<QPushButton>(IdReset, tr("Reset"), {270, 354, 120, 32});
     addControl<QPushButton>(IdConfiguration, tr("Configuration"), {690, 354, 120, 32});
+    addControl<QPushButton>(IdRollOut, text(Text::RollOutButton), {560, 354, 120, 32});
+    enableControl(IdRollOut, false);
+    // A tick in the first column chooses a printer for the roll-out.
+    connect(list, &QTreeWidget::itemChanged, this, [this] { updateRollOut(); });
 }
 
 MessageTable CPrint::messageTable() const {
@@ -83,6 +87,7 @@ MessageTable CPrint::messageTable() const {
         onControl(IdSelect, Notify::Clicked, &CPrint::onSelect),
         onControl(IdReset, Notify::Clicked, &CPrint::onReset),
         onControl(IdConfiguration, Notify::Clicked, &CPrint::onConfiguration),
+        onControl(IdRollOut, Notify::Clicked, &CPrint::onRollOut),
     };
     return table;
 }
@@ -98,6 +103,7 @@ CGradientProgressCtrl* CPrint::progressBar() const {
 void CPrint::clearResults() {
     list()->clear();
     progressBar()->SetPos(0);
+    updateRollOut();
 }
 
 void CPrint::onSearch() {
@@ -132,6 +138,14 @@ void CPrint::addRows(const std::vector<PrinterRow>& rows) {
                               fromRow(row.subnetMask), fromRow(row.gateway), fromRow(row.port),
                               fromRow(row.baudrate), fromRow(row.version), fromRow(row.dhcp),
                               fromRow(row.inactivityTime), fromRow(row.https)});
+    for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list()->topLevelItem(i);
+        // Rows listed earlier keep their ticks.
+        if (item->data(ColNo, Qt::CheckStateRole).isValid())
+            continue;
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(ColNo, Qt::Unchecked);
+    }
     // Printers of one batch differ only in the MAC's last digits: every cell shows whole, and
     // the window's width stays, so the columns with room to spare narrow to keep Https in sight.
     fitColumnsToContents(list(), columnRoom(list()));
@@ -175,6 +189,26 @@ void CPrint::onConfiguration() {
     enableWindow(WindowRole::ConnectPage, false);
     setEnabled(false);
     navigation_.openQuickConfiguration(cells);
+}
+
+std::vector<TickedPrinter> CPrint::tickedPrinters() const {
+    std::vector<TickedPrinter> printers;
+    const QTreeWidget* rows = list();
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* item = rows->topLevelItem(i);
+            item->checkState(ColNo) == Qt::Checked)
+            printers.push_back({item->text(ColIp), item->text(ColMac)});
+    return printers;
+}
+
+void CPrint::updateRollOut() {
+    enableControl(IdRollOut, !tickedPrinters().empty());
+}
+
+void CPrint::onRollOut() {
+    const std::vector<TickedPrinter> printers = tickedPrinters();
+    if (!printers.empty())
+        navigation_.openRollOut(printers);
 }
 
 } // namespace corvane

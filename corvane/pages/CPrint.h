@@ -42,6 +42,7 @@ public:
         IdSelect = 1040,
         IdReset = 1023,
         IdConfiguration = 1041,
+        IdRollOut = 1459,
     };
     // List columns the quick configuration reads back.
     enum Column : int {
@@ -64,8 +65,10 @@ public:
     CGradientProgressCtrl* progressBar() const;
     // What opening the dialog from the Connect page starts with: an empty list at 0.
     void clearResults();
-    // Lists these printers below those listed, every cell whole.
+    // Lists these printers below those listed, every cell whole, each with a tick box.
     void addRows(const std::vector<PrinterRow>& rows);
+    // The printers ticked, in the list's order.
+    std::vector<TickedPrinter> tickedPrinters() const;
 
 protected:
     MessageTable messageTable() const override;
@@ -77,6 +80,8 @@ private:
     void onSelect();
     void onReset();
     void onConfiguration();
+    void onRollOut();
+    void updateRollOut();
 
     NoticeService& notices_;
     ModuleSession& session_;

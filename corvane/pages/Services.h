@@ -89,6 +89,7 @@ enum class WindowRole : int {
     ResultList,
     PrinterSearch,
     QuickConfiguration,
+    RollOut,
     Count
 };
 
@@ -226,6 +227,12 @@ public:
     virtual FirmwareState& firmwareState() = 0;
 };
 
+// A printer ticked in the Printer Search, as its row shows it.
+struct TickedPrinter {
+    QString ipAddress;
+    QString macAddress;
+};
+
 // How a network picked on the BSS page runs.
 enum class BssCellMode { Unknown, Infrastructure, AdHoc };
 
@@ -257,6 +264,8 @@ public:
     // Fills the quick configuration from one row of the Printer Search (its cells in the
     // search's column order) and gives it the focus, showing it when it is hidden.
     virtual void openQuickConfiguration(const QStringList& printerRow) = 0;
+    // Opens the roll-out for these printers of the Printer Search, showing it when it is hidden.
+    virtual void openRollOut(const std::vector<TickedPrinter>& printers) = 0;
 };
 
 // startExchange with a typed result: `done` gets a value-initialised R when the work produced

@@ -9,6 +9,7 @@
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CResult.h"
+#include "corvane/pages/CRollOut.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/protocol/ConfigExchange.h"
 #include "corvane/protocol/SettingsRules.h"
@@ -548,6 +549,22 @@ void CCorvaneDlg::openQuickConfiguration(const QStringList& printerRow) {
         quick->raise();
         showPage(PageCode::QuickConfiguration);
     }
+}
+
+void CCorvaneDlg::openRollOut(const std::vector<TickedPrinter>& printers) {
+    auto* rollOut = page<CRollOut>(WindowRole::RollOut);
+    if (!rollOut)
+        return;
+    // A running roll-out keeps its printers; it is only brought forward.
+    rollOut->setPrinters(printers);
+    if (rollOut->isVisible()) {
+        rollOut->raise();
+        rollOut->activateWindow();
+    } else if (main_) {
+        main_->showPopUpCentred(rollOut);
+    }
+    if (const PageEntry* entry = pageByRole(WindowRole::RollOut))
+        firstFocusOf(*entry, rollOut)->setFocus();
 }
 
 void CCorvaneDlg::openPrinterSearch() {

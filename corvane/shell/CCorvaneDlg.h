@@ -96,6 +96,7 @@ public:
     void useSearchedPrinter(std::uint32_t address) override;
     void useBss(const std::string& ssid, BssCellMode mode) override;
     void openQuickConfiguration(const QStringList& printerRow) override;
+    void openRollOut(const std::vector<TickedPrinter>& printers) override;
 
     // NoticeHost
     void setNoticeQuestionForm(bool question) override;

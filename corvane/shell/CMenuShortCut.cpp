@@ -160,6 +160,18 @@ void CMenuShortCut::showPage(int code) {
     firstFocusOf(*entry, page)->setFocus();
 }
 
+void CMenuShortCut::showPopUpCentred(QWidget* popUp) {
+    if (!popUp)
+        return;
+    const QRect frame = frameGeometry();
+    const int x = frame.left() + (frame.width() - popUp->frameGeometry().width()) / 2;
+    placeWindow(*popUp, {x, frame.top() + kPopupTop}, this);
+    keepAbove(popUp);
+    popUp->show();
+    popUp->raise();
+    popUp->update();
+}
+
 QWidget* CMenuShortCut::currentPage() const {
     for (const PageEntry& p : pageTable())
         if (QWidget* page = registeredWindow(p.role);

@@ -33,6 +33,9 @@ public:
     // Places the page of `code` in the page area (pop-ups centred), shows it, repaints it and
     // gives it the focus. The page shown before stays as it is. Unknown codes do nothing.
     void showPage(int code);
+    // Shows a pop-up no page code shows, centred on this window below its top as the searches
+    // are, kept above it.
+    void showPopUpCentred(QWidget* popUp);
     // The ten menu buttons (WLAN Test excluded).
     void setMenuEnabled(bool enabled);
     // The ten menu buttons enabled but `code`'s, which is disabled.

@@ -1,5 +1,6 @@
 #include "corvane/shell/ClosePolicy.h"
 
+#include "corvane/pages/CRollOut.h"
 #include "corvane/pages/Services.h"
 #include "corvane/shell/PageTable.h"
 #include "corvane/texts/Texts.h"
@@ -41,10 +42,16 @@ CloseRow chooseCloseRow(const CloseSituation& s) {
 bool CorvaneSkinPolicy::minimizeAvailable() const {
     return !isWindowVisible(WindowRole::NoticeBox) && !isWindowVisible(WindowRole::PrinterSearch) &&
            !isWindowVisible(WindowRole::ResultList) &&
-           !isWindowVisible(WindowRole::QuickConfiguration);
+           !isWindowVisible(WindowRole::QuickConfiguration) &&
+           !isWindowVisible(WindowRole::RollOut);
 }
 
 void CorvaneSkinPolicy::closeRequested(CSkinDialog& dialog) {
+    // The roll-out closes by its own rule: it asks while it runs, and holds no other window.
+    if (auto* rollOut = qobject_cast<CRollOut*>(&dialog)) {
+        rollOut->requestClose();
+        return;
+    }
     const CloseSituation situation{
         isWindowVisible(WindowRole::NoticeBox), isWindowVisible(WindowRole::PrinterSearch),
         isWindowVisible(WindowRole::QuickConfiguration), isWindowVisible(WindowRole::ResultList),

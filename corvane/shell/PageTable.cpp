@@ -12,6 +12,7 @@
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CProtocol.h"
 #include "corvane/pages/CResult.h"
+#include "corvane/pages/CRollOut.h"
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/CTest.h"
 #include "corvane/pages/CUpload.h"
@@ -56,6 +57,9 @@ CSkinDialog* createPrinterSearch(const HubServices& services, QWidget*) {
 CSkinDialog* createQuickConfiguration(const HubServices& services, QWidget*) {
     return new CPrintConf(services);
 }
+CSkinDialog* createRollOut(const HubServices& services, QWidget*) {
+    return new CRollOut(services);
+}
 CSkinDialog* createFirmware(const HubServices& services, QWidget* parent) {
     return new CFIRMWARE(services, parent);
 }
@@ -92,6 +96,7 @@ constexpr PageEntry kPages[] = {
     {PageCode::DownloadCertificate, R::DownloadCertificatePage, MenuId::Download,     {Text::MenuDownload, 405, 6, false, true},            P::Docked,          false, CDownloadCertificate::IdSaveAs, false, createDownloadCertificate},
     {PageCode::Information,         R::InformationPage,       MenuId::Information,    {Text::MenuInformation, 405, 2, true, true},          P::Docked,          true,  0,                              false, createInformation},
     {PageCode::AgingTest,           R::AgingTestPage,         MenuId::WlanTest,       {Text::MenuWlanTest, 435, 9, false, false},           P::Docked,          true,  CTest::IdStart,                 false, createAgingTest},
+    {0,                             R::RollOut,               0,                      kNoButton,                                            P::PopUpFree,       false, CRollOut::IdProfileBrowse,      false, createRollOut},
     {0,                             R::NoticeBox,             0,                      kNoButton,                                            P::PopUpFree,       false, 0,                              false, createNoticeBox},
 };
 // clang-format on

@@ -1,4 +1,5 @@
 // corvane-cli's fleet, write --verify and the backups against module-sim, both run as programs.
+#include "tests/tools/FleetTestSupport.h"
 #include "tests/tools/ProcessSupport.h"
 
 #include <QJsonArray>
@@ -18,18 +19,12 @@ namespace {
 const std::string kCli = CORVANE_CLI_PATH;
 const std::string kSim = MODULE_SIM_PATH;
 
-// Addresses of this process's own (second octet 100-149), away from the ones other tests
-// take; each `block` (0-7) is a third octet of its own.
+// Second octets 100-149.
 std::string address(int block, int index) {
-    const auto pid = static_cast<unsigned>(::getpid());
-    return "127." + std::to_string(100 + pid % 50) + "." +
-           std::to_string((pid / 50) % 32 * 8 + static_cast<unsigned>(block)) + "." +
-           std::to_string(1 + index);
+    return e2e::fleetAddress(100, block, index);
 }
 
-QJsonObject parseObject(const std::string& text) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-}
+using e2e::parseObject;
 
 std::string imageOf(std::size_t size) {
     std::string out(size, '\0');
@@ -94,10 +89,7 @@ protected:
         return parseObject(r.out).value("config").toObject();
     }
     static std::map<std::string, QJsonObject> byAddress(const QJsonObject& report) {
-        std::map<std::string, QJsonObject> out;
-        for (const QJsonValue& v : report.value("modules").toArray())
-            out[v.toObject().value("address").toString().toStdString()] = v.toObject();
-        return out;
+        return e2e::byAddress(report);
     }
 
     std::string dir_, passwordFile_;

@@ -719,13 +719,8 @@ int commandFleet(const Options& options) {
         plan.backupDir = parser.value("backup").toStdString();
         if (plan.backupDir.empty())
             return usage("fleet: --backup needs a folder");
-        // The backups hold the modules' secrets: the folder is the owner's alone.
-        if (::mkdir(plan.backupDir.c_str(), 0700) != 0 && errno != EEXIST)
-            return usage("fleet: cannot make " + plan.backupDir + ": " + std::strerror(errno));
-        struct stat st {};
-        if (::stat(plan.backupDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            ::access(plan.backupDir.c_str(), W_OK) != 0)
-            return usage("fleet: " + plan.backupDir + " is not a folder that can be written");
+        if (std::string why; !prepareBackupFolder(plan.backupDir, why))
+            return usage("fleet: " + why);
     }
     if (plan.changes.empty() && !plan.sendFirmware && plan.backupDir.empty())
         return usage("fleet: nothing to do (--set, --from, --firmware or --backup)");

@@ -3,6 +3,7 @@
 // or written.
 //
 //   corvane-screenshots OUTPUT_FOLDER
+#include "corvane/fleet/ModuleSteps.h"
 #include "corvane/pages/AgingChart.h"
 #include "corvane/pages/Bssinfo.h"
 #include "corvane/pages/CAuth_Security.h"
@@ -13,6 +14,7 @@
 #include "corvane/pages/CPrint.h"
 #include "corvane/pages/CPrintConf.h"
 #include "corvane/pages/CResult.h"
+#include "corvane/pages/CRollOut.h"
 #include "corvane/pages/CTest.h"
 #include "corvane/pages/CUpload.h"
 #include "corvane/pages/ProfileWindows.h"
@@ -25,15 +27,20 @@
 #include "corvane/skin/CGradientProgressCtrl.h"
 #include "corvane/skin/CTabCtrlEx.h"
 #include "corvane/texts/Texts.h"
+#include "tools/module-sim/ModuleSimulator.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,10 +117,72 @@ void fillPrinterSearch(corvane::CPrint& search) {
     }
     search.addRows(corvane::printerRows(table));
     search.list()->topLevelItem(1)->setSelected(true);
+    // Two of them ticked for a roll-out.
+    search.list()->topLevelItem(0)->setCheckState(corvane::CPrint::ColNo, Qt::Checked);
+    search.list()->topLevelItem(2)->setCheckState(corvane::CPrint::ColNo, Qt::Checked);
     search.progressBar()->SetPos(corvane::CPrint::kProgressRange);
 }
 
 // An aging run of a few minutes as the page lists it: successes, one refusal, one lost answer.
+bool shootRollOut(corvane::CCorvaneDlg& hub, corvane::CPrint& search, corvane::CRollOut& rollOut,
+                  const QString& out) {
+    QTemporaryDir work;
+    std::vector<std::unique_ptr<modulesim::ModuleSimulator>> sims;
+    std::vector<corvane::TickedPrinter> printers;
+    for (std::uint8_t i = 0; i < 4; ++i) {
+        modulesim::Settings s;
+        s.listenAddress = "127.77.0." + std::to_string(i + 1);
+        s.agingPort = 0;
+        corvane::ModuleConfig config = modulesim::demoConfig();
+        config.userId = "admin";
+        config.userPassword = "secret";
+        s.record = corvane::encodeModuleConfig(config);
+        corvane::ModuleInfo info = modulesim::demoInfo();
+        info.macAddress[5] = static_cast<std::uint8_t>(0x11 + i);
+        s.info = corvane::encodeModuleInfo(info);
+        s.faults.loseWrite = i == 2;
+        sims.push_back(std::make_unique<modulesim::ModuleSimulator>(s));
+        if (!sims.back()->start())
+            return false;
+        printers.push_back(
+            {QString::fromStdString(s.listenAddress), text(corvanecli::macText(info.macAddress))});
+    }
+    const QString profile = QDir(work.path()).filePath(QStringLiteral("shop.json"));
+    QFile file(profile);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"config": {"printerName": "Shop Printer", "inactivityTime": 600,
+                      "ipAddress": "192.168.1.20", "ssid": "SHOP-FLOOR"}})") < 0)
+        return false;
+    file.close();
+    search.hide();
+    hub.openRollOut(printers);
+    rollOut.setControlText(corvane::CRollOut::IdProfilePath, profile);
+    rollOut.setControlText(corvane::CRollOut::IdUserId, QStringLiteral("admin"));
+    rollOut.setControlText(corvane::CRollOut::IdPassword, QStringLiteral("secret"));
+    rollOut.setControlText(corvane::CRollOut::IdBackupPath,
+                           QDir(work.path()).filePath(QStringLiteral("backups")));
+    rollOut.setControlText(corvane::CRollOut::IdReportPath,
+                           QDir(work.path()).filePath(QStringLiteral("rollout.json")));
+    QMetaObject::invokeMethod(rollOut.control(corvane::CRollOut::IdStart), "click");
+    for (int waited = 0; rollOut.running() && waited < 20000; waited += 50)
+        settle(50);
+    // The temporary folder's name would date the picture: the documentation's own paths.
+    const auto shown = [&](int id, const char* path) {
+        // Only the text: the profile stays read as it was.
+        const QSignalBlocker quiet(rollOut.control(id));
+        rollOut.setControlText(
+            id, rollOut.controlText(id).replace(work.path(), QString::fromLatin1(path)));
+    };
+    shown(corvane::CRollOut::IdProfilePath, "~/profiles");
+    shown(corvane::CRollOut::IdBackupPath, "~/profiles");
+    shown(corvane::CRollOut::IdReportPath, "~/profiles");
+    shown(corvane::CRollOut::IdCommand, "~/profiles");
+    rollOut.control<QLineEdit>(corvane::CRollOut::IdCommand)->setCursorPosition(0);
+    settle(100);
+    return !rollOut.running() &&
+           save(&rollOut, QDir(out).filePath(QStringLiteral("corvane-rollout.png")));
+}
+
 void fillAgingPage(corvane::CTest& page) {
     const char* statuses[] = {"SUCCESS", "SUCCESS", "SUCCESS", "Checksum Error",
                               "SUCCESS", "SUCCESS", "SUCCESS", "Receive Error",
@@ -367,5 +436,11 @@ int main(int argc, char* argv[]) {
         settle(100);
         ok = save(quick, QDir(out).filePath(QStringLiteral("corvane-quick-config.png"))) && ok;
     }
+    // A finished roll-out to four simulated printers on loopback, one of which loses what it
+    // was sent.
+    auto* rollOut =
+        qobject_cast<corvane::CRollOut*>(corvane::registeredWindow(corvane::WindowRole::RollOut));
+    if (search && rollOut)
+        ok = shootRollOut(hub, *search, *rollOut, out) && ok;
     return ok ? 0 : 1;
 }
