@@ -25,13 +25,18 @@ QString nameOf(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A field's value as "read --json" prints it: numbers and choices as numbers.
+QJsonValue fieldTextJson(const ConfigField& field, const std::string& text) {
+    if (field.kind == FieldKind::Number || field.kind == FieldKind::Choice)
+        return static_cast<qint64>(std::strtoll(text.c_str(), nullptr, 10));
+    return QString::fromStdString(text);
+}
+
 QJsonValue fieldJson(const ModuleConfig& config, const ConfigField& field, bool showSecrets) {
     const std::string text = getFieldText(config, field);
     if (field.secret && !showSecrets)
         return QString::fromStdString(maskSecret(text));
-    if (field.kind == FieldKind::Number || field.kind == FieldKind::Choice)
-        return static_cast<qint64>(std::strtoll(text.c_str(), nullptr, 10));
-    return QString::fromStdString(text);
+    return fieldTextJson(field, text);
 }
 
 // A value from a JSON file as the text setField takes, or nothing after `why` says why it is
@@ -288,12 +293,45 @@ StepResult writeRecord(ModuleLink& link, const ModuleConfig& config, ModuleConfi
     return {};
 }
 
-std::optional<std::string> firstDifferentField(const ModuleConfig& sent, const ModuleConfig& held) {
+std::vector<FieldChange> fieldChanges(const ModuleConfig& held, const ModuleConfig& wanted) {
+    std::vector<FieldChange> changes;
     for (const ConfigField& field : configFields()) {
-        if (getFieldText(sent, field) != getFieldText(held, field))
-            return std::string(field.name);
+        std::string before = getFieldText(held, field);
+        std::string after = getFieldText(wanted, field);
+        if (before != after)
+            changes.push_back({&field, std::move(before), std::move(after)});
     }
-    return std::nullopt;
+    return changes;
+}
+
+std::vector<FieldChange> changesOfWrite(const ModuleConfig& held, const ModuleConfig& changed) {
+    ModuleConfig sent;
+    if (!decodeModuleConfigPayload(encodeModuleConfig(changed), sent))
+        return fieldChanges(held, changed);
+    return fieldChanges(held, sent);
+}
+
+QJsonArray fieldChangesJson(const std::vector<FieldChange>& changes) {
+    QJsonArray array;
+    for (const FieldChange& change : changes) {
+        QJsonObject o;
+        o.insert("field", nameOf(change.field->name));
+        if (change.field->secret) {
+            o.insert("secret", true);
+        } else {
+            o.insert("before", fieldTextJson(*change.field, change.before));
+            o.insert("after", fieldTextJson(*change.field, change.after));
+        }
+        array.append(o);
+    }
+    return array;
+}
+
+std::optional<std::string> firstDifferentField(const ModuleConfig& sent, const ModuleConfig& held) {
+    const std::vector<FieldChange> changes = fieldChanges(held, sent);
+    if (changes.empty())
+        return std::nullopt;
+    return std::string(changes.front().field->name);
 }
 
 StepResult verifyRecord(ModuleLink& link, const ModuleConfigBytes& sent) {

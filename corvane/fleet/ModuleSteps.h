@@ -11,6 +11,7 @@
 #include "corvane/protocol/ModuleConfig.h"
 #include "corvane/protocol/ModuleLink.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <string>
 #include <utility>
@@ -79,6 +80,26 @@ StepResult saveRecord(const std::string& path, const corvane::ModuleInfo& info,
 // bytes as sent, `summary` the Result list's values.
 StepResult writeRecord(corvane::ModuleLink& link, const corvane::ModuleConfig& config,
                        corvane::ModuleConfigBytes& sent, corvane::SummaryValues& summary);
+
+// One field a write would change: its values as text (getFieldText), before and after.
+struct FieldChange {
+    const corvane::ConfigField* field = nullptr;
+    std::string before;
+    std::string after;
+};
+
+// Every field whose value differs between the two records, in record order.
+std::vector<FieldChange> fieldChanges(const corvane::ModuleConfig& held,
+                                      const corvane::ModuleConfig& wanted);
+
+// The fields a write of `changed` would change on a module holding `held`: the record as it
+// would be sent (encoded and read back as the module takes it) against the one read.
+std::vector<FieldChange> changesOfWrite(const corvane::ModuleConfig& held,
+                                        const corvane::ModuleConfig& changed);
+
+// The changes as JSON: {"field", "before", "after"} with the values as "read --json" prints
+// them; a secret field as {"field", "secret": true}, its values never shown.
+QJsonArray fieldChangesJson(const std::vector<FieldChange>& changes);
 
 // The first field whose value differs between the two records, or nothing.
 std::optional<std::string> firstDifferentField(const corvane::ModuleConfig& sent,

@@ -56,8 +56,9 @@ LinkTarget linkTarget(const ModuleTarget& target) {
 }
 
 // The login the configuration read does, as the window does before a transfer. With `backup`,
-// the record read is saved there before anything changes.
-int logIn(const ModuleTarget& target, const std::string& backup = {}) {
+// the record read is saved there before anything changes; `infoOut` receives the module's facts.
+int logIn(const ModuleTarget& target, const std::string& backup = {},
+          ModuleInfo* infoOut = nullptr) {
     ModuleLink link;
     ModuleInfo info;
     ModuleConfig config;
@@ -79,14 +80,32 @@ int logIn(const ModuleTarget& target, const std::string& backup = {}) {
             return saved.exit;
         }
     }
+    if (infoOut)
+        *infoOut = info;
     return Success;
+}
+
+// What a firmware command with --skip-if-version prints: whether it sent, and the version
+// the module reported before.
+void printFirmwareResult(const ModuleTarget& target, bool changed, const std::string& version) {
+    if (target.json) {
+        QJsonObject result;
+        result.insert("changed", changed);
+        result.insert("version", QString::fromStdString(version));
+        std::cout << QJsonDocument(result).toJson(QJsonDocument::Indented).toStdString();
+    } else if (!changed) {
+        std::cout << "unchanged\n";
+    }
 }
 
 int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& args) {
     std::string file, backup;
+    std::optional<std::string> skipVersion;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--backup" && i + 1 < args.size() && !args[i + 1].empty())
             backup = args[++i];
+        else if (args[i] == "--skip-if-version" && i + 1 < args.size() && !args[i + 1].empty())
+            skipVersion = args[++i];
         else if (file.empty() && !args[i].empty() && args[i][0] != '-')
             file = args[i];
         else
@@ -102,10 +121,16 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
 
     FirmwareTransfer transfer(std::move(image));
     InterruptWatcher watcher([&] { transfer.requestStop(); });
-    if (const int login = logIn(target, backup); login != Success)
+    ModuleInfo info;
+    if (const int login = logIn(target, backup, &info); login != Success)
         return watcher.interrupted() ? watcher.exitStatus() : login;
     if (watcher.interrupted())
         return watcher.exitStatus();
+    // Compared as "read --json" shows the version, exactly: no trimming, no case folding.
+    if (skipVersion && info.firmwareVersion == *skipVersion) {
+        printFirmwareResult(target, false, info.firmwareVersion);
+        return Success;
+    }
 
     int shown = -1;
     transfer.setProgressCallback([&](int) {
@@ -125,7 +150,10 @@ int commandFirmware(const ModuleTarget& target, const std::vector<std::string>& 
         say(firmwareOutcomeText(outcome));
     if (watcher.interrupted())
         return watcher.exitStatus();
-    return firmwareExit(outcome);
+    const int status = firmwareExit(outcome);
+    if (skipVersion && status == Success)
+        printFirmwareResult(target, true, info.firmwareVersion);
+    return status;
 }
 
 int commandCertUpload(const ModuleTarget& target, const std::vector<std::string>& args) {

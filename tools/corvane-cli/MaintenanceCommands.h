@@ -18,7 +18,11 @@ struct ModuleTarget {
 };
 
 inline constexpr const char* kMaintenanceUsage =
-    R"(  firmware FILE [--backup FILE.json]       log in, then send the image (progress on stderr)
+    R"(  firmware FILE [--backup FILE.json] [--skip-if-version TEXT]
+                                           log in, then send the image (progress on stderr);
+                                           nothing is sent when the module's firmwareVersion
+                                           is exactly TEXT ("unchanged"); --json with it:
+                                           {"changed", "version" (as read before)}
   cert-upload ca|client-key|client-pem FILE   log in, then upload the certificate
   cert-download FILE [--force]             TCP only; FILE written only when complete
   aging --size KB [--mode tx|rx|both] (--count N | --seconds S) [--save FILE] [--csv FILE]

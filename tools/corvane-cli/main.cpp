@@ -50,7 +50,10 @@ const char* kUsage =
                    [--password-file F | --password-stdin] [--json] COMMAND ...
        corvane-cli --help | --version
   read   [--text FILE] [--show-secrets]
-  write  (--set FIELD=VALUE)... | --from FILE.json  [--verify] [--backup FILE]
+  write  (--set FIELD=VALUE)... | --from FILE.json  [--verify] [--backup FILE] [--check]
+         a module already holding every value gets no write: "unchanged"; --check sends
+         nothing and lists what would change, one "FIELD: BEFORE -> AFTER" a line (a
+         secret: "FIELD: differs"); --json: {"changed", "check", "changes", "verified"}
   scan
   discover [--all] [--broadcast ADDR] [--window MS]
   set-printer --mac HEX12 [--ip A] [--mask A] [--gateway A] [--port N] [--inactivity S]
@@ -272,6 +275,7 @@ int commandRead(const Options& options) {
 // What write takes besides the changes.
 struct WriteOptions {
     bool verify = false;
+    bool check = false; // read and compare only: nothing is sent
     std::string backupFile;
 };
 
@@ -280,9 +284,11 @@ int collectChanges(const Options& options, Changes& out, WriteOptions& writeOpti
     QCommandLineParser parser;
     if (const auto status = parseCommand(parser, options,
                                          {valued("set", "FIELD=VALUE"), valued("from", "FILE"),
-                                          flag("verify"), valued("backup", "FILE")}))
+                                          flag("verify"), valued("backup", "FILE"), flag("check")}))
         return *status;
-    writeOptions.verify = parser.isSet("verify");
+    writeOptions.check = parser.isSet("check");
+    // A check sends nothing, so there is nothing to read back.
+    writeOptions.verify = parser.isSet("verify") && !writeOptions.check;
     writeOptions.backupFile = parser.value("backup").toStdString();
     if (parser.isSet("backup") && writeOptions.backupFile.empty())
         return usage("write: --backup needs a file");
@@ -311,6 +317,22 @@ int collectChanges(const Options& options, Changes& out, WriteOptions& writeOpti
     return Success;
 }
 
+// The fields a write changes (or, checking, would change), one line each; secrets are never
+// shown, only that they differ.
+void printFieldChanges(const std::vector<FieldChange>& changes) {
+    if (changes.empty()) {
+        std::cout << "unchanged\n";
+        return;
+    }
+    for (const FieldChange& change : changes) {
+        std::cout << change.field->name << ": ";
+        if (change.field->secret)
+            std::cout << "differs\n";
+        else
+            std::cout << change.before << " -> " << change.after << "\n";
+    }
+}
+
 int commandWrite(const Options& options) {
     Changes changes;
     WriteOptions writeOptions;
@@ -323,6 +345,9 @@ int commandWrite(const Options& options) {
     }
     SummaryValues summary;
     ModuleConfigBytes sent{};
+    std::vector<FieldChange> differences;
+    bool written = false;
+    std::optional<bool> verified;
     const int status = onModule(options, [&](ModuleLink& link) -> int {
         ModuleInfo info;
         ModuleConfig config;
@@ -335,39 +360,62 @@ int commandWrite(const Options& options) {
                 return saved.exit;
             }
         }
+        const ModuleConfig held = config;
         if (const StepResult applied = applyChanges(config, changes); !applied.ok()) {
             std::cerr << applied.reason << "\n";
             return applied.exit;
         }
-        if (const StepResult written = writeRecord(link, config, sent, summary); !written.ok()) {
+        differences = changesOfWrite(held, config);
+        // Rewriting what the module holds would restart its WLAN settings for nothing.
+        if (writeOptions.check || differences.empty())
+            return Success;
+        if (const StepResult result = writeRecord(link, config, sent, summary); !result.ok()) {
             say(Text::ConfigFailed);
-            return written.exit;
+            return result.exit;
         }
+        written = true;
         say(Text::ConfigCompleted);
         if (writeOptions.verify) {
-            if (const StepResult verified = verifyRecord(link, sent); !verified.ok()) {
-                say(verified.reason);
-                return verified.exit;
+            const StepResult checked = verifyRecord(link, sent);
+            verified = checked.ok();
+            if (!checked.ok()) {
+                say(checked.reason);
+                return checked.exit;
             }
             say("verify: the module holds every field sent");
         }
         return Success;
     });
-    if (status != Success)
+    // A write that went out is reported even when its read-back differs; other failures
+    // print nothing here.
+    if (status != Success && !(written && options.json))
         return status;
     if (options.json) {
-        QJsonArray rows;
-        for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
-            QJsonObject row;
-            row.insert("name", QString::fromUtf8(summaryRowName(i)));
-            row.insert("value", QString::fromStdString(summary[i]));
-            rows.append(row);
+        QJsonObject result;
+        result.insert("changed", !differences.empty());
+        result.insert("check", writeOptions.check);
+        result.insert("changes", fieldChangesJson(differences));
+        if (verified)
+            result.insert("verified", *verified);
+        if (written) {
+            QJsonArray rows;
+            for (std::size_t i = 0; i < kSummaryRowCount; ++i) {
+                QJsonObject row;
+                row.insert("name", QString::fromUtf8(summaryRowName(i)));
+                row.insert("value", QString::fromStdString(summary[i]));
+                rows.append(row);
+            }
+            result.insert("summary", rows);
         }
-        printJson(rows);
-    } else {
-        for (std::size_t i = 0; i < kSummaryRowCount; ++i)
-            std::cout << summaryRowName(i) << ": " << summary[i] << "\n";
+        printJson(result);
+        return status;
     }
+    if (!written) {
+        printFieldChanges(differences);
+        return Success;
+    }
+    for (std::size_t i = 0; i < kSummaryRowCount; ++i)
+        std::cout << summaryRowName(i) << ": " << summary[i] << "\n";
     return Success;
 }
 

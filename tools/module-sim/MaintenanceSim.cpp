@@ -276,6 +276,11 @@ bool MaintenanceService::firmwareComplete() const {
     return complete_;
 }
 
+bool MaintenanceService::anyFirmwareTaken() const {
+    std::lock_guard lock(mutex_);
+    return !completedImage_.empty();
+}
+
 int MaintenanceService::blocksTaken() const {
     std::lock_guard lock(mutex_);
     return blocksTaken_;

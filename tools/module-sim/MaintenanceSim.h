@@ -72,6 +72,8 @@ public:
     // The last image whose summary was taken (empty before), and whether one was.
     Bytes firmwareImage() const;
     bool firmwareComplete() const;
+    // Whether any image's summary was taken since start, whatever came after it.
+    bool anyFirmwareTaken() const;
     // Blocks taken and refused since start, over both links.
     int blocksTaken() const;
     // The last certificate completed of a kind (1 CA, 2 client key, 3 client PEM).

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -395,9 +396,20 @@ bool ModuleSimulator::faultApplies(const std::string& requestTag, const Faults& 
 
 Reply ModuleSimulator::onSysReq(const Request& request) {
     Bytes info;
+    std::string versionAfterFirmware;
     {
         std::lock_guard lock(mutex_);
         info.assign(settings_.info.begin(), settings_.info.end());
+        versionAfterFirmware = settings_.versionAfterFirmware;
+    }
+    // A module runs the image it took and reports that image's version from then on.
+    if (!versionAfterFirmware.empty() && maintenance_->anyFirmwareTaken()) {
+        ModuleInfo facts;
+        if (decodeModuleInfoBlock(info, facts)) {
+            facts.firmwareVersion = versionAfterFirmware;
+            const ModuleInfoBytes bytes = encodeModuleInfo(facts);
+            info.assign(bytes.begin(), bytes.end());
+        }
     }
     const Faults faults = currentFaults();
     if (faults.shortSysRsp && faultApplies(request.tagName, faults))
@@ -439,6 +451,9 @@ Reply ModuleSimulator::dispatch(const Request& request) {
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(request.message);
+        if (!settings_.requestLog.empty())
+            std::ofstream(settings_.requestLog, std::ios::app)
+                << settings_.listenAddress << " " << request.tagName << "\n";
         const auto it = handlers_.find(request.tagName);
         if (it == handlers_.end())
             return Reply{};

@@ -78,10 +78,12 @@ struct Settings {
     std::vector<corvane::PrinterRecord> printers;
     Faults faults;
 
-    std::uint16_t agingPort = 3319; // 0: no aging port
-    std::string firmwareOut;        // the received image is written here once its summary checks
-    std::string certificateOutDir;  // uploaded certificates: ca.pem, client-key.pem, client.pem
-    Bytes certificateBundle;        // served for download (empty: demoBundle())
+    std::uint16_t agingPort = 3319;   // 0: no aging port
+    std::string firmwareOut;          // the received image is written here once its summary checks
+    std::string versionAfterFirmware; // reported as the firmware version once an image is taken
+    std::string requestLog;           // each request appended as "ADDRESS TAG" (a line)
+    std::string certificateOutDir;    // uploaded certificates: ca.pem, client-key.pem, client.pem
+    Bytes certificateBundle;          // served for download (empty: demoBundle())
 };
 
 // What a handler got and what it answers.

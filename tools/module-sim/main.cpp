@@ -58,6 +58,9 @@ const char* kUsage =
   --fault-on TAG           apply the message faults only to replies to TAG (e.g. IF__GET)
   --aging-port N           aging test port (default 3319, 0: none)
   --firmware-out FILE      write each firmware image whose summary checks to FILE
+  --version-after-firmware TEXT  once an image's summary checks, report TEXT as the
+                           firmware version (as a module running the new image does)
+  --request-log FILE       append each request as "ADDRESS TAG", one a line
   --cert-out DIR           write uploaded certificates to DIR (ca.pem, client-key.pem, client.pem)
   --cert-bundle FILE       the certificate bundle served for download
   --fleet N                N modules at N consecutive addresses from --listen-base, each with
@@ -280,6 +283,9 @@ int main(int argc, char** argv) {
         {"fault-on", "TAG", [&](V v) { return set(settings.faults.onlyFor, v); }},
         {"aging-port", "N", [&](V v) { return setNumber(v, 0, 65535, settings.agingPort); }},
         {"firmware-out", "FILE", [&](V v) { return set(settings.firmwareOut, v); }},
+        {"version-after-firmware", "TEXT",
+         [&](V v) { return set(settings.versionAfterFirmware, v); }},
+        {"request-log", "FILE", [&](V v) { return set(settings.requestLog, v); }},
         {"cert-out", "DIR", [&](V v) { return set(settings.certificateOutDir, v); }},
         {"cert-bundle", "FILE", [&](V v) { return loadBundleFile(v, settings.certificateBundle); }},
         {"fleet", "N", [&](V v) { return setNumber(v, 1, kMaxFleet, fleetSize); }},
