@@ -17,6 +17,8 @@ PROJECT_PACKAGES=(
     # Arial resolves to the metric-compatible Liberation Sans; Nanum draws Hangul; Halvery's
     # Chinese and Japanese packs need CJK glyphs, its Russian one Cyrillic.
     fonts-liberation2 fonts-nanum fonts-droid-fallback fonts-dejavu-core fontconfig
+    # The Ansible collection: its tests run ansible-playbook, scripts/package builds its tarball.
+    ansible-core
     # A virtual display for the windows when there is no desktop, and for screenshots.
     xvfb xauth
 )

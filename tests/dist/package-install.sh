@@ -72,6 +72,24 @@ expect 0 "language packs: 11 of 11" "$bin/halvery" --check-resources
 expect 0 "language: Russian (loaded)" env HALVERY_LANG=Russian "$bin/halvery" --check-resources
 expect 0 "language: English (built in)" env HALVERY_LANG=English "$bin/halvery" --check-resources
 
+# The Ansible collection where Ansible looks for collections installed system-wide; Ansible
+# itself is only suggested, so its check runs where it is installed.
+collections="$root/usr/share/ansible/collections"
+for module in corvane_info corvane_config corvane_firmware corvane_discover; do
+    [ -f "$collections/ansible_collections/vantori/printers/plugins/modules/$module.py" ] ||
+        fail "the package lacks the Ansible module $module"
+    if command -v ansible-doc >/dev/null; then
+        expect 0 "VANTORI.PRINTERS.${module^^}" env ANSIBLE_COLLECTIONS_PATH="$collections" \
+            ansible-doc "vantori.printers.$module"
+    fi
+done
+[ -f "$collections/ansible_collections/vantori/printers/galaxy.yml" ] ||
+    fail "the package lacks the collection's galaxy.yml"
+dpkg-deb -f "$deb" Suggests | grep -qw ansible-core || fail "the package does not suggest ansible-core"
+if dpkg-deb -f "$deb" Depends | grep -qw ansible; then
+    fail "the package depends on Ansible"
+fi
+
 # One picture or one pack gone is noticed; all of them gone too.
 rm "$skin/btn_base.bmp"
 expect 1 "skin pictures: 20 of 21" "$bin/corvane" --check-resources
