@@ -67,10 +67,10 @@ stop_site() {
 for n in 1 2 3; do start_site "$n"; done
 
 # The collection as the package ships it: the tarball ansible-galaxy builds, installed.
+export ANSIBLE_COLLECTIONS_PATH="$scratch/collections" HOME="$scratch/home"
 ansible-galaxy collection build "$src/dist/ansible" --output-path "$scratch" >"$scratch/build.log"
 ansible-galaxy collection install -p "$scratch/collections" "$scratch"/vantori-printers-*.tar.gz \
     >"$scratch/install.log"
-export ANSIBLE_COLLECTIONS_PATH="$scratch/collections" HOME="$scratch/home"
 export ANSIBLE_LOCAL_TEMP="$scratch/tmp" ANSIBLE_REMOTE_TEMP="$scratch/tmp"
 export ANSIBLE_NOCOLOR=1 ANSIBLE_FORCE_COLOR=0 ANSIBLE_RETRY_FILES_ENABLED=0
 export ANSIBLE_HOST_KEY_CHECKING=0 ANSIBLE_DEPRECATION_WARNINGS=0
@@ -213,5 +213,5 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)" >&2
     exit 1
 fi
-sed -n '/^PLAY RECAP/,$p' "$scratch/apply.log"
+for log in apply again fault; do echo "----- $log"; sed -n "/^PLAY RECAP/,\$p" "$scratch/$log.log"; done
 echo "ansible: all checks passed"
