@@ -144,6 +144,31 @@ no_password_shown() {
     fi
 }
 
+# adhoc SITE MODULE ARGS_JSON: one module run as "ansible -o" prints it, on one line.
+adhoc() {
+    ansible "$1" -i "$scratch/inventory.yml" -o -m "vantori.printers.$2" -a "$3" 2>&1 || true
+}
+# Refusals and failures, each with what the task says; none of them sends a write.
+login='"user": "admin", "cli": "'"$bin"'/corvane-cli"'
+cases=(
+    "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"nope\", \"config\": {\"inactivityTime\": 600}}|wrong password: Incorrect User password"
+    "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"config\": {\"inactivityTime\": \"abc\"}}|inactivityTime: not a decimal number"
+    "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"config\": {}}|config names no field"
+    "corvane_info|{\"host\": \"127.0.1.1\", \"cli\": \"$scratch/no-such-cli\"}|cannot run $scratch/no-such-cli"
+    "corvane_firmware|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"image\": \"$scratch/pw\", \"version\": \"V2.40\"}|\"rc\": 2"
+    "corvane_discover|{\"broadcast\": \"127.0.9.255\", \"window\": 200, \"cli\": \"$bin/corvane-cli\"}|Failed to a printer search"
+)
+ip addr add 127.0.9.254/24 brd + dev lo
+: >"$scratch/requests1"
+for case in "${cases[@]}"; do
+    IFS='|' read -r module args want <<<"$case"
+    out="$(adhoc site_a "$module" "$args")"
+    grep -q "FAILED" <<<"$out" || fail "$module $args did not fail: $out"
+    grep -qF -- "$want" <<<"$out" || fail "$module $args did not say $want: $out"
+    if grep -qF -e "$password" <<<"$out"; then fail "$module: the output shows the password"; fi
+done
+[ "$(sent_count 'IF__SET\|FW_')" -eq 0 ] || fail "a refused task sent a write or an image"
+
 # A dry run with diffs: it reports what would change and sends no write and no image.
 playbook check --check --diff
 for host in site_a site_b site_c; do

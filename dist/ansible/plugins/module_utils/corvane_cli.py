@@ -26,9 +26,15 @@ class CliError(Exception):
         self.stderr = stderr
 
 
+# A refused login ends with the page's prompt to type again; the status says what was wrong.
+LOGIN_REFUSED = {3: "wrong user ID", 4: "wrong password"}
+
+
 def _reason(stderr, rc):
-    # corvane-cli's last non-empty stderr line names the cause ("verify: ... differs ...").
+    # Otherwise corvane-cli's last stderr line names the cause ("verify: ... differs ...").
     lines = [line.strip() for line in (stderr or "").splitlines() if line.strip()]
+    if rc in LOGIN_REFUSED:
+        return "%s: %s" % (LOGIN_REFUSED[rc], lines[0] if lines else "")
     if lines:
         return lines[-1]
     return "corvane-cli exited with status %s" % rc

@@ -12,6 +12,7 @@ description:
   - Runs C(corvane-cli discover) on the host the task runs on (a site's gateway, for
     example), since a printer search is a broadcast that never leaves its subnet, and returns
     every printer that answered.
+  - Fails when no printer answers within the window, as C(corvane-cli discover) does.
   - Sends only a search, so it runs in check mode too.
 version_added: "1.0.0"
 author:
