@@ -25,12 +25,17 @@ protected:
         address_ = simtest::dotted(simtest::uniqueLoopback());
         passwordFile_ = e2e::tempPath("password");
         std::ofstream(passwordFile_) << "s3cret pass\n";
+        requestLog_ = e2e::tempPath("requests.log");
     }
-    void TearDown() override { ::unlink(passwordFile_.c_str()); }
+    void TearDown() override {
+        ::unlink(passwordFile_.c_str());
+        ::unlink(requestLog_.c_str());
+    }
 
     void startSim(std::vector<std::string> extra = {}) {
-        std::vector<std::string> argv{kSim,     "--listen", address_,          "--serial",
-                                      "--user", "admin",    "--password-file", passwordFile_};
+        std::vector<std::string> argv{
+            kSim,    "--listen",        address_,      "--serial",      "--user",
+            "admin", "--password-file", passwordFile_, "--request-log", requestLog_};
         argv.insert(argv.end(), extra.begin(), extra.end());
         sim_ = std::make_unique<e2e::Simulator>(argv);
         ASSERT_TRUE(sim_->ready());
@@ -47,8 +52,19 @@ protected:
         return argv;
     }
 
+    // The requests the simulator took of one tag, from its request log.
+    int loggedRequests(const std::string& tag) const {
+        const std::string text = e2e::slurp(requestLog_);
+        int count = 0;
+        for (std::size_t at = text.find(" " + tag + "\n"); at != std::string::npos;
+             at = text.find(" " + tag + "\n", at + 1))
+            ++count;
+        return count;
+    }
+
     std::string address_;
     std::string passwordFile_;
+    std::string requestLog_;
     std::unique_ptr<e2e::Simulator> sim_;
 };
 
@@ -546,16 +562,6 @@ TEST_F(CorvaneCli, OptionsKeepTheirOrderAndTheirMessages) {
 
 namespace {
 
-// The requests module-sim logged of one tag.
-int loggedRequests(const std::string& log, const std::string& tag) {
-    const std::string text = e2e::slurp(log);
-    int count = 0;
-    for (std::size_t at = text.find(" " + tag + "\n"); at != std::string::npos;
-         at = text.find(" " + tag + "\n", at + 1))
-        ++count;
-    return count;
-}
-
 QJsonObject jsonObject(const std::string& text) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
@@ -563,9 +569,8 @@ QJsonObject jsonObject(const std::string& text) {
 } // namespace
 
 TEST_F(CorvaneCli, CheckListsWhatWouldChangeAndSendsNothing) {
-    const std::string log = e2e::tempPath("requests.log");
     const std::string backup = e2e::tempPath("check-backup.json");
-    startSim({"--request-log", log});
+    startSim();
     for (bool serial : {false, true}) {
         const e2e::Run c =
             e2e::run(cli(serial, {"write", "--check", "--set", "printerName=Checked", "--set",
@@ -598,18 +603,16 @@ TEST_F(CorvaneCli, CheckListsWhatWouldChangeAndSendsNothing) {
               (QJsonObject{{"field", "inactivityTime"}, {"before", 300}, {"after", 60}}));
 
     // Nothing was written: the module holds its record and the login still works.
-    EXPECT_EQ(loggedRequests(log, "IF__SET"), 0);
-    EXPECT_GE(loggedRequests(log, "IF__GET"), 3);
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
+    EXPECT_GE(loggedRequests("IF__GET"), 3);
     const e2e::Run r = e2e::run(cli(false, {"read"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("printerName: Corvane Demo Printer\n"), std::string::npos);
     EXPECT_NE(r.out.find("inactivityTime: 300\n"), std::string::npos);
-    ::unlink(log.c_str());
 }
 
 TEST_F(CorvaneCli, CheckKeepsTheRefusalsOfAWrite) {
-    const std::string log = e2e::tempPath("requests.log");
-    startSim({"--request-log", log});
+    startSim();
     const std::string wrongPassword = e2e::tempPath("wrong");
     std::ofstream(wrongPassword) << "nope\n";
     struct Case {
@@ -637,15 +640,13 @@ TEST_F(CorvaneCli, CheckKeepsTheRefusalsOfAWrite) {
         // A refusal prints no diff, and no JSON that a caller could take for one.
         EXPECT_EQ(r.out, "") << c.argv.back();
     }
-    EXPECT_EQ(loggedRequests(log, "IF__SET"), 0);
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
     ::unlink(wrongPassword.c_str());
-    ::unlink(log.c_str());
 }
 
 TEST_F(CorvaneCli, WriteOfWhatTheModuleHoldsSendsNothing) {
-    const std::string log = e2e::tempPath("requests.log");
     const std::string backup = e2e::tempPath("same-backup.json");
-    startSim({"--request-log", log});
+    startSim();
     // The values it holds, given by --set and by --from the module's own read.
     const e2e::Run read = e2e::run(cli(false, {"--json", "read", "--show-secrets"}));
     ASSERT_EQ(read.status, 0) << read.err;
@@ -665,7 +666,7 @@ TEST_F(CorvaneCli, WriteOfWhatTheModuleHoldsSendsNothing) {
     EXPECT_EQ(jsonObject(j.out),
               (QJsonObject{{"changed", false}, {"check", false}, {"changes", QJsonArray{}}}));
     EXPECT_NE(e2e::slurp(backup).find("\"s3cret pass\""), std::string::npos);
-    EXPECT_EQ(loggedRequests(log, "IF__SET"), 0);
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
 
     // One field differing is a write as before, and the JSON says what it changed.
     const e2e::Run changed =
@@ -679,8 +680,8 @@ TEST_F(CorvaneCli, WriteOfWhatTheModuleHoldsSendsNothing) {
     EXPECT_EQ(
         result.value("changes").toArray(),
         (QJsonArray{QJsonObject{{"field", "ssid"}, {"before", "DemoNet"}, {"after", "OtherNet"}}}));
-    EXPECT_EQ(loggedRequests(log, "IF__SET"), 1);
-    for (const char* file : {log.c_str(), backup.c_str(), from.c_str()})
+    EXPECT_EQ(loggedRequests("IF__SET"), 1);
+    for (const char* file : {backup.c_str(), from.c_str()})
         ::unlink(file);
 }
 
