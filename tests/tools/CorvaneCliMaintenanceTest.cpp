@@ -604,3 +604,65 @@ TEST_F(CliMaintenance, DownloadCountsAnyLinkAsAnExistingFile) {
     EXPECT_EQ(e2e::slurp(victim), "keep");
     EXPECT_EQ(::access(absent.c_str(), F_OK), -1);
 }
+
+TEST_F(CliMaintenance, FirmwareIsSkippedWhenTheModuleRunsThatVersion) {
+    const std::string log = path("requests.log");
+    // The simulated module runs "V3.0" once it took an image, as the image would bring.
+    startSim({"--version-after-firmware", "V3.0", "--request-log", log});
+    const std::string image = bytesOfSize(30000, 3);
+    const std::string file = write("WLAN_Mv30.bin", image);
+    const auto transfers = [&] {
+        const std::string text = e2e::slurp(log);
+        int count = 0;
+        for (auto at = text.find(" FW__CRC\n"); at != std::string::npos;
+             at = text.find(" FW__CRC\n", at + 1))
+            ++count;
+        return count;
+    };
+
+    // The module runs another version: sent, and the JSON names the version it ran before.
+    const e2e::Run first =
+        e2e::run(cli(false, {"--json", "firmware", file, "--skip-if-version", "V3.0"}));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(first.out)).object(),
+              (QJsonObject{{"changed", true}, {"version", "V2.31"}}));
+    EXPECT_EQ(e2e::slurp(path("received.bin")), image);
+    EXPECT_EQ(transfers(), 1);
+    ::unlink(path("received.bin").c_str());
+
+    // Now it runs that version: nothing is sent, over either link.
+    for (bool serial : {false, true}) {
+        const e2e::Run again =
+            e2e::run(cli(serial, {"firmware", file, "--skip-if-version", "V3.0"}));
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, "unchanged\n");
+        EXPECT_EQ(again.err.find("firmware 1"), std::string::npos) << again.err;
+    }
+    const e2e::Run json =
+        e2e::run(cli(false, {"--json", "firmware", file, "--skip-if-version", "V3.0"}));
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object(),
+              (QJsonObject{{"changed", false}, {"version", "V3.0"}}));
+    struct stat st {};
+    EXPECT_NE(::stat(path("received.bin").c_str(), &st), 0);
+    EXPECT_EQ(transfers(), 1);
+
+    // The version is compared exactly; a refused login sends nothing and keeps its status.
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        int transfersAfter;
+    };
+    const Case cases[] = {
+        {cli(false, {"firmware", file, "--skip-if-version", "V3.0 "}), 0, 2},
+        {cli(false, {"firmware", file, "--skip-if-version", "v3.0"}), 0, 3},
+        {cli(false, {"firmware", file, "--skip-if-version", "V2.31"}, "root"), 3, 3},
+        {cli(false, {"firmware", file, "--skip-if-version"}), 2, 3},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(transfers(), c.transfersAfter) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}

@@ -25,12 +25,17 @@ protected:
         address_ = simtest::dotted(simtest::uniqueLoopback());
         passwordFile_ = e2e::tempPath("password");
         std::ofstream(passwordFile_) << "s3cret pass\n";
+        requestLog_ = e2e::tempPath("requests.log");
     }
-    void TearDown() override { ::unlink(passwordFile_.c_str()); }
+    void TearDown() override {
+        ::unlink(passwordFile_.c_str());
+        ::unlink(requestLog_.c_str());
+    }
 
     void startSim(std::vector<std::string> extra = {}) {
-        std::vector<std::string> argv{kSim,     "--listen", address_,          "--serial",
-                                      "--user", "admin",    "--password-file", passwordFile_};
+        std::vector<std::string> argv{
+            kSim,    "--listen",        address_,      "--serial",      "--user",
+            "admin", "--password-file", passwordFile_, "--request-log", requestLog_};
         argv.insert(argv.end(), extra.begin(), extra.end());
         sim_ = std::make_unique<e2e::Simulator>(argv);
         ASSERT_TRUE(sim_->ready());
@@ -47,8 +52,19 @@ protected:
         return argv;
     }
 
+    // The requests the simulator took of one tag, from its request log.
+    int loggedRequests(const std::string& tag) const {
+        const std::string text = e2e::slurp(requestLog_);
+        int count = 0;
+        for (std::size_t at = text.find(" " + tag + "\n"); at != std::string::npos;
+             at = text.find(" " + tag + "\n", at + 1))
+            ++count;
+        return count;
+    }
+
     std::string address_;
     std::string passwordFile_;
+    std::string requestLog_;
     std::unique_ptr<e2e::Simulator> sim_;
 };
 
@@ -542,4 +558,144 @@ TEST_F(CorvaneCli, OptionsKeepTheirOrderAndTheirMessages) {
             << c.argv[1] << "\n"
             << r.out << r.err;
     }
+}
+
+namespace {
+
+QJsonObject jsonObject(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+} // namespace
+
+TEST_F(CorvaneCli, CheckListsWhatWouldChangeAndSendsNothing) {
+    const std::string backup = e2e::tempPath("check-backup.json");
+    startSim();
+    for (bool serial : {false, true}) {
+        const e2e::Run c =
+            e2e::run(cli(serial, {"write", "--check", "--set", "printerName=Checked", "--set",
+                                  "userPassword=n3w secret", "--verify", "--backup", backup}));
+        ASSERT_EQ(c.status, 0) << c.err;
+        EXPECT_EQ(c.out, "printerName: Corvane Demo Printer -> Checked\nuserPassword: differs\n");
+        // Neither the new password nor the old one is shown anywhere.
+        for (const char* secret : {"n3w secret", "s3cret pass"}) {
+            EXPECT_EQ(c.out.find(secret), std::string::npos);
+            EXPECT_EQ(c.err.find(secret), std::string::npos);
+        }
+        // The backup is a read, so a check still writes it; --verify has nothing to read back.
+        EXPECT_NE(e2e::slurp(backup).find("\"Corvane Demo Printer\""), std::string::npos);
+        EXPECT_EQ(c.err.find("verify"), std::string::npos);
+        ::unlink(backup.c_str());
+    }
+    const e2e::Run j = e2e::run(cli(false, {"--json", "write", "--check", "--set",
+                                            "inactivityTime=60", "--set", "pskKey=other key"}));
+    ASSERT_EQ(j.status, 0) << j.err;
+    EXPECT_EQ(j.out.find("other key"), std::string::npos);
+    const QJsonObject diff = jsonObject(j.out);
+    EXPECT_EQ(diff.value("changed"), QJsonValue(true));
+    EXPECT_EQ(diff.value("check"), QJsonValue(true));
+    EXPECT_FALSE(diff.contains("verified"));
+    const QJsonArray changes = diff.value("changes").toArray();
+    ASSERT_EQ(changes.size(), 2);
+    // In record order, numbers as "read --json" prints them.
+    EXPECT_EQ(changes[0].toObject(), (QJsonObject{{"field", "pskKey"}, {"secret", true}}));
+    EXPECT_EQ(changes[1].toObject(),
+              (QJsonObject{{"field", "inactivityTime"}, {"before", 300}, {"after", 60}}));
+
+    // Nothing was written: the module holds its record and the login still works.
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
+    EXPECT_GE(loggedRequests("IF__GET"), 3);
+    const e2e::Run r = e2e::run(cli(false, {"read"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("printerName: Corvane Demo Printer\n"), std::string::npos);
+    EXPECT_NE(r.out.find("inactivityTime: 300\n"), std::string::npos);
+}
+
+TEST_F(CorvaneCli, CheckKeepsTheRefusalsOfAWrite) {
+    startSim();
+    const std::string wrongPassword = e2e::tempPath("wrong");
+    std::ofstream(wrongPassword) << "nope\n";
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {cli(false, {"write", "--check", "--set", "noSuchField=1"}), 2, "noSuchField"},
+        {cli(false, {"write", "--check", "--set", "inactivityTime=99999999"}), 2, ""},
+        {cli(false, {"write", "--check"}), 2, "nothing to change"},
+        {{kCli, "--host", address_, "--user", "root", "--password-file", passwordFile_, "write",
+          "--check", "--set", "printerName=X"},
+         3,
+         "Incorrect User ID. \nPlease insert user ID !"},
+        {{kCli, "--host", address_, "--user", "admin", "--password-file", wrongPassword, "--json",
+          "write", "--check", "--set", "printerName=X"},
+         4,
+         "Incorrect User password. \nPlease insert user password !"},
+    };
+    for (const Case& c : cases) {
+        const e2e::Run r = e2e::run(c.argv);
+        EXPECT_EQ(r.status, c.status) << c.argv.back() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        // A refusal prints no diff, and no JSON that a caller could take for one.
+        EXPECT_EQ(r.out, "") << c.argv.back();
+    }
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
+    ::unlink(wrongPassword.c_str());
+}
+
+TEST_F(CorvaneCli, WriteOfWhatTheModuleHoldsSendsNothing) {
+    const std::string backup = e2e::tempPath("same-backup.json");
+    startSim();
+    // The values it holds, given by --set and by --from the module's own read.
+    const e2e::Run read = e2e::run(cli(false, {"--json", "read", "--show-secrets"}));
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::string from = e2e::tempPath("same.json");
+    std::ofstream(from) << read.out;
+    for (bool serial : {false, true}) {
+        const e2e::Run w =
+            e2e::run(cli(serial, {"write", "--set", "printerName=Corvane Demo Printer", "--set",
+                                  "userPassword=s3cret pass", "--verify"}));
+        EXPECT_EQ(w.status, 0) << w.err;
+        EXPECT_EQ(w.out, "unchanged\n");
+        EXPECT_EQ(w.err.find("Completed a configuration."), std::string::npos);
+    }
+    const e2e::Run j =
+        e2e::run(cli(false, {"--json", "write", "--from", from, "--verify", "--backup", backup}));
+    ASSERT_EQ(j.status, 0) << j.err;
+    EXPECT_EQ(jsonObject(j.out),
+              (QJsonObject{{"changed", false}, {"check", false}, {"changes", QJsonArray{}}}));
+    EXPECT_NE(e2e::slurp(backup).find("\"s3cret pass\""), std::string::npos);
+    EXPECT_EQ(loggedRequests("IF__SET"), 0);
+
+    // One field differing is a write as before, and the JSON says what it changed.
+    const e2e::Run changed =
+        e2e::run(cli(false, {"--json", "write", "--set", "printerName=Corvane Demo Printer",
+                             "--set", "ssid=OtherNet", "--verify"}));
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    const QJsonObject result = jsonObject(changed.out);
+    EXPECT_EQ(result.value("changed"), QJsonValue(true));
+    EXPECT_EQ(result.value("check"), QJsonValue(false));
+    EXPECT_EQ(result.value("verified"), QJsonValue(true));
+    EXPECT_EQ(
+        result.value("changes").toArray(),
+        (QJsonArray{QJsonObject{{"field", "ssid"}, {"before", "DemoNet"}, {"after", "OtherNet"}}}));
+    EXPECT_EQ(loggedRequests("IF__SET"), 1);
+    for (const char* file : {backup.c_str(), from.c_str()})
+        ::unlink(file);
+}
+
+TEST_F(CorvaneCli, LostWriteIsReportedAsNotVerified) {
+    startSim({"--fault", "lose-write"});
+    const e2e::Run w =
+        e2e::run(cli(false, {"--json", "write", "--set", "printerName=Lost", "--verify"}));
+    EXPECT_EQ(w.status, 6);
+    EXPECT_NE(w.err.find("verify: printerName differs"), std::string::npos) << w.err;
+    const QJsonObject result = jsonObject(w.out);
+    EXPECT_EQ(result.value("changed"), QJsonValue(true));
+    EXPECT_EQ(result.value("verified"), QJsonValue(false));
+    // Without --json a failed read-back prints nothing on stdout, as before.
+    const e2e::Run text = e2e::run(cli(false, {"write", "--set", "printerName=Lost", "--verify"}));
+    EXPECT_EQ(text.status, 6);
+    EXPECT_EQ(text.out, "");
 }
