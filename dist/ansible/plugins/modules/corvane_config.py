@@ -36,23 +36,12 @@ options:
       - A folder; before a write the module's whole record (secrets included) is saved there
         as C(HOST.json), readable by its owner only. The folder is made when missing.
     type: path
-  host:
-    description: The module's IPv4 address.
-    type: str
-    required: true
-  user:
-    description: The module's user ID, when it has a login.
-    type: str
-  password:
-    description: The module's password, when it has a login.
-    type: str
-  cli:
-    description: The C(corvane-cli) program to run.
-    type: path
-    default: corvane-cli
 notes:
   - "Runs where C(corvane-cli) is installed: on a site's gateway, or with C(delegate_to) or
     C(connection: local) on the host that runs the play."
+extends_documentation_fragment:
+  - vantori.printers.corvane
+  - vantori.printers.corvane.login
 attributes:
   check_mode:
     support: full

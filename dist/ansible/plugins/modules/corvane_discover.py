@@ -24,10 +24,8 @@ options:
   window:
     description: How long to wait for answers, in milliseconds.
     type: int
-  cli:
-    description: The C(corvane-cli) program to run.
-    type: path
-    default: corvane-cli
+extends_documentation_fragment:
+  - vantori.printers.corvane
 attributes:
   check_mode:
     support: full

@@ -26,20 +26,9 @@ options:
       example C(V2.40)).
     type: str
     required: true
-  host:
-    description: The module's IPv4 address.
-    type: str
-    required: true
-  user:
-    description: The module's user ID, when it has a login.
-    type: str
-  password:
-    description: The module's password, when it has a login; passed on standard input.
-    type: str
-  cli:
-    description: The C(corvane-cli) program to run.
-    type: path
-    default: corvane-cli
+extends_documentation_fragment:
+  - vantori.printers.corvane
+  - vantori.printers.corvane.login
 attributes:
   check_mode:
     support: full

@@ -15,21 +15,9 @@ description:
 version_added: "1.0.0"
 author:
   - Vantori support (@vantori)
-options:
-  host:
-    description: The module's IPv4 address.
-    type: str
-    required: true
-  user:
-    description: The module's user ID, when it has a login.
-    type: str
-  password:
-    description: The module's password, when it has a login; passed on standard input.
-    type: str
-  cli:
-    description: The C(corvane-cli) program to run.
-    type: path
-    default: corvane-cli
+extends_documentation_fragment:
+  - vantori.printers.corvane
+  - vantori.printers.corvane.login
 attributes:
   check_mode:
     support: full
