@@ -73,7 +73,7 @@ ansible-galaxy collection install -p "$scratch/collections" "$scratch"/vantori-p
     >"$scratch/install.log"
 export ANSIBLE_LOCAL_TEMP="$scratch/tmp" ANSIBLE_REMOTE_TEMP="$scratch/tmp"
 export ANSIBLE_NOCOLOR=1 ANSIBLE_FORCE_COLOR=0 ANSIBLE_RETRY_FILES_ENABLED=0
-export ANSIBLE_HOST_KEY_CHECKING=0 ANSIBLE_DEPRECATION_WARNINGS=0
+export ANSIBLE_HOST_KEY_CHECKING=0 ANSIBLE_DEPRECATION_WARNINGS=0 ANSIBLE_PIPELINING=1
 mkdir -p "$HOME"
 
 for module in corvane_info corvane_config corvane_firmware corvane_discover; do
