@@ -154,6 +154,7 @@ cases=(
     "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"nope\", \"config\": {\"inactivityTime\": 600}}|wrong password: Incorrect User password"
     "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"config\": {\"inactivityTime\": \"abc\"}}|inactivityTime: not a decimal number"
     "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"config\": {}}|config names no field"
+    "corvane_config|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"config\": {\"ssid\": [\"a\"]}}|ssid: a record field takes one value"
     "corvane_info|{\"host\": \"127.0.1.1\", \"cli\": \"$scratch/no-such-cli\"}|cannot run $scratch/no-such-cli"
     "corvane_firmware|{\"host\": \"127.0.1.1\", $login, \"password\": \"$password\", \"image\": \"$scratch/pw\", \"version\": \"V2.40\"}|\"rc\": 2"
     "corvane_discover|{\"broadcast\": \"127.0.9.255\", \"window\": 200, \"cli\": \"$bin/corvane-cli\"}|Failed to a printer search"

@@ -126,6 +126,8 @@ def main():
 
     args = ["write"]
     for field in sorted(params["config"]):
+        if isinstance(params["config"][field], (dict, list)):
+            module.fail_json(msg="%s: a record field takes one value" % field)
         args += ["--set", "%s=%s" % (field, as_text(params["config"][field]))]
 
     result = dict(changed=False)
