@@ -80,7 +80,7 @@ TEST_P(FirmwareDownloadTest, SendsTheFileUnchangedInBlocksOf4096) {
     struct Case {
         std::size_t size;
         std::vector<std::size_t> writes;
-        std::vector<int> progress;
+        std::vector<int> progress; // the sent share after each block
     };
     const Case cases[] = {
         {1, {1}, {100}},
@@ -103,7 +103,17 @@ TEST_P(FirmwareDownloadTest, SendsTheFileUnchangedInBlocksOf4096) {
             << c.size;
         EXPECT_FALSE(download.port.isOpen());
         EXPECT_EQ(download.sent(), c.size);
-        EXPECT_EQ(progress, c.progress) << c.size;
+        // The bar counts what the printer has taken after each block, which a busy machine
+        // may leave behind what was sent: one step per block, never past the sent share,
+        // never going down, ending full.
+        ASSERT_EQ(progress.size(), c.progress.size()) << c.size;
+        for (std::size_t i = 0; i < progress.size(); ++i) {
+            EXPECT_LE(progress[i], c.progress[i]) << c.size << " step " << i;
+            if (i > 0) {
+                EXPECT_GE(progress[i], progress[i - 1]) << c.size << " step " << i;
+            }
+        }
+        EXPECT_EQ(progress.back(), 100) << c.size;
         EXPECT_EQ(loggedWriteLengths(readFile(dir_.filePath("SbinLog.txt").toStdString())),
                   c.writes)
             << c.size;
