@@ -112,14 +112,14 @@ def diff_of(changes):
 
 
 def main():
-    spec = dict(CONNECTION_ARGS)
-    spec.update(
+    options = dict(CONNECTION_ARGS)
+    options.update(
         host=dict(type="str", required=True),
         config=dict(type="dict", required=True),
         verify=dict(type="bool", default=True),
         backup=dict(type="path"),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     params = module.params
     if not params["config"]:
         module.fail_json(msg="config names no field")

@@ -61,13 +61,13 @@ from ansible_collections.vantori.printers.plugins.module_utils.corvane_cli impor
 
 
 def main():
-    spec = dict(CONNECTION_ARGS)
-    spec.update(
+    options = dict(CONNECTION_ARGS)
+    options.update(
         host=dict(type="str", required=True),
         image=dict(type="path", required=True),
         version=dict(type="str", required=True),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     params = module.params
     try:
         if module.check_mode:

@@ -61,9 +61,9 @@ from ansible_collections.vantori.printers.plugins.module_utils.corvane_cli impor
 
 
 def main():
-    spec = dict(CONNECTION_ARGS)
-    spec.update(host=dict(type="str", required=True))
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    options = dict(CONNECTION_ARGS)
+    options.update(host=dict(type="str", required=True))
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     try:
         # Never --show-secrets: facts end up in logs and caches.
         answer = run_cli(module.params, ["read"])
