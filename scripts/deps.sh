@@ -21,6 +21,8 @@ PROJECT_PACKAGES=(
     ansible-core
     # A virtual display for the windows when there is no desktop, and for screenshots.
     xvfb xauth
+    # bench/xstartup.sh's watcher: when the X server has drawn a window (DAMAGE extension).
+    libxcb-damage0-dev
 )
 
 install_missing_packages() {
