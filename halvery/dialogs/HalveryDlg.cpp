@@ -70,7 +70,8 @@ QStringList systemSerialPorts() {
 } // namespace
 
 CHalveryDlg::CHalveryDlg(QWidget* parent)
-    : dlg::CDialog(102, parent), usbEnumerator([] { return enumerateUsbPrinters(); }) {
+    : dlg::CDialog(102, parent), usbEnumerator([] { return enumerateUsbPrinters(); }),
+      serialEnumerator(systemSerialPorts) {
     build();
     wireMessageTable();
 
@@ -106,6 +107,8 @@ dlg::MessageTable CHalveryDlg::messageTable() const {
         dlg::onControl(kFirmwareButton, dlg::Notify::Clicked, &CHalveryDlg::openFirmwareManager),
         dlg::onControl(kExit, dlg::Notify::Clicked, &CHalveryDlg::onExit),
         dlg::onControl(kInterface, dlg::Notify::SelChange, &CHalveryDlg::onInterfaceChanged),
+        dlg::onMessage(kListPorts, &CHalveryDlg::onListPorts),
+        dlg::onMessage(kPortsListed, &CHalveryDlg::onPortsListed),
     };
     return table;
 }
@@ -229,7 +232,10 @@ void CHalveryDlg::fillInterfaceControls() {
         setControlText(kPortLabel, portLabel);
         setControlText(kBaudLabel, tr("Baud Rate :"));
         port->setEditable(true);
-        fill(kPort, systemSerialPorts(), 0);
+        // The ports listed last; a fresh listing replaces them when it comes.
+        fill(kPort, serialPorts_, 0);
+        if (painted_)
+            startPortListing();
         QStringList bauds;
         for (int b : kBauds)
             bauds << QString::number(b);
@@ -343,10 +349,62 @@ void CHalveryDlg::restoreSettings() {
     }
 }
 
+void CHalveryDlg::paintEvent(QPaintEvent* event) {
+    dlg::CDialog::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // Listing the serial ports walks the system's devices: it runs beside the first paint.
+        postMessage(kListPorts);
+    }
+}
+
+void CHalveryDlg::onListPorts(qintptr, qintptr) {
+    if (currentInterface() == Interface::Serial)
+        startPortListing();
+}
+
+void CHalveryDlg::startPortListing() {
+    if (ports_.isRunning())
+        return; // its list comes soon enough
+    (void)ports_.start(
+        [list = serialEnumerator](dlg::JobControl&) { return list ? list() : QStringList{}; });
+}
+
+void CHalveryDlg::onPortsListed(qintptr, qintptr) {
+    if (std::optional<QStringList> ports = ports_.takeResult())
+        showPortList(*ports);
+}
+
+void CHalveryDlg::settlePortList() {
+    if (!portsKnown_ && !ports_.isRunning() && !ports_.isDone())
+        startPortListing();
+    if (std::optional<QStringList> ports = ports_.wait())
+        showPortList(*ports);
+}
+
+void CHalveryDlg::showPortList(const QStringList& ports) {
+    serialPorts_ = ports;
+    portsKnown_ = true;
+    if (currentInterface() != Interface::Serial)
+        return; // the port box holds USB printers or is hidden; serial fills it when chosen
+    auto* port = control<QComboBox>(kPort);
+    // What the box shows stays: the saved port, or one typed while the list was on its way.
+    const QString shown = port->currentText();
+    port->clear();
+    port->addItems(ports);
+    const int at = shown.isEmpty() ? 0 : port->findText(shown);
+    if (at >= 0 && at < port->count())
+        port->setCurrentIndex(at);
+    else
+        port->setEditText(shown);
+}
+
 void CHalveryDlg::takeSettings() {
     settingFixedPauses = isChecked(kFixedPauses);
     switch (currentInterface()) {
     case Interface::Serial:
+        // The port chosen is read from the listed ports, never from a box still waiting.
+        settlePortList();
         settingPort = control<QComboBox>(kPort)->currentText().trimmed();
         settingSpeed = control<QComboBox>(kBaud)->currentText().toInt();
         settingDataBits = control<QComboBox>(kDataBits)->currentText().toInt();

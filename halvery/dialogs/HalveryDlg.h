@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialog/DialogLayer.h"
+#include "dialog/Job.h"
 #include "halvery/commands/MemorySwitchSet.h"
 #include "halvery/commands/NvImageStore.h"
 #include "halvery/dialogs/FirmwareDlg.h"
@@ -50,6 +51,9 @@ public:
 
     // Where USB printers come from (tests point it at a folder of their own).
     std::function<std::vector<UsbPrinter>()> usbEnumerator;
+    // Where the serial ports come from (tests give their own list). It runs on a worker thread,
+    // after the dialog's first paint and whenever serial is chosen again.
+    std::function<QStringList()> serialEnumerator;
     // Every command wait is multiplied by this (tests shorten silent printers' time-outs).
     double timeScale = 1.0;
 
@@ -63,6 +67,7 @@ public:
 protected:
     dlg::MessageTable messageTable() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void build();
@@ -71,11 +76,25 @@ private:
     void onInterfaceChanged();
     void onExit();
     Interface currentInterface() const;
+    void startPortListing();
+    void onListPorts(qintptr, qintptr);
+    void onPortsListed(qintptr, qintptr);
+    // Waits for a listing still running (or lists now when none ever ran) and shows it.
+    void settlePortList();
+    void showPortList(const QStringList& ports);
 
     PrinterContext context_;
     MemorySwitchSet switches_;
     NvImageStore nvStore_;
     QAction* about_ = nullptr;
+
+    static constexpr int kListPorts = 0x8001;
+    static constexpr int kPortsListed = 0x8002;
+    // The serial ports last listed; empty until the first listing has come.
+    QStringList serialPorts_;
+    bool portsKnown_ = false;
+    bool painted_ = false;
+    dlg::DialogJob<QStringList> ports_{*this, 0, kPortsListed};
 };
 
 } // namespace ui
