@@ -366,6 +366,10 @@ void CHalveryDlg::onListPorts(qintptr, qintptr) {
 void CHalveryDlg::startPortListing() {
     if (ports_.isRunning())
         return; // its list comes soon enough
+    // A list that has come but whose message is still queued is taken now, or the job would
+    // not start again.
+    if (std::optional<QStringList> ports = ports_.takeResult())
+        showPortList(*ports);
     (void)ports_.start(
         [list = serialEnumerator](dlg::JobControl&) { return list ? list() : QStringList{}; });
 }
