@@ -72,9 +72,18 @@ int main(int argc, char* argv[]) {
 
     Connection x;
     int screenNumber = 0;
-    x.c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(x.c)) {
-        std::fprintf(stderr, "no X server at DISPLAY\n");
+    // A server busy with the clients of the run before refuses a connection now and then;
+    // this is before the clock starts, so a few tries cost nothing measured.
+    for (int attempt = 0;; ++attempt) {
+        x.c = xcb_connect(nullptr, &screenNumber);
+        if (!xcb_connection_has_error(x.c) || attempt == 20)
+            break;
+        xcb_disconnect(x.c);
+        x.c = nullptr;
+        usleep(10000);
+    }
+    if (const int error = xcb_connection_has_error(x.c)) {
+        std::fprintf(stderr, "no X server at DISPLAY (xcb error %d)\n", error);
         return 2;
     }
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(x.c, &xcb_damage_id);
