@@ -3,30 +3,36 @@
 # main window and Halvery's main dialog beside a bare QDialog program, started alternately in
 # one run on an Xvfb of its own; prints the medians, the ratios and the goals.
 #   bench/xstartup.sh [BUILD_DIR] [RUNS]
-# BUILD_DIR (default build) holds the programs timed: corvane, halvery, bench_bare_dialog. The
-# watcher, bench_x_drawn, is taken from BUILD_DIR, else from the build folder beside this script
-# (X_DRAWN=path names another), so an older build without it is timed the same way:
+# BUILD_DIR (default build) holds the programs timed, corvane and halvery. The watcher
+# (bench_x_drawn) and the references (bench_bare_dialog) come from BUILD_DIR when it has them,
+# else from the build folder beside this script (BENCH_TOOLS=folder names another), so an older
+# build is timed against the same references:
 #   bench/xstartup.sh /path/to/older/build 21
 # The watcher is an X client outside the programs: a window counts as drawn when the server
 # reports (DAMAGE extension) the first rendering into it after it was mapped, that is when the
 # program's first picture of it has reached the server, not only when its paint event ran.
+# Beside the bare QDialog the same dialog with one line of text is shown for information: it
+# pays for the font database, which every window with a text does and the bare one does not.
 # bench/startup.sh times the paint event offscreen instead.
 set -eu
 build=${1:-build}
 runs=${2:-21}
 here=$(cd "$(dirname "$0")" && pwd)
-watcher=${X_DRAWN:-}
-if [ -z "$watcher" ]; then
-    watcher="$build/bin/bench_x_drawn"
-    [ -x "$watcher" ] || watcher="$here/../build/bin/bench_x_drawn"
+tools=${BENCH_TOOLS:-}
+if [ -z "$tools" ]; then
+    tools="$build/bin"
+    [ -x "$tools/bench_x_drawn" ] || tools="$here/../build/bin"
 fi
+watcher="$tools/bench_x_drawn"
+bare="$tools/bench_bare_dialog"
 corvane="$build/bin/corvane"
 halvery="$build/bin/halvery"
-bare="$build/bin/bench_bare_dialog"
-for program in "$corvane" "$halvery" "$bare"; do
-    [ -x "$program" ] || { echo "missing $program: build corvane, halvery and bench_bare_dialog" >&2; exit 1; }
+for program in "$corvane" "$halvery"; do
+    [ -x "$program" ] || { echo "missing $program: build corvane and halvery" >&2; exit 1; }
 done
-[ -x "$watcher" ] || { echo "missing $watcher: build bench_x_drawn (needs libxcb-damage0-dev)" >&2; exit 1; }
+for program in "$watcher" "$bare"; do
+    [ -x "$program" ] || { echo "missing $program: build bench_x_drawn (needs libxcb-damage0-dev) and bench_bare_dialog" >&2; exit 1; }
+done
 command -v Xvfb >/dev/null 2>&1 || { echo "missing Xvfb (Debian package xvfb)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
@@ -65,37 +71,45 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export CORVANE_NO_SECRET_SERVICE=1
 
-# One start of PROGRAM until WINDOWS windows are drawn: appends the microseconds from exec until
-# each was drawn, one line, in the order drawn.
+# One start: FILE WINDOWS PROGRAM [ARGUMENTS...] appends to FILE the microseconds from exec
+# until each of the program's first WINDOWS windows was drawn, one line, in the order drawn.
 one() {
-    out=$("$watcher" "$2" 10000 "$1") || { echo "$1 failed under the watcher" >&2; exit 1; }
-    echo "$out" | awk '/^drawn/ {printf "%s%d", (n++ ? " " : ""), $2} END {print ""}' >>"$3"
+    file=$1
+    windows=$2
+    shift 2
+    out=$("$watcher" "$windows" 10000 "$@") || { echo "$1 failed under the watcher" >&2; exit 1; }
+    echo "$out" | awk '/^drawn/ {printf "%s%d", (n++ ? " " : ""), $2} END {print ""}' >>"$file"
 }
 
-one "$bare" 1 "$scratch/warm" # warm the caches for all three
-one "$corvane" 2 "$scratch/warm"
-one "$halvery" 1 "$scratch/warm"
+# Warm the caches for all of them first.
+one "$scratch/warm" 1 "$bare"
+one "$scratch/warm" 1 "$bare" --text
+one "$scratch/warm" 2 "$corvane"
+one "$scratch/warm" 1 "$halvery"
 i=0
 while [ "$i" -lt "$runs" ]; do
-    one "$bare" 1 "$scratch/bare"
-    one "$corvane" 2 "$scratch/corvane"
-    one "$halvery" 1 "$scratch/halvery"
+    one "$scratch/bare" 1 "$bare"
+    one "$scratch/corvane" 2 "$corvane"
+    one "$scratch/text" 1 "$bare" --text
+    one "$scratch/halvery" 1 "$halvery"
     i=$((i + 1))
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 col() { awk -v c="$1" '{print $c}' "$2" | median; }
-awk -v b="$(col 1 "$scratch/bare")" -v f="$(col 1 "$scratch/corvane")" \
-    -v m="$(col 2 "$scratch/corvane")" -v h="$(col 1 "$scratch/halvery")" \
-    -v n="$runs" -v load="$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo '?')" 'BEGIN {
+awk -v b="$(col 1 "$scratch/bare")" -v t="$(col 1 "$scratch/text")" \
+    -v f="$(col 1 "$scratch/corvane")" -v m="$(col 2 "$scratch/corvane")" \
+    -v h="$(col 1 "$scratch/halvery")" -v n="$runs" \
+    -v load="$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo '?')" 'BEGIN {
     printf "exec until drawn on Xvfb, median of %d runs each, milliseconds (load %s)\n", n, load
-    printf "                           drawn    ratio   goal\n"
-    printf "  bare QDialog           %8.1f\n", b / 1000
-    printf "  Corvane, first window  %8.1f    %5.2f   <= 1.30 x bare%s\n", f / 1000, f / b,
+    printf "                              drawn    ratio   goal\n"
+    printf "  bare QDialog              %8.1f\n", b / 1000
+    printf "  the same with a text      %8.1f    %5.2f   (for information)\n", t / 1000, t / b
+    printf "  Corvane, first window     %8.1f    %5.2f   <= 1.30 x bare%s\n", f / 1000, f / b,
         f <= 1.3 * b ? "" : "  (missed)"
-    printf "  Corvane, main window   %8.1f    %5.2f   <= 1.30 x bare + 30 ms (%.2f)%s\n", m / 1000,
-        m / b, (1.3 * b + 30000) / b, m <= 1.3 * b + 30000 ? "" : "  (missed)"
-    printf "  Halvery, main dialog   %8.1f    %5.2f   <= 1.30 x bare%s\n", h / 1000, h / b,
+    printf "  Corvane, main window      %8.1f    %5.2f   <= 1.30 x bare + 30 ms (%.2f)%s\n",
+        m / 1000, m / b, (1.3 * b + 30000) / b, m <= 1.3 * b + 30000 ? "" : "  (missed)"
+    printf "  Halvery, main dialog      %8.1f    %5.2f   <= 1.30 x bare%s\n", h / 1000, h / b,
         h <= 1.3 * b ? "" : "  (missed)"
     printf "(the main window comes after the hub'"'"'s 30 ms start timer)\n"
 }'

@@ -1,7 +1,9 @@
-// The reference of bench/startup.sh: an empty QDialog that prints the wall-clock time of its
-// first paint and ends.
+// The reference of bench/startup.sh and bench/xstartup.sh: an empty QDialog that prints the
+// wall-clock time of its first paint and ends. With --text it shows one line of text, so the
+// start pays for the font database as every window with a text does.
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +39,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     BareDialog dialog;
     dialog.resize(738, 495); // the size of Corvane's main window
+    if (QApplication::arguments().contains(QStringLiteral("--text")))
+        (new QLabel(QStringLiteral("A dialog with one line of text."), &dialog))->move(20, 20);
     dialog.show();
     return QApplication::exec();
 }

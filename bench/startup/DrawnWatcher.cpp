@@ -7,7 +7,9 @@
 //
 // Prints one line per window drawn, in the order they were drawn, the times in microseconds
 // since just before the program was started:
-//   drawn <drawn-us> <mapped-us> <width>x<height>
+//   drawn <drawn-us> <mapped-us> <width>x<height> <cpu-us>
+// where cpu-us is the CPU time the program (all its threads) had used when the window was seen
+// drawn, less disturbed by a busy machine than the clock.
 // and ends the program once WINDOWS windows were drawn. Exit status 0 then, 1 when the program
 // ended first or TIMEOUT_MS passed, 2 on a wrong call or no usable X server.
 #include <algorithm>
@@ -123,6 +125,15 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
+    clockid_t cpuClock{};
+    const bool haveCpu = clock_getcpuclockid(child, &cpuClock) == 0;
+    auto cpuUs = [&]() -> long long {
+        timespec t{};
+        if (!haveCpu || clock_gettime(cpuClock, &t) != 0)
+            return -1;
+        return static_cast<long long>(t.tv_sec) * 1000000LL + t.tv_nsec / 1000;
+    };
+
     std::map<xcb_window_t, Window> windows;
     int drawn = 0;
     int status = 1;
@@ -169,8 +180,8 @@ int main(int argc, char* argv[]) {
             if (it != windows.end() && it->second.mapped >= 0 && !it->second.drawn) {
                 it->second.drawn = true;
                 ++drawn;
-                std::printf("drawn %lld %lld %dx%d\n", at, it->second.mapped, e->geometry.width,
-                            e->geometry.height);
+                std::printf("drawn %lld %lld %dx%d %lld\n", at, it->second.mapped,
+                            e->geometry.width, e->geometry.height, cpuUs());
                 xcb_damage_destroy(x.c, it->second.damage);
                 xcb_flush(x.c);
             } else if (it != windows.end() && !it->second.drawn) {
