@@ -71,14 +71,15 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export CORVANE_NO_SECRET_SERVICE=1
 
-# One start: FILE WINDOWS PROGRAM [ARGUMENTS...] appends to FILE the microseconds from exec
-# until each of the program's first WINDOWS windows was drawn, one line, in the order drawn.
+# One start: FILE WINDOWS PROGRAM [ARGUMENTS...] appends to FILE, for each of the program's first
+# WINDOWS windows in the order drawn, the microseconds from exec until it was drawn and the
+# program's CPU time then, one line.
 one() {
     file=$1
     windows=$2
     shift 2
     out=$("$watcher" "$windows" 10000 "$@") || { echo "$1 failed under the watcher" >&2; exit 1; }
-    echo "$out" | awk '/^drawn/ {printf "%s%d", (n++ ? " " : ""), $2} END {print ""}' >>"$file"
+    echo "$out" | awk '/^drawn/ {printf "%s%d %d", (n++ ? " " : ""), $2, $5} END {print ""}' >>"$file"
 }
 
 # Warm the caches for all of them first.
@@ -98,18 +99,25 @@ done
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 col() { awk -v c="$1" '{print $c}' "$2" | median; }
 awk -v b="$(col 1 "$scratch/bare")" -v t="$(col 1 "$scratch/text")" \
-    -v f="$(col 1 "$scratch/corvane")" -v m="$(col 2 "$scratch/corvane")" \
-    -v h="$(col 1 "$scratch/halvery")" -v n="$runs" \
-    -v load="$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo '?')" 'BEGIN {
+    -v f="$(col 1 "$scratch/corvane")" -v m="$(col 3 "$scratch/corvane")" \
+    -v h="$(col 1 "$scratch/halvery")" -v bc="$(col 2 "$scratch/bare")" \
+    -v tc="$(col 2 "$scratch/text")" -v fc="$(col 2 "$scratch/corvane")" \
+    -v mc="$(col 4 "$scratch/corvane")" -v hc="$(col 2 "$scratch/halvery")" -v n="$runs" \
+    -v load="$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo '?')" '
+function row(name, v, c, goal, met) {
+    printf "  %-24s %8.1f  %5.2f  %8.1f  %5.2f   %s%s\n", name, v / 1000, v / b, c / 1000,
+        c / bc, goal, goal == "" || met ? "" : "  (missed)"
+}
+BEGIN {
     printf "exec until drawn on Xvfb, median of %d runs each, milliseconds (load %s)\n", n, load
-    printf "                              drawn    ratio   goal\n"
-    printf "  bare QDialog              %8.1f\n", b / 1000
-    printf "  the same with a text      %8.1f    %5.2f   (for information)\n", t / 1000, t / b
-    printf "  Corvane, first window     %8.1f    %5.2f   <= 1.30 x bare%s\n", f / 1000, f / b,
-        f <= 1.3 * b ? "" : "  (missed)"
-    printf "  Corvane, main window      %8.1f    %5.2f   <= 1.30 x bare + 30 ms (%.2f)%s\n",
-        m / 1000, m / b, (1.3 * b + 30000) / b, m <= 1.3 * b + 30000 ? "" : "  (missed)"
-    printf "  Halvery, main dialog      %8.1f    %5.2f   <= 1.30 x bare%s\n", h / 1000, h / b,
-        h <= 1.3 * b ? "" : "  (missed)"
-    printf "(the main window comes after the hub'"'"'s 30 ms start timer)\n"
+    printf "                            drawn  ratio       CPU  ratio   goal (drawn)\n"
+    printf "  %-24s %8.1f         %8.1f\n", "bare QDialog", b / 1000, bc / 1000
+    row("the same with a text", t, tc, "", 1)
+    row("Corvane, first window", f, fc, "<= 1.30 x bare", f <= 1.3 * b)
+    row("Corvane, main window", m, mc,
+        sprintf("<= 1.30 x bare + 30 ms = %.2f x bare", (1.3 * b + 30000) / b),
+        m <= 1.3 * b + 30000)
+    row("Halvery, main dialog", h, hc, "<= 1.30 x bare", h <= 1.3 * b)
+    printf "(the main window comes after the hub'"'"'s 30 ms start timer; CPU: all the program'"'"'s\n"
+    printf "threads until then; the text row is for information)\n"
 }'
