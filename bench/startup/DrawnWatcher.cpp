@@ -21,7 +21,7 @@
 #include <map>
 #include <memory>
 #include <poll.h>
-#include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -119,6 +119,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (child == 0) {
+        // The program goes with the watcher, also when the watcher is killed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(xcb_get_file_descriptor(x.c));
         execvp(argv[3], argv + 3);
         std::perror(argv[3]);
