@@ -71,15 +71,22 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export CORVANE_NO_SECRET_SERVICE=1
 
-# One start: FILE WINDOWS PROGRAM [ARGUMENTS...] appends to FILE, for each of the program's first
-# WINDOWS windows in the order drawn, the microseconds from exec until it was drawn and the
-# program's CPU time then, one line.
+# One start: FILE WINDOWS PROGRAM [ARGUMENTS...] waits for the program's first WINDOWS windows
+# and appends to FILE one line: the microseconds from exec until the first window was drawn
+# and the program's CPU time then, the same for the last of the windows. A slow start of Corvane
+# may take its first window down before drawing it; its main window is then the first drawn.
 one() {
     file=$1
     windows=$2
     shift 2
     out=$("$watcher" "$windows" 10000 "$@") || { echo "$1 failed under the watcher" >&2; exit 1; }
-    echo "$out" | awk '/^drawn/ {printf "%s%d %d", (n++ ? " " : ""), $2, $5} END {print ""}' >>"$file"
+    echo "$out" | awk '
+        /^drawn/ && !first {first = $2 " " $5}
+        /^(un)?drawn/ {last = $1 == "drawn" ? $2 " " $5 : ""}
+        END {
+            if (first == "" || last == "") exit 1
+            print first, last
+        }' >>"$file" || { echo "$1: its last window was never drawn" >&2; exit 1; }
 }
 
 # Warm the caches for all of them first.

@@ -9,9 +9,12 @@
 // since just before the program was started:
 //   drawn <drawn-us> <mapped-us> <width>x<height> <cpu-us>
 // where cpu-us is the CPU time the program (all its threads) had used when the window was seen
-// drawn, less disturbed by a busy machine than the clock.
-// and ends the program once WINDOWS windows were drawn. Exit status 0 then, 1 when the program
-// ended first or TIMEOUT_MS passed, 2 on a wrong call or no usable X server.
+// drawn, less disturbed by a busy machine than the clock. A window taken down again before it
+// was ever drawn (a first window a slow start replaced at once) counts as one of the WINDOWS:
+//   undrawn <unmapped-us> <mapped-us>
+// The program is ended once WINDOWS windows were drawn or taken down undrawn. Exit status 0
+// then, 1 when the program ended first or TIMEOUT_MS passed, 2 on a wrong call or no usable X
+// server.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -189,6 +192,14 @@ int main(int argc, char* argv[]) {
             } else if (it != windows.end() && !it->second.drawn) {
                 xcb_damage_subtract(x.c, it->second.damage, XCB_NONE, XCB_NONE);
                 xcb_flush(x.c);
+            }
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto* e = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+            auto it = windows.find(e->window);
+            if (it != windows.end() && it->second.mapped >= 0 && !it->second.drawn) {
+                it->second.drawn = true; // done with: it will not be the first picture
+                ++drawn;
+                std::printf("undrawn %lld %lld\n", at, it->second.mapped);
             }
         } else if (type == XCB_DESTROY_NOTIFY) {
             // Its damage object went with it.
