@@ -103,8 +103,12 @@ while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
 done
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-col() { awk -v c="$1" '{print $c}' "$2" | median; }
+. "$here/common.sh"
+# col N FILE: the median of the Nth column of FILE.
+col() {
+    awk -v c="$1" '{print $c}' "$2" >"$scratch/column"
+    median "$scratch/column"
+}
 awk -v b="$(col 1 "$scratch/bare")" -v t="$(col 1 "$scratch/text")" \
     -v f="$(col 1 "$scratch/corvane")" -v m="$(col 3 "$scratch/corvane")" \
     -v h="$(col 1 "$scratch/halvery")" -v bc="$(col 2 "$scratch/bare")" \

@@ -132,17 +132,27 @@ QString savedPort() {
         .toString();
 }
 
-// A dialog listing from `ports`, shown and painted, its listing started and held.
-std::unique_ptr<CHalveryDlg> shownWithListingHeld(HeldPorts& ports) {
-    auto dialog = std::make_unique<CHalveryDlg>();
-    dialog->serialEnumerator = ports.enumerator();
-    // Nothing is listed before the first paint.
-    EXPECT_EQ(ports.calls(), 0);
-    dialog->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    EXPECT_TRUE(waitFor([&] { return ports.calls() == 1; }));
-    return dialog;
-}
+// One start of the dialog on settings of its own, `saved` kept as the serial port (nothing saved
+// when empty), shown and painted, its listing of `listed` started and held.
+struct HeldStart {
+    HeldStart(const QString& saved, QStringList listed) : ports(std::move(listed)) {
+        if (!saved.isEmpty())
+            saveSerial(saved);
+        dialog = std::make_unique<CHalveryDlg>();
+        dialog->serialEnumerator = ports.enumerator();
+        // Nothing is listed before the first paint.
+        EXPECT_EQ(ports.calls(), 0);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(waitFor([&] { return ports.calls() == 1; }));
+    }
+
+    testsupport::SettingsSandbox sandbox;
+    UiRecorder ui;
+    HeldPorts ports;
+    // Goes first, before the ports its listing may still wait on.
+    std::unique_ptr<CHalveryDlg> dialog;
+};
 
 void clickExit(CHalveryDlg& dialog) {
     auto* exit = dialog.control<QAbstractButton>(1);
@@ -186,12 +196,8 @@ TEST(HalveryPortList, theListComesAfterTheFirstPaintAndKeepsThePortShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::SettingsSandbox sandbox;
-        UiRecorder ui;
-        if (!c.saved.isEmpty())
-            saveSerial(c.saved);
-        HeldPorts ports(c.listed);
-        std::unique_ptr<CHalveryDlg> dialog = shownWithListingHeld(ports);
+        HeldStart start(c.saved, c.listed);
+        auto& [sandbox, ui, ports, dialog] = start;
         QComboBox* box = portBox(*dialog);
         // The window answers while the listing is held on its thread.
         EXPECT_EQ(box->count(), 0);
@@ -239,12 +245,8 @@ TEST(HalveryPortList, leavingWhileTheListIsOnItsWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::SettingsSandbox sandbox;
-        UiRecorder ui;
-        if (!c.saved.isEmpty())
-            saveSerial(c.saved);
-        HeldPorts ports(c.listed);
-        std::unique_ptr<CHalveryDlg> dialog = shownWithListingHeld(ports);
+        HeldStart start(c.saved, c.listed);
+        auto& [sandbox, ui, ports, dialog] = start;
         {
             LateRelease late(ports);
             if (c.exit) {
@@ -271,10 +273,8 @@ TEST(HalveryPortList, anotherInterfaceChosenWhileTheListIsOnItsWay) {
     const std::vector<UsbPrinter> printers{{"USB01", "/dev/usb/lp0"}, {"USB02", "/dev/usb/lp3"}};
     for (const int other : {1, 2}) {
         SCOPED_TRACE(other == 1 ? "usb" : "tcp");
-        testsupport::SettingsSandbox sandbox;
-        UiRecorder ui;
-        HeldPorts ports(kThreePorts);
-        std::unique_ptr<CHalveryDlg> dialog = shownWithListingHeld(ports);
+        HeldStart start({}, kThreePorts);
+        auto& [sandbox, ui, ports, dialog] = start;
         dialog->usbEnumerator = [&] { return printers; };
         QComboBox* box = portBox(*dialog);
         testsupport::pickFromList(dialog->control<QComboBox>(kInterface), other);
