@@ -90,15 +90,15 @@ one() {
 }
 
 # Warm the caches for all of them first.
-one "$scratch/warm" 1 "$bare"
-one "$scratch/warm" 1 "$bare" --text
+one "$scratch/warm" 1 "$bare" --stay
+one "$scratch/warm" 1 "$bare" --stay --text
 one "$scratch/warm" 2 "$corvane"
 one "$scratch/warm" 1 "$halvery"
 i=0
 while [ "$i" -lt "$runs" ]; do
-    one "$scratch/bare" 1 "$bare"
+    one "$scratch/bare" 1 "$bare" --stay
     one "$scratch/corvane" 2 "$corvane"
-    one "$scratch/text" 1 "$bare" --text
+    one "$scratch/text" 1 "$bare" --stay --text
     one "$scratch/halvery" 1 "$halvery"
     i=$((i + 1))
 done

@@ -1,6 +1,8 @@
 // The reference of bench/startup.sh and bench/xstartup.sh: an empty QDialog that prints the
 // wall-clock time of its first paint and ends. With --text it shows one line of text, so the
-// start pays for the font database as every window with a text does.
+// start pays for the font database as every window with a text does. With --stay it does not
+// end after the paint: a paint event may come before the window can be drawn, and a watcher
+// that waits for the picture on the X server ends the program itself.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -26,7 +28,8 @@ protected:
         std::printf("first-window %lld %lld\nmain-window %lld %lld\n", static_cast<long long>(now),
                     cpuNs, static_cast<long long>(now), cpuNs);
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!QApplication::arguments().contains(QStringLiteral("--stay")))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:
