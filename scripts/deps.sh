@@ -5,8 +5,6 @@ PROJECT_PACKAGES=(
     cmake ninja-build g++ clang pkg-config git
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qtkeychain-qt6-dev libsodium-dev libgl-dev
-    # The font configuration loaded beside the start (dialog/FontWarmUp).
-    libfontconfig-dev
     # The aging test's chart; Debian's Qt Charts CMake package needs Qt OpenGL's, which
     # qt6-charts-dev does not pull in.
     qt6-charts-dev libqt6opengl6-dev
