@@ -1,7 +1,6 @@
 // Halvery: picks its language pack, then shows the main dialog until the user leaves.
 #include "ProjectVersion.h"
 #include "dialog/CommandLine.h"
-#include "dialog/FontWarmUp.h"
 #include "halvery/dialogs/HalveryDlg.h"
 #include "halvery/dialogs/HalveryIcon.h"
 #include "halvery/dialogs/Language.h"
@@ -16,21 +15,17 @@ int main(int argc, char** argv) {
         QStringLiteral("the language packs")};
     if (const auto code = dlg::answerOnTerminal(argc, argv, info))
         return *code;
-    dlg::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vantori"));
     QApplication::setApplicationName(QStringLiteral("Halvery"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion));
     std::optional<int> exitNow;
-    if (dlg::wantsResourceCheck(info, exitNow)) {
-        fonts.wait();
+    if (dlg::wantsResourceCheck(info, exitNow))
         return halvery::ui::checkLanguagePacks();
-    }
     if (exitNow)
         return *exitNow;
     QApplication::setWindowIcon(halvery::ui::halveryIcon());
     halvery::ui::installLanguage();
-    fonts.wait();
     halvery::ui::CHalveryDlg dialog;
     dialog.exec();
     return 0;
