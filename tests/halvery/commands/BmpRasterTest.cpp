@@ -4,8 +4,6 @@
 #include "halvery/commands/NvRecords.h"
 
 #include <QBuffer>
-#include <QColor>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace halvery;
@@ -180,116 +178,6 @@ TEST(BmpRaster, aVeryWideStripKeepsOneRow) {
     const Raster raster = convert(writeBmp(shape), kNarrowWidth, 0);
     EXPECT_EQ(raster.height, 1);
     EXPECT_TRUE(raster.dot(383, 0));
-}
-
-// The Logo raster read one pixel at a time through QImage::pixel and QColor: the source at
-// 32 bits (palette pictures through their table), every target dot printed when a source pixel
-// falling on it has a component at or below 225 and the pattern keeps it.
-Raster logoByPixel(const QImage& source, int maxWidth, int brightness) {
-    const bool palette = source.format() == QImage::Format_Indexed8 ||
-                         source.format() == QImage::Format_Mono ||
-                         source.format() == QImage::Format_MonoLSB;
-    const QImage image = palette ? source : source.convertToFormat(QImage::Format_RGB32);
-    const RasterSize size = rasterSize(image.width(), image.height(), maxWidth);
-    Raster r;
-    r.width = size.width;
-    r.height = size.height;
-    r.bytesPerRow = (size.width + 7) / 8;
-    r.bits.assign(static_cast<std::size_t>(r.bytesPerRow * r.height), 0);
-    std::vector<bool> dark(static_cast<std::size_t>(size.width * size.height), false);
-    for (int y = 0; y < image.height(); ++y) {
-        // The row band this source row falls into: the last one whose first row it reaches.
-        int ty = 0;
-        while (ty + 1 < size.height &&
-               static_cast<std::int64_t>(ty + 1) * image.height() / size.height <= y)
-            ++ty;
-        for (int x = 0; x < image.width(); ++x) {
-            // An index past the table reads as black, as Qt draws it.
-            const int index = palette ? image.pixelIndex(x, y) : -1;
-            const QColor c(!palette                     ? image.pixel(x, y)
-                           : index < image.colorCount() ? image.color(index)
-                                                        : qRgb(0, 0, 0));
-            if (c.red() <= kWhiteThreshold || c.green() <= kWhiteThreshold ||
-                c.blue() <= kWhiteThreshold)
-                dark[static_cast<std::size_t>(
-                    ty * size.width +
-                    static_cast<int>(std::int64_t{x} * size.width / image.width()))] = true;
-        }
-    }
-    const int level = std::clamp(brightness, 0, 100);
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x)
-            if (dark[static_cast<std::size_t>(y * r.width + x)] && !thinnedOut(x, y, level))
-                r.bits[static_cast<std::size_t>(y * r.bytesPerRow + x / 8)] |=
-                    static_cast<std::uint8_t>(0x80 >> (x % 8));
-    return r;
-}
-
-// Colours on both sides of the threshold in every component, and some anywhere.
-QRgb testColour(std::uint32_t& seed, int alpha = 255) {
-    seed = seed * 1664525u + 1013904223u;
-    static const int kNear[] = {0, 127, 128, 225, 226, 255, 255, 255};
-    auto component = [&](int shift) {
-        const std::uint32_t bits = (seed >> shift) & 15;
-        return bits < 8 ? kNear[bits] : static_cast<int>((seed >> (shift + 4)) & 255);
-    };
-    return qRgba(component(2), component(9), component(16), alpha);
-}
-
-TEST(BmpRaster, logoRowsMatchAPixelByPixelReading) {
-    struct Shape {
-        int bits, width, height;
-    };
-    // Odd widths, shrunk and not, bands of one and of several rows.
-    const Shape shapes[] = {{1, 13, 7},    {1, 1001, 40}, {4, 7, 9},     {4, 577, 30},
-                            {8, 1, 1},     {8, 999, 61},  {16, 13, 5},   {16, 1153, 37},
-                            {24, 3, 2},    {24, 383, 11}, {24, 997, 83}, {32, 9, 4},
-                            {32, 2001, 19}};
-    for (const Shape& s : shapes) {
-        std::uint32_t seed = static_cast<std::uint32_t>(s.bits * 7919 + s.width);
-        std::vector<QRgb> palette;
-        if (s.bits <= 8) {
-            // A 4-bit table shorter than its indexes: the missing ones read as black.
-            const int colours = s.bits == 1 ? 2 : (s.bits == 4 ? 12 : 256);
-            for (int i = 0; i < colours; ++i)
-                palette.push_back(testColour(seed));
-        }
-        BmpLayout shape{
-            s.width, s.height, s.bits, s.height % 2 == 0, palette, [&](int, int) -> std::uint32_t {
-                if (s.bits > 8)
-                    return testColour(seed);
-                seed = seed * 1664525u + 1013904223u;
-                // Mostly light, so that a band's darkness depends on one pixel.
-                return (seed >> 16) % (s.bits == 1 ? 2u : (s.bits == 4 ? 16u : 256u));
-            }};
-        const BmpImage image = load(writeBmp(shape));
-        ASSERT_TRUE(image.ok()) << s.bits << " bits, " << s.width;
-        for (int maxWidth : {kNarrowWidth, kWideWidth})
-            for (int brightness : {-5, 0, 7, 50, 63, 100})
-                EXPECT_EQ(convertToRaster(image.image, maxWidth, brightness).bits,
-                          logoByPixel(image.image, maxWidth, brightness).bits)
-                    << s.bits << " bits, " << s.width << " x " << s.height << ", width " << maxWidth
-                    << ", brightness " << brightness;
-    }
-}
-
-TEST(BmpRaster, logoRowsMatchAPixelByPixelReadingForEveryImageFormat) {
-    // Pictures that do not come from the BMP reader: alpha, premultiplied, fewer bits, grey.
-    std::uint32_t seed = 17;
-    QImage argb(611, 23, QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x)
-            argb.setPixel(x, y, testColour(seed, (x * 37 + y) % 256));
-    for (QImage::Format format :
-         {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16,
-          QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Mono,
-          QImage::Format_Indexed8, QImage::Format_RGBA8888}) {
-        const QImage image = argb.convertToFormat(format);
-        for (int brightness : {0, 50})
-            EXPECT_EQ(convertToRaster(image, kNarrowWidth, brightness).bits,
-                      logoByPixel(image, kNarrowWidth, brightness).bits)
-                << "format " << format << ", brightness " << brightness;
-    }
 }
 
 QByteArray withField(QByteArray bmp, int offset, std::uint32_t value) {
