@@ -16,16 +16,7 @@ sim="$build/bin/module-sim"
 need_programs "corvane-cli and module-sim" "$cli" "$sim"
 in_own_network "$0" "$build" "$rollouts" "$kb"
 
-make_scratch
-echo pw >"$scratch/pw"
-mkdir "$scratch/fw"
-head -c $((kb * 1024)) /dev/urandom >"$scratch/WLAN_Mbench.bin"
-: >"$scratch/hosts"
-i=1
-while [ "$i" -le 32 ]; do
-    echo "127.0.1.$i" >>"$scratch/hosts"
-    i=$((i + 1))
-done
+fleet_scratch "$kb"
 
 "$sim" --fleet 32 --listen-base 127.0.1.1 --aging-port 0 --user admin \
     --password-file "$scratch/pw" --firmware-out "$scratch/fw" >"$scratch/sim.out" &
@@ -39,7 +30,7 @@ mib() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 start=$(rss)
 run=1
 while [ "$run" -le "$rollouts" ]; do
-    "$cli" --user admin --password-file "$scratch/pw" fleet --hosts "$scratch/hosts" \
+    "$cli" --user admin --password-file "$scratch/pw" fleet --hosts "$scratch/hosts32" \
         --set "printerName=Bench $run" --firmware "$scratch/WLAN_Mbench.bin" --parallel 32 \
         --report "$scratch/report.json" 2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
     [ "$run" -eq 1 ] && first=$(rss)
