@@ -270,8 +270,12 @@ ShrinkSource shrinkSource(const QImage& source, int maxWidth) {
 // A pixel is white when all three bits are kept, and AND-ing the words of several pixels keeps
 // a bit only where the component is light in every one of them.
 constexpr std::uint32_t kLightBits = 0x00808080;
+// lightBits before the mask: the other bits are left as they fall.
+constexpr std::uint32_t lightCarries(QRgb rgb) {
+    return rgb & ((rgb & 0x7F7F7F7Fu) + 0x1E1E1E1Eu);
+}
 constexpr std::uint32_t lightBits(QRgb rgb) {
-    return rgb & ((rgb & 0x7F7F7F7Fu) + 0x1E1E1E1Eu) & kLightBits;
+    return lightCarries(rgb) & kLightBits;
 }
 static_assert(kWhiteThreshold == 225, "lightBits adds 256 - 226");
 static_assert(lightBits(qRgb(226, 226, 226)) == kLightBits &&
@@ -281,16 +285,32 @@ static_assert(lightBits(qRgb(226, 226, 226)) == kLightBits &&
               lightBits(qRgba(255, 255, 255, 0)) == kLightBits &&
               lightBits(qRgb(127, 255, 255)) != kLightBits);
 
-// Keeps in band[x] only the light bits also set in line[x]. Blocks of a fixed count let the
-// compiler do each block in vector registers.
-void mergeLight(std::uint32_t* __restrict band, const QRgb* __restrict line, std::size_t count) {
+// Sets band[x] to the AND of lightCarries over column x of `rows` rows from `line`, `stride`
+// bytes apart: only its kLightBits are looked at. Eight columns at a
+// time go down the band in vector registers, so each is stored once.
+void mergeLight(std::uint32_t* __restrict band, const uchar* __restrict line, qsizetype stride,
+                int rows, std::size_t count) {
     constexpr std::size_t kBlock = 8;
+    const auto row = [&](int r) {
+        return reinterpret_cast<const QRgb*>(line + static_cast<qsizetype>(r) * stride);
+    };
     std::size_t x = 0;
-    for (; x + kBlock <= count; x += kBlock)
-        for (std::size_t i = 0; i < kBlock; ++i)
-            band[x + i] &= lightBits(line[x + i]);
-    for (; x < count; ++x)
-        band[x] &= lightBits(line[x]);
+    for (; x + kBlock <= count; x += kBlock) {
+        std::uint32_t merged[kBlock];
+        std::fill(std::begin(merged), std::end(merged), ~0u);
+        for (int r = 0; r < rows; ++r) {
+            const QRgb* pixels = row(r) + x;
+            for (std::size_t i = 0; i < kBlock; ++i)
+                merged[i] &= lightCarries(pixels[i]);
+        }
+        std::copy(std::begin(merged), std::end(merged), band + x);
+    }
+    for (; x < count; ++x) {
+        std::uint32_t merged = ~0u;
+        for (int r = 0; r < rows; ++r)
+            merged &= lightCarries(row(r)[x]);
+        band[x] = merged;
+    }
 }
 
 } // namespace
@@ -314,29 +334,31 @@ DarkMap darkMap(const QImage& source, int maxWidth) {
         columnStart[static_cast<std::size_t>(in.columnOf[x])] = x;
 
     // A row band's source rows are merged column by column first, each column on its own so
-    // that no pixel waits for the one before it; the columns then merge once per band.
+    // that no pixel waits for the one before it; the columns then merge once per band. Every
+    // band has at least one row, as a picture is never shrunk to more rows than it has.
     std::vector<std::uint32_t> band(w);
     int sourceRow = 0;
     for (int y = 0; y < size.height; ++y) {
-        std::fill(band.begin(), band.end(), kLightBits);
         const int endRow =
             y + 1 == size.height ? h : static_cast<int>(std::int64_t{y + 1} * h / size.height);
-        for (; sourceRow < endRow; ++sourceRow) {
-            if (in.indexed) {
+        if (in.indexed) {
+            std::fill(band.begin(), band.end(), kLightBits);
+            for (; sourceRow < endRow; ++sourceRow) {
                 const uchar* line = in.image.constScanLine(sourceRow);
                 for (std::size_t x = 0; x < w; ++x)
                     band[x] &= lightIndex[line[x]];
-            } else {
-                mergeLight(band.data(),
-                           reinterpret_cast<const QRgb*>(in.image.constScanLine(sourceRow)), w);
             }
+        } else {
+            mergeLight(band.data(), in.image.constScanLine(sourceRow), in.image.bytesPerLine(),
+                       endRow - sourceRow, w);
+            sourceRow = endRow;
         }
         std::uint8_t* dark = map.dark.data() + static_cast<std::size_t>(y) * width;
         for (std::size_t t = 0; t < width; ++t) {
             std::uint32_t light = kLightBits;
             for (std::size_t x = columnStart[t]; x < columnStart[t + 1]; ++x)
                 light &= band[x];
-            dark[t] = light != kLightBits;
+            dark[t] = (light & kLightBits) != kLightBits;
         }
     }
     return map;
