@@ -35,6 +35,22 @@ bench_cleanup() {
     rm -rf "$scratch"
 }
 
+# fleet_scratch KB: make_scratch, then in it what a fleet run against module-sim --fleet 32 needs:
+# the password in pw, a folder fw for the images received, a KB KiB image WLAN_Mbench.bin and
+# hosts32, the 32 modules' addresses from 127.0.1.1, one a line.
+fleet_scratch() {
+    make_scratch
+    echo pw >"$scratch/pw"
+    mkdir "$scratch/fw"
+    head -c $(($1 * 1024)) /dev/urandom >"$scratch/WLAN_Mbench.bin"
+    : >"$scratch/hosts32"
+    i=1
+    while [ "$i" -le 32 ]; do
+        echo "127.0.1.$i" >>"$scratch/hosts32"
+        i=$((i + 1))
+    done
+}
+
 # median FILE: the median of the numbers in FILE, one a line.
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 

@@ -18,16 +18,7 @@ sim="$build/bin/module-sim"
 need_programs "corvane-cli and module-sim" "$cli" "$sim"
 in_own_network "$0" "$build" "$runs" "$kb" "$answer"
 
-make_scratch
-echo pw >"$scratch/pw"
-mkdir "$scratch/fw"
-head -c $((kb * 1024)) /dev/urandom >"$scratch/WLAN_Mbench.bin"
-: >"$scratch/hosts32"
-i=1
-while [ "$i" -le 32 ]; do
-    echo "127.0.1.$i" >>"$scratch/hosts32"
-    i=$((i + 1))
-done
+fleet_scratch "$kb"
 head -n 1 "$scratch/hosts32" >"$scratch/hosts1"
 
 "$sim" --fleet 32 --listen-base 127.0.1.1 --aging-port 0 --user admin \

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace halvery {
 
@@ -227,8 +228,8 @@ struct ShrinkSource {
     // value(colour) for every palette index; an index past the table reads as black, as Qt
     // draws it.
     template <class Value>
-    std::array<std::uint8_t, 256> paletteTable(Value value) const {
-        std::array<std::uint8_t, 256> out{};
+    auto paletteTable(Value value) const {
+        std::array<std::invoke_result_t<Value, QRgb>, 256> out{};
         if (!indexed)
             return out;
         const QList<QRgb> table = image.colorTable();
@@ -249,8 +250,14 @@ ShrinkSource shrinkSource(const QImage& source, int maxWidth) {
     in.indexed = source.format() == QImage::Format_Indexed8 ||
                  source.format() == QImage::Format_Mono ||
                  source.format() == QImage::Format_MonoLSB;
-    in.image = in.indexed ? source.convertToFormat(QImage::Format_Indexed8)
-                          : source.convertToFormat(QImage::Format_RGB32);
+    // A picture with alpha reads its colours as they are (converting would only mask the alpha
+    // off), so the decoder's own copy is read in place.
+    if (in.indexed)
+        in.image = source.convertToFormat(QImage::Format_Indexed8);
+    else if (source.format() == QImage::Format_ARGB32)
+        in.image = source;
+    else
+        in.image = source.convertToFormat(QImage::Format_RGB32);
     in.columnOf.resize(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x)
         in.columnOf[static_cast<std::size_t>(x)] =
@@ -258,46 +265,100 @@ ShrinkSource shrinkSource(const QImage& source, int maxWidth) {
     return in;
 }
 
+// Bit 7 of each colour byte is kept when that component is above kWhiteThreshold: adding 30 to
+// its low seven bits carries into bit 7 from 98 up, and its own bit 7 says it is at least 128.
+// A pixel is white when all three bits are kept, and AND-ing the words of several pixels keeps
+// a bit only where the component is light in every one of them.
+constexpr std::uint32_t kLightBits = 0x00808080;
+// lightBits before the mask: the other bits are left as they fall.
+constexpr std::uint32_t lightCarries(QRgb rgb) {
+    return rgb & ((rgb & 0x7F7F7F7Fu) + 0x1E1E1E1Eu);
+}
+constexpr std::uint32_t lightBits(QRgb rgb) {
+    return lightCarries(rgb) & kLightBits;
+}
+static_assert(kWhiteThreshold == 225, "lightBits adds 256 - 226");
+static_assert(lightBits(qRgb(226, 226, 226)) == kLightBits &&
+              lightBits(qRgb(225, 255, 255)) != kLightBits &&
+              lightBits(qRgb(255, 225, 255)) != kLightBits &&
+              lightBits(qRgb(255, 255, 225)) != kLightBits &&
+              lightBits(qRgba(255, 255, 255, 0)) == kLightBits &&
+              lightBits(qRgb(127, 255, 255)) != kLightBits);
+
+// Sets band[x] to the AND of lightCarries over column x of `rows` rows from `line`, `stride`
+// bytes apart: only its kLightBits are looked at. Eight columns at a
+// time go down the band in vector registers, so each is stored once.
+void mergeLight(std::uint32_t* __restrict band, const uchar* __restrict line, qsizetype stride,
+                int rows, std::size_t count) {
+    constexpr std::size_t kBlock = 8;
+    const auto row = [&](int r) {
+        return reinterpret_cast<const QRgb*>(line + static_cast<qsizetype>(r) * stride);
+    };
+    std::size_t x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        std::uint32_t merged[kBlock];
+        std::fill(std::begin(merged), std::end(merged), ~0u);
+        for (int r = 0; r < rows; ++r) {
+            const QRgb* pixels = row(r) + x;
+            for (std::size_t i = 0; i < kBlock; ++i)
+                merged[i] &= lightCarries(pixels[i]);
+        }
+        std::copy(std::begin(merged), std::end(merged), band + x);
+    }
+    for (; x < count; ++x) {
+        std::uint32_t merged = ~0u;
+        for (int r = 0; r < rows; ++r)
+            merged &= lightCarries(row(r)[x]);
+        band[x] = merged;
+    }
+}
+
 } // namespace
 
 DarkMap darkMap(const QImage& source, int maxWidth) {
     DarkMap map;
-    const int w = source.width();
     const int h = source.height();
     const ShrinkSource in = shrinkSource(source, maxWidth);
     const RasterSize size = in.size;
     if (size.width <= 0)
         return map;
+    const auto w = static_cast<std::size_t>(source.width());
+    const auto width = static_cast<std::size_t>(size.width);
     map.width = size.width;
     map.height = size.height;
-    map.dark.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
-                    0);
+    map.dark.assign(width * static_cast<std::size_t>(size.height), 0);
+    const std::array<std::uint32_t, 256> lightIndex = in.paletteTable(lightBits);
+    // The first source column of every target column, and the end of the last.
+    std::vector<std::size_t> columnStart(width + 1, w);
+    for (std::size_t x = w; x-- > 0;)
+        columnStart[static_cast<std::size_t>(in.columnOf[x])] = x;
 
-    const QImage& image = in.image;
-    const bool indexed = in.indexed;
-    auto isDark = [](QRgb rgb) -> std::uint8_t {
-        return qRed(rgb) <= kWhiteThreshold || qGreen(rgb) <= kWhiteThreshold ||
-               qBlue(rgb) <= kWhiteThreshold;
-    };
-    const std::array<std::uint8_t, 256> darkIndex = in.paletteTable(isDark);
-    const std::vector<int>& columnOf = in.columnOf;
-
+    // A row band's source rows are merged column by column first, each column on its own so
+    // that no pixel waits for the one before it; the columns then merge once per band. Every
+    // band has at least one row, as a picture is never shrunk to more rows than it has.
+    std::vector<std::uint32_t> band(w);
     int sourceRow = 0;
     for (int y = 0; y < size.height; ++y) {
-        std::uint8_t* dark =
-            map.dark.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width);
         const int endRow =
             y + 1 == size.height ? h : static_cast<int>(std::int64_t{y + 1} * h / size.height);
-        for (; sourceRow < endRow; ++sourceRow) {
-            if (indexed) {
-                const uchar* line = image.constScanLine(sourceRow);
-                for (int x = 0; x < w; ++x)
-                    dark[columnOf[static_cast<std::size_t>(x)]] |= darkIndex[line[x]];
-            } else {
-                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(sourceRow));
-                for (int x = 0; x < w; ++x)
-                    dark[columnOf[static_cast<std::size_t>(x)]] |= isDark(line[x]) ? 1 : 0;
+        if (in.indexed) {
+            std::fill(band.begin(), band.end(), kLightBits);
+            for (; sourceRow < endRow; ++sourceRow) {
+                const uchar* line = in.image.constScanLine(sourceRow);
+                for (std::size_t x = 0; x < w; ++x)
+                    band[x] &= lightIndex[line[x]];
             }
+        } else {
+            mergeLight(band.data(), in.image.constScanLine(sourceRow), in.image.bytesPerLine(),
+                       endRow - sourceRow, w);
+            sourceRow = endRow;
+        }
+        std::uint8_t* dark = map.dark.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t t = 0; t < width; ++t) {
+            std::uint32_t light = kLightBits;
+            for (std::size_t x = columnStart[t]; x < columnStart[t + 1]; ++x)
+                light &= band[x];
+            dark[t] = (light & kLightBits) != kLightBits;
         }
     }
     return map;
@@ -313,16 +374,21 @@ Raster thinAndPack(const DarkMap& map, int brightness) {
     raster.bytesPerRow = (map.width + 7) / 8;
     raster.bits.assign(
         static_cast<std::size_t>(raster.bytesPerRow) * static_cast<std::size_t>(raster.height), 0);
+    const auto width = static_cast<std::size_t>(map.width);
     for (int y = 0; y < map.height; ++y) {
-        const std::uint8_t* dark =
-            map.dark.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map.width);
+        // The pattern repeats every four columns, so one byte's eight dots share one mask.
+        std::uint8_t kept = 0;
+        for (int x = 0; x < 8; ++x)
+            if (!thinnedOut(x, y, brightness))
+                kept = static_cast<std::uint8_t>(kept | (0x80 >> x));
+        const std::uint8_t* dark = map.dark.data() + static_cast<std::size_t>(y) * width;
         std::uint8_t* row = raster.bits.data() + static_cast<std::size_t>(y) *
                                                      static_cast<std::size_t>(raster.bytesPerRow);
-        for (int x = 0; x < map.width; ++x) {
-            if (!dark[x] || thinnedOut(x, y, brightness))
-                continue;
-            row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
-        }
+        for (std::size_t x = 0; x < width; ++x)
+            row[x / 8] =
+                static_cast<std::uint8_t>(row[x / 8] | ((dark[x] != 0 ? 1 : 0) << (7 - x % 8)));
+        for (int i = 0; i < raster.bytesPerRow; ++i)
+            row[i] &= kept;
     }
     return raster;
 }

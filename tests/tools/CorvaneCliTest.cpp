@@ -549,6 +549,12 @@ TEST_F(CorvaneCli, OptionsKeepTheirOrderAndTheirMessages) {
         {{kSim, "extra"}, 2, "module-sim: unknown option extra"},
         {{kSim, "--fault", "sparkle"}, 2, "module-sim: unknown fault sparkle"},
         {{kSim, "--fault", "split=0"}, 2, "module-sim: unknown fault split=0"},
+        {{kSim, "--request-history"}, 2, "module-sim: --request-history needs a value"},
+        {{kSim, "--request-history", "0"}, 2, "module-sim: bad --request-history"},
+        {{kSim, "--request-history", "-3"}, 2, "module-sim: bad --request-history"},
+        {{kSim, "--request-history", "many"}, 2, "module-sim: bad --request-history"},
+        {{kSim, "--request-history", "12x"}, 2, "module-sim: bad --request-history"},
+        {{kSim, "--help"}, 0, "--request-history N"},
         {{kSim, "--help"}, 0, "--fault-on TAG"},
     };
     for (const Case& c : cases) {

@@ -359,17 +359,26 @@ std::vector<PrinterRecord> ModuleSimulator::printers() const {
 
 std::vector<Bytes> ModuleSimulator::requests() const {
     std::lock_guard lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 Bytes ModuleSimulator::serialBytesIn() const {
     std::lock_guard lock(mutex_);
-    return serialIn_;
+    const std::size_t kept = std::min(serialIn_.size(), settings_.serialHistory);
+    return {serialIn_.end() - static_cast<std::ptrdiff_t>(kept), serialIn_.end()};
 }
 
 std::vector<Bytes> ModuleSimulator::datagramsIn() const {
     std::lock_guard lock(mutex_);
-    return datagrams_;
+    return {datagrams_.begin(), datagrams_.end()};
+}
+
+void ModuleSimulator::keepRequest(std::deque<Bytes>& history, ByteSpan message) {
+    if (settings_.requestHistory == 0)
+        return;
+    while (history.size() >= settings_.requestHistory)
+        history.pop_front();
+    history.emplace_back(message.begin(), message.end());
 }
 
 bool ModuleSimulator::waitUntilIdle(int timeoutMs) const {
@@ -450,7 +459,7 @@ Reply ModuleSimulator::dispatch(const Request& request) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(request.message);
+        keepRequest(requests_, request.message);
         if (!settings_.requestLog.empty())
             std::ofstream(settings_.requestLog, std::ios::app)
                 << settings_.listenAddress << " " << request.tagName << "\n";
@@ -632,6 +641,10 @@ void ModuleSimulator::serveSerial() {
     {
         std::lock_guard lock(mutex_);
         serialIn_.insert(serialIn_.end(), chunk, chunk + n);
+        // Trimmed in large steps, so a long transfer moves each byte about once.
+        if (serialIn_.size() > 2 * settings_.serialHistory)
+            serialIn_.erase(serialIn_.begin(),
+                            serialIn_.end() - static_cast<std::ptrdiff_t>(settings_.serialHistory));
     }
     serialBuffer_.insert(serialBuffer_.end(), chunk, chunk + n);
 
@@ -730,7 +743,7 @@ void ModuleSimulator::serveDiscovery() {
     const ByteSpan bytes(datagram, static_cast<std::size_t>(n));
     {
         std::lock_guard lock(mutex_);
-        datagrams_.emplace_back(bytes.begin(), bytes.end());
+        keepRequest(datagrams_, bytes);
     }
     if (!ifChecksumOk(bytes))
         return;
@@ -745,7 +758,7 @@ void ModuleSimulator::serveDiscovery() {
     if (IfTags::PrtReg.matches(bytes)) {
         {
             std::lock_guard lock(mutex_);
-            requests_.emplace_back(bytes.begin(), bytes.end());
+            keepRequest(requests_, bytes);
         }
         if (faults.discoveryTimeoutFirst)
             sendTo(sealMessage(IfTags::Timeout));
@@ -780,7 +793,7 @@ void ModuleSimulator::serveDiscovery() {
         Bytes answer;
         {
             std::lock_guard lock(mutex_);
-            requests_.emplace_back(bytes.begin(), bytes.end());
+            keepRequest(requests_, bytes);
             if (ignoredSets_ < settings_.faults.ignoreSetRequests) {
                 ++ignoredSets_;
                 return;

@@ -13,7 +13,9 @@
 #include "tools/module-sim/MaintenanceSim.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +62,11 @@ struct Faults {
     bool refuseReconnect = false; // once a maintenance connection closed, no more are accepted
 };
 
+// How much of what arrived a simulator keeps for a look afterwards: a long run or a fleet of
+// roll-outs must not grow with every request.
+inline constexpr std::size_t kDefaultRequestHistory = 64;
+inline constexpr std::size_t kDefaultSerialHistory = 256 * 1024;
+
 struct Settings {
     std::string listenAddress = "127.0.0.1";
     std::uint16_t tcpPort = 3318;
@@ -84,6 +91,8 @@ struct Settings {
     std::string requestLog;           // each request appended as "ADDRESS TAG" (a line)
     std::string certificateOutDir;    // uploaded certificates: ca.pem, client-key.pem, client.pem
     Bytes certificateBundle;          // served for download (empty: demoBundle())
+    std::size_t requestHistory = kDefaultRequestHistory; // requests and datagrams kept
+    std::size_t serialHistory = kDefaultSerialHistory;   // raw serial bytes kept
 };
 
 // What a handler got and what it answers.
@@ -148,11 +157,13 @@ public:
     corvane::ModuleConfigBytes record() const;
     void setRecord(const corvane::ModuleConfigBytes& record);
     std::vector<corvane::PrinterRecord> printers() const;
-    // Every request message that checked, in arrival order, from every transport.
+    // The last Settings::requestHistory request messages that checked, in arrival order, from
+    // every transport.
     std::vector<Bytes> requests() const;
-    // Every raw byte that arrived on the serial line.
+    // The last Settings::serialHistory raw bytes that arrived on the serial line.
     Bytes serialBytesIn() const;
-    // Every datagram sent to the discovery port, damaged ones included.
+    // The last Settings::requestHistory datagrams sent to the discovery port, damaged ones
+    // included.
     std::vector<Bytes> datagramsIn() const;
     int connectionsAccepted() const { return accepted_.load(); }
     // TCP connections the simulator still holds.
@@ -185,6 +196,7 @@ private:
     void serveDiscovery();
     void sendSerial(const Bytes& raw, const Faults& faults);
     Faults currentFaults() const;
+    void keepRequest(std::deque<Bytes>& history, corvane::ByteSpan message); // mutex_ held
 
     Reply onSysReq(const Request&);
     Reply onIfGet(const Request&);
@@ -196,9 +208,9 @@ private:
     std::map<std::string, Handler> handlers_;
     std::map<std::string, LengthRule> lengthRules_;
     std::map<std::uint8_t, ControlHandler> controlHandlers_;
-    std::vector<Bytes> requests_;
-    Bytes serialIn_;
-    std::vector<Bytes> datagrams_;
+    std::deque<Bytes> requests_;
+    Bytes serialIn_; // trimmed to serialHistory once it holds twice that
+    std::deque<Bytes> datagrams_;
     int ignoredSets_ = 0;
 
     dialog::io::UniqueFd listenFd_;

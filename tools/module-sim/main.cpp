@@ -61,6 +61,8 @@ const char* kUsage =
   --version-after-firmware TEXT  once an image's summary checks, report TEXT as the
                            firmware version (as a module running the new image does)
   --request-log FILE       append each request as "ADDRESS TAG", one a line
+  --request-history N      the last N requests and datagrams kept in memory, per module
+                           (default 16; the rest is dropped, --request-log keeps every one)
   --cert-out DIR           write uploaded certificates to DIR (ca.pem, client-key.pem, client.pem)
   --cert-bundle FILE       the certificate bundle served for download
   --fleet N                N modules at N consecutive addresses from --listen-base, each with
@@ -145,6 +147,10 @@ struct SimOption {
 };
 
 constexpr long kMaxFleet = 250;
+// Nothing reads a running module-sim's request history (--request-log is what a test reads), so
+// it keeps fewer than a firmware roll-out sends: a fleet's size then stays flat from the first
+// roll-out on. Simulators inside a test keep Settings' larger default. (kUsage gives it.)
+constexpr std::size_t kRequestHistory = 16;
 
 // "I:VALUE" of the --fleet-* options.
 bool takeIndexed(const std::string& text, std::vector<std::pair<long, std::string>>& out) {
@@ -235,6 +241,7 @@ int runFleet(const Settings& common, const ModuleConfig& config, const ModuleInf
 
 int main(int argc, char** argv) {
     Settings settings;
+    settings.requestHistory = kRequestHistory;
     ModuleConfig config = demoConfig();
     ModuleInfo info = demoInfo();
     std::size_t printerCount = 1;
@@ -286,6 +293,8 @@ int main(int argc, char** argv) {
         {"version-after-firmware", "TEXT",
          [&](V v) { return set(settings.versionAfterFirmware, v); }},
         {"request-log", "FILE", [&](V v) { return set(settings.requestLog, v); }},
+        {"request-history", "N",
+         [&](V v) { return setNumber(v, 1, 1000000, settings.requestHistory); }},
         {"cert-out", "DIR", [&](V v) { return set(settings.certificateOutDir, v); }},
         {"cert-bundle", "FILE", [&](V v) { return loadBundleFile(v, settings.certificateBundle); }},
         {"fleet", "N", [&](V v) { return setNumber(v, 1, kMaxFleet, fleetSize); }},

@@ -2,7 +2,8 @@
 // read of the same file with QImage in one run:
 // - BM_RasterVsPlainRead: reading and converting the picture;
 // - BM_NvSaveVsPlainRead: what `nv save` does with it (entry from the header, one decode and
-//   conversion, the print file written); the counter "ratio" is save time / plain read time.
+//   conversion, the print file written); the counter "ratio" is save time / plain read time,
+//   "cpu_ratio" the same in this thread's processor time, steadier on a busy machine.
 // BM_PreviewBrightnessChange is what a brightness change costs a preview 576 dots wide whose
 // picture was decoded once: thinning and packing again.
 #include "halvery/commands/BmpRaster.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -45,6 +47,13 @@ const QString& largePicture() {
 
 double seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// Processor time this thread has used, in seconds.
+double threadSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_PlainRead(benchmark::State& state) {
@@ -97,11 +106,15 @@ void BM_NvSaveVsPlainRead(benchmark::State& state) {
     context.version = 101050;
     double read = 0;
     double save = 0;
+    double readCpu = 0;
+    double saveCpu = 0;
     for (auto _ : state) {
+        const double c0 = threadSeconds();
         const auto t0 = Clock::now();
         QImage plain(QString::fromStdString(path), "BMP");
         benchmark::DoNotOptimize(plain.constBits());
         const auto t1 = Clock::now();
+        const double c1 = threadSeconds();
         halvery::NvImageStore store;
         store.context = &context;
         const auto entry = store.createEntry(1, path, 50);
@@ -109,12 +122,16 @@ void BM_NvSaveVsPlainRead(benchmark::State& state) {
             store.saveAsFile(out) != 1)
             std::abort();
         const auto t2 = Clock::now();
+        const double c2 = threadSeconds();
         read += seconds(t0, t1);
         save += seconds(t1, t2);
+        readCpu += c1 - c0;
+        saveCpu += c2 - c1;
     }
     state.counters["ratio"] = read > 0 ? save / read : 0;
     state.counters["read_ms"] = 1000 * read / static_cast<double>(state.iterations());
     state.counters["save_ms"] = 1000 * save / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = readCpu > 0 ? saveCpu / readCpu : 0;
 }
 
 // The picture is decoded and shrunk once when it is shown; moving the brightness slider only

@@ -24,9 +24,13 @@ Bytes curReply(const ModuleConfig& config) {
 // short time-outs so faults cost little.
 class ConfigExchange : public ::testing::TestWithParam<LinkMode> {
 protected:
-    void startSim(const ModuleConfig& config, const modulesim::Faults& faults = {}) {
+    void startSim(const ModuleConfig& config, const modulesim::Faults& faults = {},
+                  std::size_t requestHistory = modulesim::kDefaultRequestHistory,
+                  std::size_t serialHistory = modulesim::kDefaultSerialHistory) {
         modulesim::Settings settings = simtest::simSettings(config, serial());
         settings.faults = faults;
+        settings.requestHistory = requestHistory;
+        settings.serialHistory = serialHistory;
         sim_ = std::make_unique<modulesim::ModuleSimulator>(settings);
         ASSERT_TRUE(sim_->start());
         link_.setMode(GetParam());
@@ -225,6 +229,41 @@ TEST_P(ConfigExchange, ASplitReplyWithALongPauseFails) {
     EXPECT_EQ(read("admin", "pw"), 0);
     EXPECT_EQ(info_, modulesim::demoInfo());
     EXPECT_EQ(config_, ModuleConfig{});
+}
+
+TEST_P(ConfigExchange, TheSimulatorKeepsOnlyTheLastRequestsAndSerialBytes) {
+    const ModuleConfig module = simtest::loginConfig("admin", "pw");
+    ModuleConfig changed = module;
+    changed.printerName = "Kept";
+    const ModuleConfigBytes payload = encodeModuleConfig(changed);
+    const Bytes sysReq = sealed(IfTags::SysReq);
+    const Bytes ifGet = sealed(IfTags::IfGet);
+    const Bytes ifSet = sealed(IfTags::IfSet, payload);
+    // Two reads and a write, in this order.
+    const std::vector<Bytes> sent{sysReq, ifGet, sysReq, ifGet, ifSet};
+    std::vector<std::uint8_t> setFrame(2 * ifSet.size() + 16);
+    setFrame.resize(encodeHexFrame(ifSet, setFrame));
+    constexpr std::size_t kSerialKept = 60;
+    for (std::size_t history : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{6}}) {
+        startSim(module, {}, history, kSerialKept);
+        ASSERT_EQ(read("admin", "pw"), 1);
+        ASSERT_EQ(read("admin", "pw"), 1);
+        ASSERT_EQ(write(payload), 1);
+        EXPECT_EQ(sim_->record(), payload);
+        const std::size_t kept = std::min(history, sent.size());
+        EXPECT_EQ(sim_->requests(),
+                  std::vector<Bytes>(sent.end() - static_cast<std::ptrdiff_t>(kept), sent.end()))
+            << history;
+        // The line's bytes end with the IF__SET frame: the last of them are kept.
+        const Bytes wire = sim_->serialBytesIn();
+        if (serial()) {
+            ASSERT_EQ(wire.size(), kSerialKept);
+            EXPECT_TRUE(std::equal(wire.begin(), wire.end(), setFrame.end() - kSerialKept));
+        } else {
+            EXPECT_TRUE(wire.empty());
+        }
+        sim_->stop();
+    }
 }
 
 TEST_P(ConfigExchange, WriteSendsTheWholeRecordAndNeedsIfSuc) {

@@ -27,8 +27,10 @@ DiscoverySettings loopbackSettings() {
 
 class PrinterDiscovery : public ::testing::Test {
 protected:
-    void startSim(std::size_t printers, const modulesim::Faults& faults = {}) {
+    void startSim(std::size_t printers, const modulesim::Faults& faults = {},
+                  std::size_t requestHistory = modulesim::kDefaultRequestHistory) {
         modulesim::Settings settings;
+        settings.requestHistory = requestHistory;
         settings.enableTcp = false;
         settings.enableDiscovery = true;
         settings.printers = modulesim::makePrinters(printers, 0x7F000001, 1, 5);
@@ -172,6 +174,27 @@ TEST_F(PrinterDiscovery, SetPrinterTriesSixTimes) {
     const Bytes tooShort(46, 0);
     EXPECT_FALSE(setPrinter(tooShort, loopbackSettings()));
     EXPECT_EQ(sim_->datagramsIn().size(), 6u);
+}
+
+TEST_F(PrinterDiscovery, TheSimulatorKeepsOnlyTheLastDatagrams) {
+    const PrinterRecord target = modulesim::makePrinters(1, 0x7F000001, 1, 5)[0];
+    PrinterRecord stranger = target;
+    stranger.macAddress[0] = 0x42;
+    modulesim::Faults faults;
+    faults.ignoreSetRequests = 4;
+    startSim(1, faults, 7);
+    // Five attempts for the printer (four unanswered), then six for one that is not there.
+    EXPECT_TRUE(setPrinter(buildPrtSetRequest(target), loopbackSettings()));
+    EXPECT_FALSE(setPrinter(buildPrtSetRequest(stranger), loopbackSettings()));
+    // As sent: sealed with its checksum.
+    const auto bytes = [](const PrinterRecord& printer) {
+        const auto request = buildPrtSetRequest(printer);
+        return modulesim::sealMessage(IfTags::PrtSet, ByteSpan(request).subspan(IfTag::kSize));
+    };
+    std::vector<Bytes> last(7, bytes(stranger));
+    last.front() = bytes(target);
+    EXPECT_EQ(sim_->datagramsIn(), last);
+    EXPECT_EQ(sim_->requests(), last);
 }
 
 TEST_F(PrinterDiscovery, SetPrinterPassesOverLateSearchRepliesWithinAnAttempt) {

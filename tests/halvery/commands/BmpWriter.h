@@ -13,7 +13,7 @@ namespace halvery::test {
 struct BmpLayout {
     int width = 0;
     int height = 0;
-    int bits = 24;        // 1, 4, 8, 24 or 32
+    int bits = 24;        // 1, 4, 8, 16 (5 bits a component), 24 or 32
     bool topDown = false; // negative height in the header
     std::vector<QRgb> palette;
     // Palette index (1, 4, 8 bits) or colour (24, 32 bits) of the pixel at (x, y), y = 0 on top.
@@ -69,6 +69,13 @@ inline QByteArray writeBmp(const BmpLayout& shape) {
             case 8:
                 line[x] = static_cast<char>(v);
                 break;
+            case 16: {
+                const auto packed = static_cast<std::uint16_t>(
+                    ((qRed(v) >> 3) << 10) | ((qGreen(v) >> 3) << 5) | (qBlue(v) >> 3));
+                line[2 * x] = static_cast<char>(packed & 0xFF);
+                line[2 * x + 1] = static_cast<char>(packed >> 8);
+                break;
+            }
             case 24:
                 line[3 * x] = static_cast<char>(qBlue(v));
                 line[3 * x + 1] = static_cast<char>(qGreen(v));

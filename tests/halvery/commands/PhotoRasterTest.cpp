@@ -6,6 +6,7 @@
 #include "tests/support/SyntheticPhoto.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -230,6 +231,92 @@ TEST(PhotoRaster, logoIsUnchangedByteForByte) {
             EXPECT_EQ(convertToRaster(read, maxWidth, brightness, Conversion::Logo).bits,
                       expected.bits);
         }
+}
+
+// The colours of a picture at 32 bits, as the conversion reads them: a palette picture's
+// pixels through its table (an index past the table reads as black, as Qt draws it), any
+// other picture converted.
+QImage coloursOf(const QImage& source) {
+    if (source.format() != QImage::Format_Indexed8 && source.format() != QImage::Format_Mono &&
+        source.format() != QImage::Format_MonoLSB)
+        return source.convertToFormat(QImage::Format_RGB32);
+    QImage out(source.size(), QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const int index = source.pixelIndex(x, y);
+            out.setPixel(x, y, index < source.colorCount() ? source.color(index) : qRgb(0, 0, 0));
+        }
+    return out;
+}
+
+// Colours on both sides of the threshold in every component, and some anywhere.
+QRgb testColour(std::uint32_t& seed, int alpha = 255) {
+    seed = seed * 1664525u + 1013904223u;
+    static const int kNear[] = {0, 127, 128, 225, 226, 255, 255, 255};
+    auto component = [&](int shift) {
+        const std::uint32_t bits = (seed >> shift) & 15;
+        return bits < 8 ? kNear[bits] : static_cast<int>((seed >> (shift + 4)) & 255);
+    };
+    return qRgba(component(2), component(9), component(16), alpha);
+}
+
+TEST(PhotoRaster, logoIsUnchangedForEveryBitDepthWidthAndBrightness) {
+    struct Shape {
+        int bits, width, height;
+    };
+    // Odd widths, shrunk and not, bands of one and of several rows.
+    const Shape shapes[] = {{1, 13, 7},    {1, 1001, 40}, {4, 7, 9},     {4, 577, 30},
+                            {8, 1, 1},     {8, 999, 61},  {16, 13, 5},   {16, 1153, 37},
+                            {24, 3, 2},    {24, 383, 11}, {24, 997, 83}, {32, 9, 4},
+                            {32, 2001, 19}};
+    for (const Shape& s : shapes) {
+        std::uint32_t seed = static_cast<std::uint32_t>(s.bits * 7919 + s.width);
+        std::vector<QRgb> palette;
+        if (s.bits <= 8) {
+            // A 4-bit table shorter than its indexes: the missing ones read as black.
+            const int colours = s.bits == 1 ? 2 : (s.bits == 4 ? 12 : 256);
+            for (int i = 0; i < colours; ++i)
+                palette.push_back(testColour(seed));
+        }
+        BmpLayout shape{
+            s.width, s.height, s.bits, s.height % 2 == 0, palette, [&](int, int) -> std::uint32_t {
+                if (s.bits > 8)
+                    return testColour(seed);
+                seed = seed * 1664525u + 1013904223u;
+                return (seed >> 16) % (1u << std::min(s.bits, 8));
+            }};
+        QByteArray bytes = writeBmp(shape);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const BmpImage image = loadBmp(buffer);
+        ASSERT_TRUE(image.ok()) << s.bits << " bits, " << s.width;
+        const QImage colours = coloursOf(image.image);
+        for (int maxWidth : {kNarrowWidth, kWideWidth})
+            for (int brightness : {0, 7, 50, 63, 100})
+                EXPECT_EQ(convertToRaster(image.image, maxWidth, brightness).bits,
+                          logoByTheRules(colours, maxWidth, brightness).bits)
+                    << s.bits << " bits, " << s.width << " x " << s.height << ", width " << maxWidth
+                    << ", brightness " << brightness;
+    }
+}
+
+TEST(PhotoRaster, logoIsUnchangedForEveryImageFormat) {
+    // Pictures that do not come from the BMP reader: alpha, premultiplied, fewer bits, grey.
+    std::uint32_t seed = 17;
+    QImage argb(611, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            argb.setPixel(x, y, testColour(seed, (x * 37 + y) % 256));
+    for (QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16,
+          QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Mono,
+          QImage::Format_Indexed8, QImage::Format_RGBA8888}) {
+        const QImage image = argb.convertToFormat(format);
+        for (int brightness : {0, 50})
+            EXPECT_EQ(convertToRaster(image, kNarrowWidth, brightness).bits,
+                      logoByTheRules(coloursOf(image), kNarrowWidth, brightness).bits)
+                << "format " << format << ", brightness " << brightness;
+    }
 }
 
 } // namespace
