@@ -17,6 +17,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace corvane;
 
@@ -212,7 +213,8 @@ struct FleetRun::Slots {
 };
 
 FleetRun::FleetRun(FleetPlan plan, std::vector<FleetModule> modules, ProgressSink progress)
-    : plan_(std::move(plan)), modules_(std::move(modules)), progress_(std::move(progress)) {
+    : plan_(std::move(plan)), firmware_(std::exchange(plan_.image, {})),
+      modules_(std::move(modules)), progress_(std::move(progress)) {
     plan_.parallel = std::clamp(plan_.parallel, 1, kFleetMaxParallel);
     entries_.resize(modules_.size());
     for (std::size_t i = 0; i < modules_.size(); ++i) {
@@ -512,7 +514,7 @@ int FleetRun::runModule(std::size_t index, dlg::JobControl& control) {
         }
     }
     if (plan_.sendFirmware) {
-        FirmwareTransfer transfer(plan_.image);
+        FirmwareTransfer transfer(firmware_);
         transfer.setTimings(plan_.firmwareTimings);
         // "Stop" as the page has it: served between blocks. Also looked at on every block,
         // so a stop that came while the transfer was starting is not lost.

@@ -141,6 +141,8 @@ private:
     void stopWriter();
 
     FleetPlan plan_;
+    // plan_.image, held once for every module's transfer, its CRC computed once.
+    corvane::FirmwareImage firmware_;
     std::vector<FleetModule> modules_;
     ProgressSink progress_;
 

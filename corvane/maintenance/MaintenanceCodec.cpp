@@ -41,6 +41,30 @@ Bytes sealedMessage(const IfTag& tag, ByteSpan payload) {
     return out;
 }
 
+bool sealedChunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes) {
+    constexpr std::size_t kHeader = IfTag::kSize + 8;
+    const std::size_t sourceLength = kHeader + bytes.size();
+    // Resizing keeps the bytes already there: only what the builder does not write is cleared.
+    out.resize(sourceLength + 3);
+    std::uint8_t* at = out.data();
+    std::memcpy(at, tag.bytes().data(), IfTag::kSize);
+    at += IfTag::kSize;
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i) {
+        at[i] = static_cast<std::uint8_t>(offset >> (8 * i));
+        at[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    }
+    if (!bytes.empty())
+        std::memcpy(out.data() + kHeader, bytes.data(), bytes.size());
+    const int length = buildIfMessage(out, ByteSpan(out.data(), sourceLength));
+    if (length < 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(length));
+    return true;
+}
+
 Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload) {
     const Bytes source = tagAndPayload(tag, payload);
     Bytes out(source.size() + 4, 0);
@@ -51,9 +75,13 @@ Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload) {
 }
 
 Bytes firmwareSummaryPayload(ByteSpan image) {
+    return firmwareSummaryPayload(ifCrc32(image), image.size());
+}
+
+Bytes firmwareSummaryPayload(std::uint32_t crc, std::size_t size) {
     Bytes payload;
-    appendLe32(payload, ifCrc32(image));
-    appendLe32(payload, static_cast<std::uint32_t>(image.size()));
+    appendLe32(payload, crc);
+    appendLe32(payload, static_cast<std::uint32_t>(size));
     return payload;
 }
 
