@@ -248,6 +248,7 @@ void FleetRun::stopWriter() {
         writerStop_ = true;
     }
     saveWanted_.notify_all();
+    writerPause_.notify_all();
     if (writer_.joinable())
         writer_.join();
 }
@@ -315,8 +316,8 @@ std::string FleetRun::summaryLine() const {
     return line;
 }
 
-// The report thread rewrites the file after every change; the workers only say there is one,
-// so no module waits for the disk.
+// The report thread rewrites the file after changes; the workers only say there is one, so no
+// module waits for the disk.
 void FleetRun::save() {
     if (!plan_.reportPath.empty())
         saveWanted_.notify_one();
@@ -334,6 +335,10 @@ void FleetRun::writeReportLoop() {
         // A failure is said as it happens; the last write decides the run.
         (void)writeReport();
         lock.lock();
+        // What changes meanwhile goes into the next write, one interval later: serialising and
+        // replacing the whole file for every step of every module cost more than the modules'
+        // own work. The run's end is written at once (run() writes it after stopWriter()).
+        writerPause_.wait_for(lock, kReportInterval, [&] { return writerStop_; });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "corvane/protocol/IfMessage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace corvane {
@@ -47,12 +48,28 @@ inline std::uint32_t sliceWord(std::uint32_t word, std::size_t after) {
 }
 
 // The one's-complement sum of the bytes read as big-endian 16-bit words, folded to 16 bits.
-// Summing 32-bit big-endian groups is the same sum as summing 16-bit words (2^16 is 1 modulo
-// 0xFFFF), and a 64-bit accumulator cannot overflow on any buffer this program handles.
 std::uint32_t foldedSum(ByteSpan data) {
     const std::uint8_t* p = data.data();
     std::size_t n = data.size();
     std::uint64_t sum = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The sum does not depend on byte order up to a swap of its two bytes (RFC 1071), so
+        // eight bytes at a time are added as the machine loads them, and the folded sum is
+        // swapped once. Two 32-bit halves per step cannot overflow 64 bits on any buffer here.
+        std::uint64_t native = 0;
+        while (n >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            native += (word & 0xFFFFFFFFu) + (word >> 32);
+            p += 8;
+            n -= 8;
+        }
+        while (native >> 16)
+            native = (native & 0xFFFF) + (native >> 16);
+        sum = ((native & 0xFF) << 8) | (native >> 8);
+    }
+    // Summing 32-bit big-endian groups is the same sum as summing 16-bit words (2^16 is 1
+    // modulo 0xFFFF).
     while (n >= 4) {
         sum += bigEndian32(p);
         p += 4;

@@ -189,6 +189,25 @@ TEST(IfChecksum, MatchesTheWordByWordDefinitionOnEveryLength) {
     EXPECT_EQ(ifChecksum(ones), referenceChecksum(ones));
 }
 
+TEST(IfChecksum, MatchesTheDefinitionAtEveryStartAndAcrossAFullBlock) {
+    // Eight bytes are summed at a time: every start within a word and every tail length.
+    std::mt19937 rng(12);
+    std::vector<std::uint8_t> data(21200);
+    for (auto& b : data)
+        b = static_cast<std::uint8_t>(rng());
+    for (std::size_t start = 0; start < 16; ++start)
+        for (std::size_t length = 0; length <= 40; ++length)
+            ASSERT_EQ(ifChecksum(ByteSpan(data.data() + start, length)),
+                      referenceChecksum(ByteSpan(data.data() + start, length)))
+                << start << " " << length;
+    // A whole FW_DATA message, unpadded and padded.
+    for (std::size_t length : {18u + 8u + 21120u, 18u + 8u + 21121u})
+        EXPECT_EQ(ifChecksum(ByteSpan(data.data() + 3, length)),
+                  referenceChecksum(ByteSpan(data.data() + 3, length)));
+    const std::vector<std::uint8_t> zeros(21146, 0);
+    EXPECT_EQ(ifChecksum(zeros), 0xFFFF);
+}
+
 TEST(ParseIfMessage, ExposesTagAndBody) {
     const std::vector<std::uint8_t> payload{1, 2, 3};
     const auto message = build(IfTags::RegRsp, payload);
@@ -213,6 +232,30 @@ TEST(Crc32, CheckValueAndTrailer) {
 
     std::vector<std::uint8_t> small(12, 0);
     EXPECT_EQ(appendCrc32(small, asBytes("123456789")), -1);
+}
+
+TEST(Crc32, MatchesTheBitwiseDefinitionAtEveryStartAndLength) {
+    // Sixteen bytes are folded per step: every start within a step, every tail length, and
+    // lengths around the step and the firmware block sizes.
+    std::mt19937 rng(4);
+    std::vector<std::uint8_t> data(2 * 21120 + 64);
+    for (auto& b : data)
+        b = static_cast<std::uint8_t>(rng());
+    for (std::size_t start = 0; start < 16; ++start)
+        for (std::size_t length = 0; length <= 80; ++length)
+            ASSERT_EQ(ifCrc32(ByteSpan(data.data() + start, length)),
+                      referenceCrc32(ByteSpan(data.data() + start, length)))
+                << start << " " << length;
+    for (std::size_t length : {15840u, 15841u, 21119u, 21120u, 21121u, 2u * 21120u + 63u})
+        ASSERT_EQ(ifCrc32(ByteSpan(data.data() + 1, length)),
+                  referenceCrc32(ByteSpan(data.data() + 1, length)))
+            << length;
+    // With no initial value and no final exclusive-or, zeros leave the CRC at 0, and a CRC
+    // appended most significant first brings the CRC of the whole to 0.
+    EXPECT_EQ(ifCrc32(std::vector<std::uint8_t>(4099, 0)), 0u);
+    std::vector<std::uint8_t> trailed(1000 + 4);
+    ASSERT_EQ(appendCrc32(trailed, ByteSpan(data.data(), 1000)), 1004);
+    EXPECT_EQ(ifCrc32(trailed), 0u);
 }
 
 TEST(Crc32, FastPathMatchesBitwiseDefinition) {
