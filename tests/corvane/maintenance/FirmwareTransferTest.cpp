@@ -1,6 +1,7 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 
 #include "tests/corvane/maintenance/MaintenanceFixture.h"
+#include "tests/corvane/protocol/WireReference.h"
 
 #include <atomic>
 #include <fstream>
@@ -44,13 +45,9 @@ Bytes definedMessage(std::string_view name, ByteSpan payload) {
     m.insert(m.end(), payload.begin(), payload.end());
     if (m.size() % 2)
         m.push_back(0);
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < m.size(); i += 2)
-        sum += (std::uint32_t{m[i]} << 8) | m[i + 1];
-    while (sum >> 16)
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    m.push_back(static_cast<std::uint8_t>(~sum >> 8));
-    m.push_back(static_cast<std::uint8_t>(~sum));
+    const std::uint16_t sum = wireref::referenceChecksum(m);
+    m.push_back(static_cast<std::uint8_t>(sum >> 8));
+    m.push_back(static_cast<std::uint8_t>(sum));
     return m;
 }
 
@@ -60,17 +57,6 @@ Bytes le32(std::uint32_t a, std::uint32_t b) {
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     return out;
-}
-
-// CRC-32, polynomial 0x04C11DB7, no initial value, no reflection, no final exclusive-or.
-std::uint32_t definedCrc(ByteSpan data) {
-    std::uint32_t crc = 0;
-    for (std::uint8_t byte : data) {
-        crc ^= std::uint32_t{byte} << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-    }
-    return crc;
 }
 
 // Every request of a TCP transfer of `image`, in order, when each block is taken at once.
@@ -86,7 +72,7 @@ std::vector<Bytes> definedTransfer(const Bytes& image) {
         wire.push_back(definedMessage(last ? "FW__END" : "FW_DATA", payload));
     }
     wire.push_back(definedMessage(
-        "FW__CRC", le32(definedCrc(image), static_cast<std::uint32_t>(image.size()))));
+        "FW__CRC", le32(wireref::referenceCrc32(image), static_cast<std::uint32_t>(image.size()))));
     return wire;
 }
 
