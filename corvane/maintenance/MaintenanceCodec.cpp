@@ -9,9 +9,15 @@ namespace corvane {
 
 namespace {
 
-void appendLe32(Bytes& out, std::uint32_t value) {
+void putLe32(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void appendLe32(Bytes& out, std::uint32_t value) {
+    std::uint8_t bytes[4];
+    putLe32(bytes, value);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 Bytes tagAndPayload(const IfTag& tag, ByteSpan payload) {
@@ -44,16 +50,12 @@ Bytes sealedMessage(const IfTag& tag, ByteSpan payload) {
 bool sealedChunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes) {
     constexpr std::size_t kHeader = IfTag::kSize + 8;
     const std::size_t sourceLength = kHeader + bytes.size();
-    // Resizing keeps the bytes already there: only what the builder does not write is cleared.
+    // A buffer that held a longer chunk is not cleared: every byte of the message is written
+    // here or by the builder (pad and checksum).
     out.resize(sourceLength + 3);
-    std::uint8_t* at = out.data();
-    std::memcpy(at, tag.bytes().data(), IfTag::kSize);
-    at += IfTag::kSize;
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<std::uint8_t>(offset >> (8 * i));
-        at[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
-    }
+    std::memcpy(out.data(), tag.bytes().data(), IfTag::kSize);
+    putLe32(out.data() + IfTag::kSize, offset);
+    putLe32(out.data() + IfTag::kSize + 4, static_cast<std::uint32_t>(bytes.size()));
     if (!bytes.empty())
         std::memcpy(out.data() + kHeader, bytes.data(), bytes.size());
     const int length = buildIfMessage(out, ByteSpan(out.data(), sourceLength));
