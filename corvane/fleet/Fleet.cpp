@@ -17,6 +17,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace corvane;
 
@@ -212,7 +213,8 @@ struct FleetRun::Slots {
 };
 
 FleetRun::FleetRun(FleetPlan plan, std::vector<FleetModule> modules, ProgressSink progress)
-    : plan_(std::move(plan)), modules_(std::move(modules)), progress_(std::move(progress)) {
+    : plan_(std::move(plan)), firmware_(std::exchange(plan_.image, {})),
+      modules_(std::move(modules)), progress_(std::move(progress)) {
     plan_.parallel = std::clamp(plan_.parallel, 1, kFleetMaxParallel);
     entries_.resize(modules_.size());
     for (std::size_t i = 0; i < modules_.size(); ++i) {
@@ -246,6 +248,7 @@ void FleetRun::stopWriter() {
         writerStop_ = true;
     }
     saveWanted_.notify_all();
+    writerPause_.notify_all();
     if (writer_.joinable())
         writer_.join();
 }
@@ -313,8 +316,8 @@ std::string FleetRun::summaryLine() const {
     return line;
 }
 
-// The report thread rewrites the file after every change; the workers only say there is one,
-// so no module waits for the disk.
+// The report thread rewrites the file after changes; the workers only say there is one, so no
+// module waits for the disk.
 void FleetRun::save() {
     if (!plan_.reportPath.empty())
         saveWanted_.notify_one();
@@ -332,6 +335,10 @@ void FleetRun::writeReportLoop() {
         // A failure is said as it happens; the last write decides the run.
         (void)writeReport();
         lock.lock();
+        // What changes meanwhile goes into the next write, one interval later: serialising and
+        // replacing the whole file for every step of every module cost more than the modules'
+        // own work. The run's end is written at once (run() writes it after stopWriter()).
+        writerPause_.wait_for(lock, kReportInterval, [&] { return writerStop_; });
     }
 }
 
@@ -512,7 +519,7 @@ int FleetRun::runModule(std::size_t index, dlg::JobControl& control) {
         }
     }
     if (plan_.sendFirmware) {
-        FirmwareTransfer transfer(plan_.image);
+        FirmwareTransfer transfer(firmware_);
         transfer.setTimings(plan_.firmwareTimings);
         // "Stop" as the page has it: served between blocks. Also looked at on every block,
         // so a stop that came while the transfer was starting is not lost.

@@ -1,6 +1,7 @@
 // "Apply to all": the steps of ModuleSteps.h for many modules at once, one dlg::Job per module
-// in flight, each with links of its own, and a report that is rewritten after every step so a
-// crash or an interrupt leaves a valid account of what happened.
+// in flight, each with links of its own, and a report that is rewritten as the steps end (at
+// most once per kReportInterval, and at the end) so a crash or an interrupt leaves a valid
+// account of what happened.
 //
 // Thread rule: run() on one thread (the owner); stop() from any thread. The progress sink is
 // called from the workers, each call one whole line, several workers at once (so it serialises
@@ -17,6 +18,7 @@
 
 #include <QJsonObject>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,9 @@ namespace corvanecli {
 
 inline constexpr int kFleetDefaultParallel = 4;
 inline constexpr int kFleetMaxParallel = 32;
+// The report file is replaced at most this often while modules are at work; a crash loses at
+// most this much of the account, and --resume then runs those modules again.
+inline constexpr std::chrono::milliseconds kReportInterval{100};
 
 // The change a run carries, as its report records it so that --resume can tell it from
 // another: the --set fields and the --from files in the order given, a file by a digest of its
@@ -141,6 +146,8 @@ private:
     void stopWriter();
 
     FleetPlan plan_;
+    // plan_.image, held once for every module's transfer, its CRC computed once.
+    corvane::FirmwareImage firmware_;
     std::vector<FleetModule> modules_;
     ProgressSink progress_;
 
@@ -153,10 +160,11 @@ private:
     int exit_ = 0;
     std::string reportError_; // why the report's last write failed, when it did
 
-    std::condition_variable saveWanted_; // with mutex_
-    bool writerStop_ = false;            // guarded by mutex_
-    std::mutex saveMutex_;               // one writer of the report file at a time
-    std::uint64_t savedVersion_ = 0;     // guarded by saveMutex_
+    std::condition_variable saveWanted_;  // with mutex_
+    std::condition_variable writerPause_; // with mutex_: the interval after a write
+    bool writerStop_ = false;             // guarded by mutex_
+    std::mutex saveMutex_;                // one writer of the report file at a time
+    std::uint64_t savedVersion_ = 0;      // guarded by saveMutex_
     std::thread writer_;
 
     std::atomic<bool> stopping_{false};

@@ -16,6 +16,11 @@ class Wire {
 public:
     virtual ~Wire() = default;
     virtual Bytes frame(const IfTag& tag, ByteSpan payload) const = 0;
+    // One chunk's request (tag, offset, length, bytes) into `out`; false when it cannot be built.
+    virtual bool chunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes) const {
+        out = frame(tag, chunkPayload(offset, bytes));
+        return !out.empty();
+    }
     // Sends `request` and returns the reply; empty when none came.
     virtual Bytes exchange(ByteSpan request) = 0;
     // False when this reply (or its absence) ends the transfer at once.
@@ -36,6 +41,9 @@ public:
 
     Bytes frame(const IfTag& tag, ByteSpan payload) const override {
         return sealedMessage(tag, payload);
+    }
+    bool chunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes) const override {
+        return sealedChunk(out, tag, offset, bytes);
     }
     Bytes exchange(ByteSpan request) override {
         // A send that fails shows as no reply.
@@ -124,6 +132,8 @@ ChunkResult run(Wire& wire, const ChunkPlan& plan, TransferControl& control) {
     bool startPhase = wire.serial();
     const auto startDeadline = Clock::now() + std::chrono::milliseconds(plan.startPhaseMs);
     const auto startCommand = controlCommand(plan.startCode);
+    // One request buffer for the whole transfer: every chunk is assembled in it.
+    Bytes request;
 
     for (;;) {
         const bool stop = plan.stoppable && control.stopRequested();
@@ -139,7 +149,6 @@ ChunkResult run(Wire& wire, const ChunkPlan& plan, TransferControl& control) {
                 return ChunkResult::Done;
         }
 
-        Bytes request;
         std::size_t length = 0;
         // The start code always goes first over serial, also for data that fits one chunk,
         // whose last tag could never be answered with "STRT".
@@ -153,10 +162,8 @@ ChunkResult run(Wire& wire, const ChunkPlan& plan, TransferControl& control) {
             const std::size_t remaining = size - offset;
             const bool last = remaining <= plan.chunkSize;
             length = last ? remaining : plan.chunkSize;
-            request = wire.frame(last ? *plan.lastTag : *plan.chunkTag,
-                                 chunkPayload(static_cast<std::uint32_t>(offset),
-                                              plan.data.subspan(offset, length)));
-            if (request.empty())
+            if (!wire.chunk(request, last ? *plan.lastTag : *plan.chunkTag,
+                            static_cast<std::uint32_t>(offset), plan.data.subspan(offset, length)))
                 return ChunkResult::Failed;
         }
         lastLength = length;

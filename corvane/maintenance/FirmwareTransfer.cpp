@@ -17,6 +17,9 @@ FirmwareFileCheck loadFirmwareFile(const std::string& path, Bytes& image) {
     return FirmwareFileCheck::Selected;
 }
 
+FirmwareImage::FirmwareImage(Bytes bytes)
+    : bytes_(std::make_shared<const Bytes>(std::move(bytes))), crc_(ifCrc32(*bytes_)) {}
+
 void FirmwareTransfer::abort() {
     control_.abort();
     if (TcpLink* link = tcp_.load())
@@ -41,13 +44,13 @@ FirmwareOutcome FirmwareTransfer::runTcp(TcpLink& link) {
 
 ChunkPlan FirmwareTransfer::plan() {
     ChunkPlan plan;
-    plan.data = image_;
+    plan.data = image_.bytes();
     plan.chunkTag = &IfTags::FwData;
     plan.lastTag = &IfTags::FwEnd;
     plan.retries = kFirmwareRetries;
     plan.stoppable = true;
     plan.summaryTag = &IfTags::FwCrc;
-    plan.summaryPayload = firmwareSummaryPayload(image_);
+    plan.summaryPayload = firmwareSummaryPayload(image_.crc(), image_.size());
     plan.taken = [this](std::size_t offset) {
         offset_.store(offset);
         const int percent = static_cast<int>(offset * 100 / image_.size());

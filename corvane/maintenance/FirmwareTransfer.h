@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corvane {
@@ -49,9 +51,27 @@ inline constexpr int kFirmwareRetries = 100;
 // which must hold at least one byte.
 FirmwareFileCheck loadFirmwareFile(const std::string& path, Bytes& image);
 
+// An image as the transfers send it: its bytes held once and shared read-only by every transfer
+// that sends them (each module of a fleet run, each "Update" of the page), and its CRC-32, which
+// the summary carries, computed once when the image is made.
+class FirmwareImage {
+public:
+    FirmwareImage() : FirmwareImage(Bytes{}) {}
+    // Implicit: a transfer may be given the bytes themselves.
+    FirmwareImage(Bytes bytes);
+
+    const Bytes& bytes() const { return *bytes_; }
+    std::size_t size() const { return bytes_->size(); }
+    std::uint32_t crc() const { return crc_; }
+
+private:
+    std::shared_ptr<const Bytes> bytes_;
+    std::uint32_t crc_ = 0;
+};
+
 class FirmwareTransfer {
 public:
-    explicit FirmwareTransfer(Bytes image) : image_(std::move(image)) {}
+    explicit FirmwareTransfer(FirmwareImage image) : image_(std::move(image)) {}
 
     void setTimings(const FirmwareTimings& timings) { timings_ = timings; }
     // Called on the engine's thread with each new progress position: 1 at the start, then
@@ -86,7 +106,7 @@ private:
     void report(int position);
     FirmwareOutcome ending(ChunkResult result) const;
 
-    Bytes image_;
+    const FirmwareImage image_;
     FirmwareTimings timings_;
     ProgressCallback progress_;
     TransferControl control_;

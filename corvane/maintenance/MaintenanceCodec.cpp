@@ -9,9 +9,15 @@ namespace corvane {
 
 namespace {
 
-void appendLe32(Bytes& out, std::uint32_t value) {
+void putLe32(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void appendLe32(Bytes& out, std::uint32_t value) {
+    std::uint8_t bytes[4];
+    putLe32(bytes, value);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 Bytes tagAndPayload(const IfTag& tag, ByteSpan payload) {
@@ -41,6 +47,26 @@ Bytes sealedMessage(const IfTag& tag, ByteSpan payload) {
     return out;
 }
 
+bool sealedChunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes) {
+    constexpr std::size_t kHeader = IfTag::kSize + 8;
+    const std::size_t sourceLength = kHeader + bytes.size();
+    // A buffer that held a longer chunk is not cleared: every byte of the message is written
+    // here or by the builder (pad and checksum).
+    out.resize(sourceLength + 3);
+    std::memcpy(out.data(), tag.bytes().data(), IfTag::kSize);
+    putLe32(out.data() + IfTag::kSize, offset);
+    putLe32(out.data() + IfTag::kSize + 4, static_cast<std::uint32_t>(bytes.size()));
+    if (!bytes.empty())
+        std::memcpy(out.data() + kHeader, bytes.data(), bytes.size());
+    const int length = buildIfMessage(out, ByteSpan(out.data(), sourceLength));
+    if (length < 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(length));
+    return true;
+}
+
 Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload) {
     const Bytes source = tagAndPayload(tag, payload);
     Bytes out(source.size() + 4, 0);
@@ -51,9 +77,13 @@ Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload) {
 }
 
 Bytes firmwareSummaryPayload(ByteSpan image) {
+    return firmwareSummaryPayload(ifCrc32(image), image.size());
+}
+
+Bytes firmwareSummaryPayload(std::uint32_t crc, std::size_t size) {
     Bytes payload;
-    appendLe32(payload, ifCrc32(image));
-    appendLe32(payload, static_cast<std::uint32_t>(image.size()));
+    appendLe32(payload, crc);
+    appendLe32(payload, static_cast<std::uint32_t>(size));
     return payload;
 }
 

@@ -31,11 +31,18 @@ Bytes chunkPayload(std::uint32_t offset, ByteSpan bytes);
 // A sealed interface message (tag, payload, pad, checksum); empty when it cannot be built.
 Bytes sealedMessage(const IfTag& tag, ByteSpan payload);
 
+// The same message as sealedMessage(tag, chunkPayload(offset, bytes)), assembled in `out`,
+// which a transfer keeps from chunk to chunk: the bytes are copied once, straight from the
+// data, and summed once. False (with `out` empty) when it cannot be built.
+bool sealedChunk(Bytes& out, const IfTag& tag, std::uint32_t offset, ByteSpan bytes);
+
 // The serial form of a message: tag, payload and the CRC-32 of both, most significant first.
 Bytes crcTrailedMessage(const IfTag& tag, ByteSpan payload);
 
 // FW__CRC payload: CRC-32 of the image and its size, both little-endian.
 Bytes firmwareSummaryPayload(ByteSpan image);
+// The same from a CRC computed earlier.
+Bytes firmwareSummaryPayload(std::uint32_t crc, std::size_t size);
 
 // FW_XREQ over serial: `lastBlockLength + 8` zero bytes under the tag, CRC-trailed, framed.
 Bytes stopRequestFrame(std::size_t lastBlockLength);

@@ -13,8 +13,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <cstdint>
 
 namespace corvane {
 
@@ -29,42 +28,26 @@ inline void wakeBlockedLink(SerialLink& link) {
 
 class TransferControl {
 public:
-    void requestStop() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_.store(true);
-        }
-        cv_.notify_all();
-    }
-    bool stopRequested() const { return stop_.load(); }
-    void clearStop() { stop_.store(false); }
+    void requestStop() { raise(kStop); }
+    bool stopRequested() const { return (flags_.load() & kStop) != 0; }
+    void clearStop() { flags_.fetch_and(~kStop); }
 
-    void abort() {
-        {
-            std::lock_guard lock(mutex_);
-            abort_.store(true);
-        }
-        cv_.notify_all();
-    }
-    bool aborted() const { return abort_.load(); }
-    void reset() {
-        stop_.store(false);
-        abort_.store(false);
-    }
+    void abort() { raise(kAbort); }
+    bool aborted() const { return (flags_.load() & kAbort) != 0; }
+    void reset() { flags_.store(0); }
 
-    // Waits `ms`, less when a stop or an abort comes; false when aborted.
-    bool pause(int ms) {
-        std::unique_lock lock(mutex_);
-        cv_.wait_for(lock, std::chrono::milliseconds(ms > 0 ? ms : 0),
-                     [this] { return abort_.load() || stop_.load(); });
-        return !abort_.load();
-    }
+    // Waits `ms`, less when a stop or an abort comes; false when aborted. One wait in the
+    // kernel on the flags themselves: a condition variable's mutex costs every pause a second
+    // system call once other threads run, and an engine pauses after every block.
+    bool pause(int ms);
 
 private:
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> abort_{false};
-    std::mutex mutex_;
-    std::condition_variable cv_;
+    static constexpr std::uint32_t kStop = 1;
+    static constexpr std::uint32_t kAbort = 2;
+
+    void raise(std::uint32_t flag);
+
+    std::atomic<std::uint32_t> flags_{0};
 };
 
 // Reads one serial reply (at most `out.size()` bytes) within `deadline`, in slices so that an

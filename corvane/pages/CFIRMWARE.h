@@ -47,7 +47,7 @@ public:
     void selectFirmwareFile();
 
     bool imageSelected() const { return imageSelected_; }
-    const Bytes& image() const { return image_; }
+    const Bytes& image() const { return image_.bytes(); }
     const QString& imagePath() const { return imagePath_; }
     bool transferRunning() const { return transfer_ != nullptr; }
     CGradientProgressCtrl* progressBar() const;
@@ -72,7 +72,8 @@ private:
     ModuleSession& session_;
     Navigation& navigation_;
     FirmwareTimings timings_;
-    Bytes image_;
+    // Shared with the transfers it starts, which do not copy it.
+    FirmwareImage image_;
     QString imagePath_;
     bool imageSelected_ = false;
     // The running transfer; its stop request is set from here, on the UI thread.

@@ -1,6 +1,7 @@
 #include "corvane/protocol/IfMessage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace corvane {
@@ -20,18 +21,71 @@ constexpr std::array<std::uint32_t, 256> makeCrcTable() {
 
 constexpr auto kCrcTable = makeCrcTable();
 
-// Slicing tables: kSlice[k][b] is the CRC of byte b followed by k zero bytes, so four input
-// bytes are folded per step instead of one.
-constexpr std::array<std::array<std::uint32_t, 256>, 4> makeSliceTables() {
-    std::array<std::array<std::uint32_t, 256>, 4> t{};
+// Slicing tables: kSlice[k][b] is the CRC of byte b followed by k zero bytes, so sixteen input
+// bytes are folded per step, with sixteen independent look-ups, instead of one byte at a time.
+constexpr std::size_t kSlices = 16;
+
+constexpr std::array<std::array<std::uint32_t, 256>, kSlices> makeSliceTables() {
+    std::array<std::array<std::uint32_t, 256>, kSlices> t{};
     t[0] = kCrcTable;
-    for (std::size_t k = 1; k < 4; ++k)
+    for (std::size_t k = 1; k < kSlices; ++k)
         for (std::size_t b = 0; b < 256; ++b)
             t[k][b] = (t[k - 1][b] << 8) ^ kCrcTable[t[k - 1][b] >> 24];
     return t;
 }
 
 constexpr auto kSlice = makeSliceTables();
+
+inline std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+// The look-ups of one 32-bit word that is followed by `after` more bytes of the same step.
+inline std::uint32_t sliceWord(std::uint32_t word, std::size_t after) {
+    return kSlice[after + 3][word >> 24] ^ kSlice[after + 2][(word >> 16) & 0xFF] ^
+           kSlice[after + 1][(word >> 8) & 0xFF] ^ kSlice[after][word & 0xFF];
+}
+
+// The one's-complement sum of the bytes read as big-endian 16-bit words, folded to 16 bits.
+std::uint32_t foldedSum(ByteSpan data) {
+    const std::uint8_t* p = data.data();
+    std::size_t n = data.size();
+    std::uint64_t sum = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The sum does not depend on byte order up to a swap of its two bytes (RFC 1071), so
+        // eight bytes at a time are added as the machine loads them, and the folded sum is
+        // swapped once. Two 32-bit halves per step cannot overflow 64 bits on any buffer here.
+        std::uint64_t native = 0;
+        while (n >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            native += (word & 0xFFFFFFFFu) + (word >> 32);
+            p += 8;
+            n -= 8;
+        }
+        while (native >> 16)
+            native = (native & 0xFFFF) + (native >> 16);
+        sum = ((native & 0xFF) << 8) | (native >> 8);
+    }
+    // Summing 32-bit big-endian groups is the same sum as summing 16-bit words (2^16 is 1
+    // modulo 0xFFFF).
+    while (n >= 4) {
+        sum += bigEndian32(p);
+        p += 4;
+        n -= 4;
+    }
+    if (n >= 2) {
+        sum += (std::uint32_t{p[0]} << 8) | p[1];
+        p += 2;
+        n -= 2;
+    }
+    if (n == 1)
+        sum += std::uint32_t{p[0]} << 8;
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return static_cast<std::uint32_t>(sum);
+}
 
 } // namespace
 
@@ -52,28 +106,7 @@ ByteSpan IfMessage::body() const {
 }
 
 std::uint16_t ifChecksum(ByteSpan data) {
-    // Summing 32-bit big-endian groups is the same one's-complement sum as summing 16-bit
-    // words (2^16 is 1 modulo 0xFFFF), and a 64-bit accumulator cannot overflow on any
-    // buffer this program handles.
-    const std::uint8_t* p = data.data();
-    std::size_t n = data.size();
-    std::uint64_t sum = 0;
-    while (n >= 4) {
-        sum += (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-               (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
-        p += 4;
-        n -= 4;
-    }
-    if (n >= 2) {
-        sum += (std::uint32_t{p[0]} << 8) | p[1];
-        p += 2;
-        n -= 2;
-    }
-    if (n == 1)
-        sum += std::uint32_t{p[0]} << 8;
-    while (sum >> 16)
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    return static_cast<std::uint16_t>(~sum & 0xFFFF);
+    return static_cast<std::uint16_t>(~foldedSum(data) & 0xFFFF);
 }
 
 int buildIfMessage(MutableByteSpan out, ByteSpan source) {
@@ -81,16 +114,21 @@ int buildIfMessage(MutableByteSpan out, ByteSpan source) {
     const std::size_t total = padded + 2;
     if (out.size() < source.size() + 3 || total > static_cast<std::size_t>(INT32_MAX))
         return -1;
-    if (!source.empty())
+    // A source already in place (a message assembled in its own output) is not copied again.
+    if (!source.empty() && source.data() != out.data())
         std::memmove(out.data(), source.data(), source.size());
     if (padded != source.size())
         out[source.size()] = 0;
-    out[padded] = 0;
-    out[padded + 1] = 0;
-    const std::uint16_t sum = ifChecksum(out.first(total));
-    out[padded] = static_cast<std::uint8_t>(sum >> 8);
-    out[padded + 1] = static_cast<std::uint8_t>(sum & 0xFF);
-    if (ifChecksum(out.first(total)) != 0)
+    // The two zero bytes where the checksum goes add nothing to the sum.
+    const std::uint32_t sum = foldedSum(out.first(padded));
+    const std::uint16_t checksum = static_cast<std::uint16_t>(~sum & 0xFFFF);
+    out[padded] = static_cast<std::uint8_t>(checksum >> 8);
+    out[padded + 1] = static_cast<std::uint8_t>(checksum & 0xFF);
+    // The finished message checks to zero: its sum is the body's plus the checksum word, which
+    // sits on a word boundary, so the check needs no second pass over the bytes.
+    std::uint32_t whole = sum + checksum;
+    whole = (whole & 0xFFFF) + (whole >> 16);
+    if ((~whole & 0xFFFF) != 0)
         return -1;
     return static_cast<int>(total);
 }
@@ -123,14 +161,11 @@ std::uint32_t ifCrc32(ByteSpan data) {
     const std::uint8_t* p = data.data();
     std::size_t n = data.size();
     std::uint32_t crc = 0;
-    while (n >= 4) {
-        const std::uint32_t word =
-            crc ^ ((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                   (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
-        crc = kSlice[3][word >> 24] ^ kSlice[2][(word >> 16) & 0xFF] ^
-              kSlice[1][(word >> 8) & 0xFF] ^ kSlice[0][word & 0xFF];
-        p += 4;
-        n -= 4;
+    while (n >= kSlices) {
+        crc = sliceWord(crc ^ bigEndian32(p), 12) ^ sliceWord(bigEndian32(p + 4), 8) ^
+              sliceWord(bigEndian32(p + 8), 4) ^ sliceWord(bigEndian32(p + 12), 0);
+        p += kSlices;
+        n -= kSlices;
     }
     while (n-- > 0)
         crc = (crc << 8) ^ kCrcTable[((crc >> 24) ^ *p++) & 0xFF];

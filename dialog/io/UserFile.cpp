@@ -199,7 +199,8 @@ bool ReplacingFile::write(std::string_view bytes) {
     return true;
 }
 
-FileStatus ReplacingFile::commit() {
+FileStatus ReplacingFile::commit(FileDurability durability) {
+    const bool synced = durability == FileDurability::Synced;
     if (!fd_)
         return failed(FileError::CannotCreate, EBADF);
     const auto fail = [&](FileStatus status) {
@@ -208,14 +209,15 @@ FileStatus ReplacingFile::commit() {
     };
     if (failure_.error != FileError::None)
         return fail(failure_);
-    if (::fsync(fd_.get()) != 0)
+    if (synced && ::fsync(fd_.get()) != 0)
         return fail(failed(FileError::CannotWrite, errno));
     if (::close(fd_.release()) != 0)
         return fail(failed(FileError::CannotWrite, errno));
     if (::rename(temp_.c_str(), path_.c_str()) != 0)
         return fail(failed(FileError::CannotCreate, errno));
     temp_.clear();
-    syncFolder(folder_);
+    if (synced)
+        syncFolder(folder_);
     return {};
 }
 
@@ -226,12 +228,13 @@ void ReplacingFile::discard() {
     temp_.clear();
 }
 
-FileStatus writeUserFile(const std::string& path, std::string_view bytes, FileAccess access) {
+FileStatus writeUserFile(const std::string& path, std::string_view bytes, FileAccess access,
+                         FileDurability durability) {
     ReplacingFile file;
     if (const FileStatus opened = file.open(path, access); !opened)
         return opened;
     file.write(bytes);
-    return file.commit();
+    return file.commit(durability);
 }
 
 bool userFileExists(const std::string& path) {

@@ -63,6 +63,12 @@ enum class FileAccess {
     OwnerOnly, // may hold a secret: exactly 0600, whatever was there before
 };
 
+enum class FileDurability {
+    Synced,   // on the disk, and its rename too, before the commit returns: survives a crash
+    Unsynced, // whole and in place at once, written out when the system does: for copies that
+              // are only read back at once (a simulator keeping what it received)
+};
+
 // A file that takes the place of `path` only once it is whole: the bytes go to a new temporary
 // file in the target's folder, which commit() renames over `path`. A symbolic link at `path` is
 // replaced, never followed; a folder, FIFO or device there is refused (NotRegular). Until
@@ -79,8 +85,8 @@ public:
     FileStatus open(const std::string& path, FileAccess access = FileAccess::Shared);
     // Appends to the temporary; false (and commit() fails) when the bytes did not all go.
     bool write(std::string_view bytes);
-    // Flushes the temporary to the disk and renames it over the target.
-    FileStatus commit();
+    // Flushes the temporary to the disk (unless Unsynced) and renames it over the target.
+    FileStatus commit(FileDurability durability = FileDurability::Synced);
     // Removes the temporary; the target stays as it was.
     void discard();
 
@@ -94,7 +100,8 @@ private:
 
 // Writes `bytes` as one ReplacingFile: opened, written and committed.
 FileStatus writeUserFile(const std::string& path, std::string_view bytes,
-                         FileAccess access = FileAccess::Shared);
+                         FileAccess access = FileAccess::Shared,
+                         FileDurability durability = FileDurability::Synced);
 
 // Whether anything at all is at `path`, a dangling link included: the test for "exists,
 // replace it only when asked".

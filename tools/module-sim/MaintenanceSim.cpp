@@ -45,10 +45,13 @@ Bytes rawAnswer(const IfTag& tag) {
 }
 
 // Whole or not at all, so a test never reads half an image.
+// Whole before the module answers, so a test or tool reads it at once; not waited onto the disk,
+// which would make every module of a fleet answer its summary only after a shared disk's flush.
 void writeFile(const std::string& path, const Bytes& bytes) {
     if (!path.empty())
         (void)dialog::io::writeUserFile(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+            dialog::io::FileAccess::Shared, dialog::io::FileDurability::Unsynced);
 }
 
 const char* certificateFileName(int kind) {

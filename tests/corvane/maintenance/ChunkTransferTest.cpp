@@ -2,6 +2,7 @@
 
 #include "tests/corvane/maintenance/MaintenanceFixture.h"
 
+#include <thread>
 #include <vector>
 
 using namespace corvane;
@@ -85,4 +86,52 @@ TEST_F(ChunkTransferTest, BothLinksDeliverTheSameChunks) {
         ASSERT_FALSE(tcp.taken.empty()) << c.size;
         EXPECT_EQ(tcp.taken.back(), c.size);
     }
+}
+
+TEST(TransferControl, APauseEndsAtItsTimeOrWhenAStopOrAnAbortComesFromAnotherThread) {
+    using maintest::secondsSince;
+    TransferControl control;
+    EXPECT_TRUE(control.pause(1));
+    EXPECT_TRUE(control.pause(0));
+    EXPECT_TRUE(control.pause(-5));
+
+    // A pause far longer than the test ends at the other thread's request: true after a stop,
+    // false after an abort; a flag set before the pause ends it at once.
+    struct Case {
+        bool abort;
+        bool before;
+    };
+    for (const Case c :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        control.reset();
+        const auto raise = [&] { c.abort ? control.abort() : control.requestStop(); };
+        std::thread other;
+        if (c.before)
+            raise();
+        else
+            other = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                raise();
+            });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(control.pause(600000), !c.abort) << c.abort << c.before;
+        EXPECT_LT(secondsSince(start), 30.0);
+        if (other.joinable())
+            other.join();
+        EXPECT_EQ(control.aborted(), c.abort);
+        EXPECT_EQ(control.stopRequested(), !c.abort);
+    }
+
+    // A stop cleared (the serial engine goes on until the module confirms it) no longer cuts a
+    // pause short, while an abort stays.
+    control.reset();
+    control.requestStop();
+    control.clearStop();
+    EXPECT_FALSE(control.stopRequested());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(control.pause(30));
+    EXPECT_GE(secondsSince(start), 0.029);
+    control.abort();
+    control.clearStop();
+    EXPECT_FALSE(control.pause(600000));
 }

@@ -1,6 +1,7 @@
 #include "corvane/maintenance/FirmwareTransfer.h"
 
 #include "tests/corvane/maintenance/MaintenanceFixture.h"
+#include "tests/corvane/protocol/WireReference.h"
 
 #include <atomic>
 #include <fstream>
@@ -34,7 +35,81 @@ protected:
     }
 };
 
+// A firmware request as the wire format defines it, built here byte by byte: the tag, offset and
+// length little-endian, the bytes, a zero pad byte for an odd length, then the 16-bit
+// one's-complement checksum of all of it, high byte first.
+Bytes definedMessage(std::string_view name, ByteSpan payload) {
+    Bytes m;
+    for (char c : std::string("__[I_F]__[") + std::string(name) + "]")
+        m.push_back(static_cast<std::uint8_t>(c));
+    m.insert(m.end(), payload.begin(), payload.end());
+    if (m.size() % 2)
+        m.push_back(0);
+    const std::uint16_t sum = wireref::referenceChecksum(m);
+    m.push_back(static_cast<std::uint8_t>(sum >> 8));
+    m.push_back(static_cast<std::uint8_t>(sum));
+    return m;
+}
+
+Bytes le32(std::uint32_t a, std::uint32_t b) {
+    Bytes out;
+    for (std::uint32_t v : {a, b})
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return out;
+}
+
+// Every request of a TCP transfer of `image`, in order, when each block is taken at once.
+std::vector<Bytes> definedTransfer(const Bytes& image) {
+    std::vector<Bytes> wire;
+    for (std::size_t offset = 0; offset < image.size(); offset += kTcpFirmwareBlock) {
+        const std::size_t length = std::min(kTcpFirmwareBlock, image.size() - offset);
+        Bytes payload =
+            le32(static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length));
+        payload.insert(payload.end(), image.begin() + static_cast<std::ptrdiff_t>(offset),
+                       image.begin() + static_cast<std::ptrdiff_t>(offset + length));
+        const bool last = offset + length == image.size();
+        wire.push_back(definedMessage(last ? "FW__END" : "FW_DATA", payload));
+    }
+    wire.push_back(definedMessage(
+        "FW__CRC", le32(wireref::referenceCrc32(image), static_cast<std::uint32_t>(image.size()))));
+    return wire;
+}
+
 } // namespace
+
+TEST_F(FirmwareTest, EveryRequestOnTheWireIsTheDefinedMessage) {
+    // Blocks built in one reused buffer must come out whole each time: a block shorter than
+    // the one before (the last, of odd length, so padded), blocks sent again after refusals,
+    // and two transfers of one shared image.
+    struct Case {
+        std::size_t size;
+        int refusals;
+    };
+    for (const Case c : {Case{2 * kTcpFirmwareBlock + 1, 0}, Case{kTcpFirmwareBlock, 0},
+                         Case{3 * kTcpFirmwareBlock - 2, 2}, Case{1, 0}}) {
+        modulesim::Faults faults;
+        faults.refuseBlock = c.refusals;
+        startSim(faults);
+        const FirmwareImage image(imageOf(c.size, static_cast<std::uint32_t>(c.size)));
+        std::vector<Bytes> expected;
+        for (int round = 0; round < 2; ++round) {
+            FirmwareTransfer transfer(image);
+            ASSERT_EQ(sendTcp(transfer), FirmwareOutcome::Completed) << c.size;
+            // Each refused block goes out again, byte for byte; the summary once.
+            const std::vector<Bytes> once = definedTransfer(image.bytes());
+            for (std::size_t i = 0; i < once.size(); ++i)
+                expected.insert(expected.end(),
+                                i + 1 < once.size() ? static_cast<std::size_t>(c.refusals) + 1 : 1,
+                                once[i]);
+        }
+        const std::vector<Bytes> sent = sim_->requests();
+        ASSERT_EQ(sent.size(), expected.size()) << c.size;
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            ASSERT_EQ(sent[i], expected[i]) << c.size << " request " << i;
+        sim_->stop();
+    }
+}
 
 TEST_F(FirmwareTest, ImagesOfEverySizeArriveWholeOverTcp) {
     startSim();

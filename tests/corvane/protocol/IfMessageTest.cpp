@@ -1,5 +1,8 @@
 #include "corvane/protocol/IfMessage.h"
 
+#include "tests/corvane/protocol/WireReference.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -24,28 +27,29 @@ ByteSpan asBytes(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// Straight from the definition: 16-bit words into a 32-bit sum, fold twice, complement.
-std::uint16_t referenceChecksum(ByteSpan data) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < data.size(); i += 2) {
-        const std::uint32_t hi = data[i];
-        const std::uint32_t lo = i + 1 < data.size() ? data[i + 1] : 0;
-        sum += (hi << 8) | lo;
-    }
-    sum = (sum & 0xFFFF) + (sum >> 16);
-    sum = (sum & 0xFFFF) + (sum >> 16);
-    return static_cast<std::uint16_t>(~sum);
-}
+using wireref::referenceChecksum;
+using wireref::referenceCrc32;
 
-// One byte at a time, one bit at a time.
-std::uint32_t referenceCrc32(ByteSpan data) {
-    std::uint32_t crc = 0;
-    for (std::uint8_t byte : data) {
-        crc ^= std::uint32_t{byte} << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-    }
-    return crc;
+// `fast` against `reference` over random bytes from every start below `starts` with every
+// length up to `shortLengths`, then over each of `longLengths` from an odd start.
+template <typename Fast, typename Reference>
+void expectSameEverywhere(Fast fast, Reference reference, std::uint32_t seed, std::size_t starts,
+                          std::size_t shortLengths,
+                          std::initializer_list<std::size_t> longLengths) {
+    std::mt19937 rng(seed);
+    std::vector<std::uint8_t> data(std::max<std::size_t>(starts + shortLengths, 1) +
+                                   std::max(longLengths) + 1);
+    for (auto& b : data)
+        b = static_cast<std::uint8_t>(rng());
+    for (std::size_t start = 0; start < starts; ++start)
+        for (std::size_t length = 0; length <= shortLengths; ++length)
+            ASSERT_EQ(fast(ByteSpan(data.data() + start, length)),
+                      reference(ByteSpan(data.data() + start, length)))
+                << start << " " << length;
+    for (std::size_t length : longLengths)
+        ASSERT_EQ(fast(ByteSpan(data.data() + 1, length)),
+                  reference(ByteSpan(data.data() + 1, length)))
+            << length;
 }
 
 std::vector<std::uint8_t> build(const IfTag& tag, ByteSpan payload) {
@@ -189,6 +193,15 @@ TEST(IfChecksum, MatchesTheWordByWordDefinitionOnEveryLength) {
     EXPECT_EQ(ifChecksum(ones), referenceChecksum(ones));
 }
 
+TEST(IfChecksum, MatchesTheDefinitionAtEveryStartAndAcrossAFullBlock) {
+    // Eight bytes are summed at a time: every start within a word and every tail length, and
+    // a whole FW_DATA message, unpadded and padded.
+    expectSameEverywhere(ifChecksum, referenceChecksum, 12, 16, 40,
+                         {18u + 8u + 21120u, 18u + 8u + 21121u});
+    const std::vector<std::uint8_t> zeros(21146, 0);
+    EXPECT_EQ(ifChecksum(zeros), 0xFFFF);
+}
+
 TEST(ParseIfMessage, ExposesTagAndBody) {
     const std::vector<std::uint8_t> payload{1, 2, 3};
     const auto message = build(IfTags::RegRsp, payload);
@@ -213,6 +226,20 @@ TEST(Crc32, CheckValueAndTrailer) {
 
     std::vector<std::uint8_t> small(12, 0);
     EXPECT_EQ(appendCrc32(small, asBytes("123456789")), -1);
+}
+
+TEST(Crc32, MatchesTheBitwiseDefinitionAtEveryStartAndLength) {
+    // Sixteen bytes are folded per step: every start within a step, every tail length, and
+    // lengths around the step and the firmware block sizes.
+    expectSameEverywhere(ifCrc32, referenceCrc32, 4, 16, 80,
+                         {15840u, 15841u, 21119u, 21120u, 21121u, 2u * 21120u + 63u});
+    // With no initial value and no final exclusive-or, zeros leave the CRC at 0, and a CRC
+    // appended most significant first brings the CRC of the whole to 0.
+    EXPECT_EQ(ifCrc32(std::vector<std::uint8_t>(4099, 0)), 0u);
+    const std::vector<std::uint8_t> source(1000, 0xA5);
+    std::vector<std::uint8_t> trailed(source.size() + 4);
+    ASSERT_EQ(appendCrc32(trailed, source), 1004);
+    EXPECT_EQ(ifCrc32(trailed), 0u);
 }
 
 TEST(Crc32, FastPathMatchesBitwiseDefinition) {

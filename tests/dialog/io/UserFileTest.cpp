@@ -90,6 +90,27 @@ TEST_F(UserFile, ReplacesAReadableFileAndASymbolicLink) {
     EXPECT_EQ(entries().size(), 3u);
 }
 
+TEST_F(UserFile, AnUnsyncedWriteReplacesAsWholeAsASyncedOne) {
+    // Only the wait for the disk differs: the file, a link in its place and a refused target
+    // come out the same either way.
+    for (const FileDurability durability : {FileDurability::Synced, FileDurability::Unsynced}) {
+        const std::string tag = durability == FileDurability::Synced ? "synced" : "unsynced";
+        const std::string file = path(tag + ".bin"), victim = path(tag + "-victim"),
+                          link = path(tag + "-link");
+        std::ofstream(file) << "an older and much longer text than the new one";
+        ASSERT_TRUE(writeUserFile(file, "new", FileAccess::Shared, durability));
+        EXPECT_EQ(slurp(file), "new") << tag;
+        std::ofstream(victim) << "keep";
+        ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+        ASSERT_TRUE(writeUserFile(link, "data", FileAccess::OwnerOnly, durability));
+        EXPECT_EQ(slurp(victim), "keep") << tag;
+        EXPECT_TRUE(S_ISREG(modeOf(link))) << tag;
+        EXPECT_EQ(modeOf(link) & 07777, 0600u) << tag;
+        EXPECT_FALSE(writeUserFile(folder_, "x", FileAccess::Shared, durability)) << tag;
+    }
+    EXPECT_EQ(entries().size(), 6u); // no temporary left beside them
+}
+
 TEST_F(UserFile, RefusedTargetsLeaveNothingBehind) {
     ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
