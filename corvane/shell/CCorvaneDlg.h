@@ -120,7 +120,7 @@ public:
     int firmwareProgress() const { return firmware_.percentage; }
 
     CMenuShortCut* mainWindow() const { return main_; }
-    CMsgBox* noticeBox() const { return notice_; }
+    CMsgBox* noticeBox() const;
     CConnect* connectPage() const { return page<CConnect>(WindowRole::ConnectPage); }
     CSystem* systemPage() const { return page<CSystem>(WindowRole::SystemPage); }
     CProtocol* protocolPage() const { return page<CProtocol>(WindowRole::ProtocolPage); }
@@ -155,6 +155,8 @@ private:
         return qobject_cast<P*>(registeredWindow(role));
     }
     void createPages();
+    // The page table's window of `role`, made the first time it is asked for.
+    QWidget* createWindow(WindowRole role);
     void restoreSettings();
     void onStartTimer();
     void onExchangeDone(qintptr, qintptr);
@@ -193,6 +195,14 @@ private:
     bool portsKnown_ = false;
     QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
+    // The stored connection settings, for the Connect page when it is created.
+    struct RestoredLogin {
+        std::uint32_t address = 0;
+        int tcpPort = 0;
+        std::optional<std::pair<QString, QString>> login; // user ID and password
+        bool saveFlag = false;
+    };
+    RestoredLogin restored_;
 
     CorvaneSkinPolicy policy_{this};
     QPointer<CMsgBox> notice_;
