@@ -89,6 +89,12 @@ QWidget* CCorvaneDlg::createWindow(WindowRole role) {
         return nullptr;
     CSkinDialog* window = entry->create(services(), entry->isPopUp() ? nullptr : this);
     window->hide();
+    // What the window's controls left to be done once the event loop runs (the item views lay
+    // themselves out so) is done now: a window made at the start had it done long before
+    // anything looked at it.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    for (QObject* child : window->findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::MetaCall);
     registerWindow(role, window);
     if (entry->isPopUp())
         popUps_.emplace_back(window);
