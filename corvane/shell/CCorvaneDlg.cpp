@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSerialPortInfo>
 
@@ -194,23 +193,6 @@ void CCorvaneDlg::onStartTimer() {
     main_->show();
     if (QWidget* aging = existingWindow(WindowRole::AgingTestPage))
         aging->hide();
-}
-
-void CCorvaneDlg::paintEvent(QPaintEvent* event) {
-    CSkinDialog::paintEvent(event);
-    if (!fontsWarmed_) {
-        fontsWarmed_ = true;
-        QMetaObject::invokeMethod(this, &CCorvaneDlg::warmFontDatabase, Qt::QueuedConnection);
-    }
-}
-
-void CCorvaneDlg::warmFontDatabase() {
-    // Reading the system's fonts is most of the main window's making (its buttons measure their
-    // texts); the hub draws no text, so once it is up the fonts are read on a worker while its
-    // start timer runs. The font database is thread-safe; the application font is settled here
-    // first.
-    (void)QGuiApplication::font();
-    (void)fonts_.start([](dlg::JobControl&) { return !QFontDatabase::families().isEmpty(); });
 }
 
 void CCorvaneDlg::startPortEnumeration() {

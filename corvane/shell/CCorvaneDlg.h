@@ -148,7 +148,6 @@ public:
 
 protected:
     MessageTable messageTable() const override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     template <class P>
@@ -165,7 +164,6 @@ private:
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
     void startPortEnumeration();
-    void warmFontDatabase();
     // Holds the menu and every page but `livePage` while an exchange runs, or releases them.
     void holdForExchange(bool hold, QWidget* livePage);
     // Aborts a running exchange and waits for its worker; its end is not shown.
@@ -197,7 +195,6 @@ private:
     bool portsKnown_ = false;
     QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
-    bool fontsWarmed_ = false;
     // The stored connection settings, for the Connect page when it is created.
     struct RestoredLogin {
         std::uint32_t address = 0;
@@ -233,7 +230,6 @@ private:
     // Jobs last: they are cancelled and joined before the link and the record go.
     dlg::DialogJob<std::any> exchange_{*this, kExchangeProgress, kExchangeDone};
     dlg::DialogJob<QStringList> ports_{*this, 0, kPortsFound};
-    dlg::DialogJob<bool> fonts_{*this, 0, 0};
 };
 
 } // namespace corvane
