@@ -1,6 +1,8 @@
 // The hub: owns the module link, the record, the connection settings, every page and the notice
-// box, and runs the exchanges for the pages. It hides itself 30 ms after it is shown and opens
-// the main window; destroying it saves the settings.
+// box, and runs the exchanges for the pages. It makes each page the first time it is asked for
+// (shown, filled by a read, handed a value), so nothing waits for pages before the first paint.
+// It hides itself 30 ms after it is shown and opens the main window; destroying it saves the
+// settings.
 #pragma once
 
 #include "corvane/pages/CAuth_Security.h"
