@@ -186,13 +186,20 @@ void CCorvaneDlg::onStartTimer() {
     if (!main_) {
         main_ = new CMenuShortCut(*this);
         registerWindow(WindowRole::MainWindow, main_);
-        // Listing the serial ports walks the system's devices: it runs beside the first paint.
-        connect(main_, &CMenuShortCut::firstPainted, this, &CCorvaneDlg::startPortEnumeration,
+        connect(main_, &CMenuShortCut::firstPainted, this, &CCorvaneDlg::onMainWindowPainted,
                 Qt::QueuedConnection);
     }
     main_->show();
     if (QWidget* aging = existingWindow(WindowRole::AgingTestPage))
         aging->hide();
+}
+
+void CCorvaneDlg::onMainWindowPainted() {
+    // Every message goes through the notice box: it is made once the window is up rather than
+    // with the first message.
+    (void)noticeBox();
+    // Listing the serial ports walks the system's devices: it runs beside the first paint.
+    startPortEnumeration();
 }
 
 void CCorvaneDlg::startPortEnumeration() {

@@ -165,6 +165,7 @@ private:
     void onExchangeProgress(qintptr position, qintptr);
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
+    void onMainWindowPainted();
     void startPortEnumeration();
     // Holds the menu and every page but `livePage` while an exchange runs, or releases them.
     void holdForExchange(bool hold, QWidget* livePage);

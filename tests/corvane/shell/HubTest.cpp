@@ -359,10 +359,11 @@ TEST_F(HubTest, MainWindowIsANormalTopLevelWindowWithItsOwnTaskbarEntry) {
 }
 
 TEST_F(HubTest, APageIsMadeWhenFirstShownAndGoesWhereTheStartPutItsPages) {
-    // Up to the first page switch only the Connect page exists.
+    // Up to the first page switch only the Connect page and the notice box exist.
     for (const PageEntry& entry : pageTable()) {
         const QWidget* made = existingWindow(entry.role);
-        EXPECT_EQ(made != nullptr, entry.role == WindowRole::ConnectPage)
+        EXPECT_EQ(made != nullptr,
+                  entry.role == WindowRole::ConnectPage || entry.role == WindowRole::NoticeBox)
             << static_cast<int>(entry.role);
     }
     // Asking whether a window is up, or holding it, makes nothing.
