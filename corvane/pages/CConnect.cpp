@@ -28,10 +28,7 @@ CConnect::CConnect(const HubServices& services, QWidget* parent)
     createControls();
     wireMessageTable();
 
-    // The stored mode counts only when it is a positive number.
-    const auto stored = settings_.readSetting(QString::fromLatin1(kConnectSection),
-                                              QString::fromLatin1(SettingNames::ConnectMode));
-    const int mode = stored && stored->toInt() > 0 ? ConnectionMode::Wlan : ConnectionMode::Serial;
+    const int mode = storedConnectionMode(settings_);
     session_.setConnectionMode(mode);
     applyMode(mode);
     fillSerialPorts();
@@ -191,14 +188,33 @@ void CConnect::setSaveFlag(bool save) {
     saveFlag_ = save;
 }
 
+int CConnect::storedConnectionMode(SettingsService& settings) {
+    // The stored mode counts only when it is a positive number.
+    const auto stored = settings.readSetting(QString::fromLatin1(kConnectSection),
+                                             QString::fromLatin1(SettingNames::ConnectMode));
+    return stored && stored->toInt() > 0 ? ConnectionMode::Wlan : ConnectionMode::Serial;
+}
+
+namespace {
+QString storedServiceCode(SettingsService& settings) {
+    const auto stored = settings.readSetting(QString::fromLatin1(kConnectSection),
+                                             QString::fromLatin1(SettingNames::ServiceCode));
+    return stored && !stored->isEmpty() ? *stored
+                                        : QString::fromLatin1(CConnect::kDefaultServiceCode);
+}
+} // namespace
+
 QString CConnect::serviceCode() const {
-    const auto stored = settings_.readSetting(QString::fromLatin1(kConnectSection),
-                                              QString::fromLatin1(SettingNames::ServiceCode));
-    return stored && !stored->isEmpty() ? *stored : QString::fromLatin1(kDefaultServiceCode);
+    return storedServiceCode(settings_);
 }
 
 bool CConnect::isServiceLogin(const QString& userId, const QString& password) const {
-    const QString code = serviceCode();
+    return isServiceLogin(settings_, userId, password);
+}
+
+bool CConnect::isServiceLogin(SettingsService& settings, const QString& userId,
+                              const QString& password) {
+    const QString code = storedServiceCode(settings);
     return userId == code && password == code;
 }
 

@@ -62,6 +62,11 @@ public:
     // The service code as both user ID and password: the Aging Test's key, never a login to
     // keep.
     bool isServiceLogin(const QString& userId, const QString& password) const;
+    // The same, for the hub, which restores the login before the page exists.
+    static bool isServiceLogin(SettingsService& settings, const QString& userId,
+                               const QString& password);
+    // The connection mode the page starts in: the stored one.
+    static int storedConnectionMode(SettingsService& settings);
 
 protected:
     MessageTable messageTable() const override;

@@ -71,7 +71,8 @@ inline constexpr int Wlan = 1;
 } // namespace ConnectionMode
 
 // The windows the notice rules, the close action and the menu look at. The hub registers each
-// one when it creates it; a window that is destroyed drops out by itself.
+// one when it creates it; a window that is destroyed drops out by itself. A page is created when
+// it is first asked for, so the first paint does not wait for pages nobody has opened yet.
 enum class WindowRole : int {
     MainWindow,
     NoticeBox,
@@ -94,8 +95,18 @@ enum class WindowRole : int {
 };
 
 void registerWindow(WindowRole role, QWidget* window);
+// Makes the window of a role that has none yet (and registers it); nullptr for roles it does not
+// make. Set by the hub; an empty one ends the creating.
+using WindowFactory = std::function<QWidget*(WindowRole)>;
+void setWindowFactory(WindowFactory factory);
+// The window of `role`, created on first use through the factory (once per factory: a window
+// that is destroyed is not made again).
 QWidget* registeredWindow(WindowRole role);
+// The window of `role` when it exists; never creates it. For those that only ask about a
+// window's state: a window not yet created is hidden.
+QWidget* existingWindow(WindowRole role);
 bool isWindowVisible(WindowRole role);
+// A window not yet created gets the state last asked for when it is created.
 void enableWindow(WindowRole role, bool enable);
 // The windows a notice disables while it is up; the hub sets them once from the page table.
 void setWindowsHeldByNotice(const std::vector<WindowRole>& roles);

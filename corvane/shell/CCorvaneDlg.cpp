@@ -57,6 +57,8 @@ CCorvaneDlg::~CCorvaneDlg() {
     ports_.cancel();
     stopExchange();
     saveSettings();
+    // Nothing is created from here on.
+    setWindowFactory({});
     if (CSkinDialog::policy() == &policy_)
         CSkinDialog::setPolicy(nullptr);
     // Top-level windows are not the hub's children; the pages docked in the main window go
@@ -78,47 +80,71 @@ MessageTable CCorvaneDlg::messageTable() const {
 
 void CCorvaneDlg::createPages() {
     setWindowsHeldByNotice(windowsHeldByNotice());
-    const HubServices hub = services();
-    for (const PageEntry& entry : pageTable()) {
-        if (!entry.create)
-            continue;
-        CSkinDialog* window = entry.create(hub, entry.isPopUp() ? nullptr : this);
-        window->hide();
-        registerWindow(entry.role, window);
-        if (entry.isPopUp())
-            popUps_.emplace_back(window);
+    setWindowFactory([this](WindowRole role) { return createWindow(role); });
+}
+
+QWidget* CCorvaneDlg::createWindow(WindowRole role) {
+    const PageEntry* entry = pageByRole(role);
+    if (!entry || !entry->create)
+        return nullptr;
+    CSkinDialog* window = entry->create(services(), entry->isPopUp() ? nullptr : this);
+    window->hide();
+    // What the window's controls left to be done once the event loop runs (the item views lay
+    // themselves out so) is done now: a window made at the start had it done long before
+    // anything looked at it.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    for (QObject* child : window->findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::MetaCall);
+    registerWindow(role, window);
+    if (entry->isPopUp())
+        popUps_.emplace_back(window);
+    if (main_)
+        main_->placeAtStart(*entry, window);
+    if (auto* notice = qobject_cast<CMsgBox*>(window)) {
+        notice_ = notice;
+        connect(notice, &CMsgBox::programEndRequested, this, &CCorvaneDlg::endProgram);
+        connect(notice, &CMsgBox::dismissed, this, &CCorvaneDlg::onNoticeDismissed);
     }
-    notice_ = qobject_cast<CMsgBox*>(registeredWindow(WindowRole::NoticeBox));
-    if (notice_) {
-        connect(notice_, &CMsgBox::programEndRequested, this, &CCorvaneDlg::endProgram);
-        connect(notice_, &CMsgBox::dismissed, this, &CCorvaneDlg::onNoticeDismissed);
+    if (auto* connect = qobject_cast<CConnect*>(window)) {
+        connect->setAddress(restored_.address);
+        connect->setTcpPortField(restored_.tcpPort);
+        if (restored_.login)
+            connect->setLogin(restored_.login->first, restored_.login->second);
+        connect->setSaveFlag(restored_.saveFlag);
     }
+    return window;
+}
+
+CMsgBox* CCorvaneDlg::noticeBox() const {
+    (void)registeredWindow(WindowRole::NoticeBox);
+    return notice_;
 }
 
 void CCorvaneDlg::restoreSettings() {
-    CConnect* page = connectPage();
+    // Kept here until the Connect page is created: the page is made when first needed.
+    connectionMode_ = CConnect::storedConnectionMode(*this);
     const auto ip = readSetting(section(), name(SettingNames::Ip));
     moduleAddress_ = ip ? addressFromSettingText(*ip) : 0;
-    page->setAddress(moduleAddress_);
+    restored_.address = moduleAddress_;
 
     const auto port = readSetting(section(), name(SettingNames::TcpPort));
     tcpPort_ = port ? std::max(0, port->toInt()) : 0;
-    page->setTcpPortField(tcpPort_);
+    restored_.tcpPort = tcpPort_;
 
     const auto userId = readSetting(section(), name(SettingNames::UserId));
     const auto stored =
         settings_.readSetting(section(), name(SettingNames::UserPassword), kProtectedValueChars);
     const QString password = stored ? unprotectSecret(*stored) : QString();
-    if (page->isServiceLogin(userId.value_or(QString()), password)) {
+    if (CConnect::isServiceLogin(*this, userId.value_or(QString()), password)) {
         // Kept by an earlier version: "Connect" would open the Aging Test on every start.
         (void)writeSetting(section(), name(SettingNames::UserId), QString());
         (void)writeSetting(section(), name(SettingNames::UserPassword), QString());
     } else {
-        page->setLogin(userId.value_or(QString()), password);
+        restored_.login = std::pair(userId.value_or(QString()), password);
     }
 
     const auto save = readSetting(section(), name(SettingNames::SaveIdPassword));
-    page->setSaveFlag(save && save->toInt() != 0);
+    restored_.saveFlag = save && save->toInt() != 0;
 
     const auto broadcast = readSetting(section(), name(SettingNames::BroadcastAddress));
     broadcastAddress_ = broadcast && !broadcast->trimmed().isEmpty()
@@ -160,13 +186,20 @@ void CCorvaneDlg::onStartTimer() {
     if (!main_) {
         main_ = new CMenuShortCut(*this);
         registerWindow(WindowRole::MainWindow, main_);
-        // Listing the serial ports walks the system's devices: it runs beside the first paint.
-        connect(main_, &CMenuShortCut::firstPainted, this, &CCorvaneDlg::startPortEnumeration,
+        connect(main_, &CMenuShortCut::firstPainted, this, &CCorvaneDlg::onMainWindowPainted,
                 Qt::QueuedConnection);
     }
     main_->show();
-    if (QWidget* aging = registeredWindow(WindowRole::AgingTestPage))
+    if (QWidget* aging = existingWindow(WindowRole::AgingTestPage))
         aging->hide();
+}
+
+void CCorvaneDlg::onMainWindowPainted() {
+    // Every message goes through the notice box: it is made once the window is up rather than
+    // with the first message.
+    (void)noticeBox();
+    // Listing the serial ports walks the system's devices: it runs beside the first paint.
+    startPortEnumeration();
 }
 
 void CCorvaneDlg::startPortEnumeration() {
@@ -203,12 +236,13 @@ QStringList CCorvaneDlg::systemSerialPorts() {
 void CCorvaneDlg::setSerialPortTable(const QStringList& ports) {
     portsKnown_ = true;
     serialPorts_ = ports.mid(0, kSerialTableSize);
-    if (CConnect* connect = connectPage())
+    // A Connect page created later fills its list from the table.
+    if (auto* connect = qobject_cast<CConnect*>(existingWindow(WindowRole::ConnectPage)))
         connect->fillSerialPorts();
 }
 
 void CCorvaneDlg::showNotice(const QString& text, QWidget* returnFocus) {
-    if (!notice_)
+    if (!noticeBox())
         return;
     // A question stays a question: what comes meanwhile is shown once it is answered (the
     // latest, as a box that is up takes the latest text), or never when the program ends.
@@ -240,13 +274,13 @@ void CCorvaneDlg::onNoticeDismissed() {
 }
 
 void CCorvaneDlg::setNoticeQuestionForm(bool question) {
-    if (notice_)
-        notice_->setQuestionForm(question);
+    if (CMsgBox* notice = noticeBox())
+        notice->setQuestionForm(question);
 }
 
 void CCorvaneDlg::showNoticeAt(const QString& text, const QPoint& topLeft) {
-    if (notice_)
-        notice_->showNotice(text, topLeft);
+    if (CMsgBox* notice = noticeBox())
+        notice->showNotice(text, topLeft);
 }
 
 bool CCorvaneDlg::validateSettings() {

@@ -1,6 +1,8 @@
 // The hub: owns the module link, the record, the connection settings, every page and the notice
-// box, and runs the exchanges for the pages. It hides itself 30 ms after it is shown and opens
-// the main window; destroying it saves the settings.
+// box, and runs the exchanges for the pages. It makes each page the first time it is asked for
+// (shown, filled by a read, handed a value), so nothing waits for pages before the first paint.
+// It hides itself 30 ms after it is shown and opens the main window; destroying it saves the
+// settings.
 #pragma once
 
 #include "corvane/pages/CAuth_Security.h"
@@ -120,7 +122,7 @@ public:
     int firmwareProgress() const { return firmware_.percentage; }
 
     CMenuShortCut* mainWindow() const { return main_; }
-    CMsgBox* noticeBox() const { return notice_; }
+    CMsgBox* noticeBox() const;
     CConnect* connectPage() const { return page<CConnect>(WindowRole::ConnectPage); }
     CSystem* systemPage() const { return page<CSystem>(WindowRole::SystemPage); }
     CProtocol* protocolPage() const { return page<CProtocol>(WindowRole::ProtocolPage); }
@@ -155,12 +157,15 @@ private:
         return qobject_cast<P*>(registeredWindow(role));
     }
     void createPages();
+    // The page table's window of `role`, made the first time it is asked for.
+    QWidget* createWindow(WindowRole role);
     void restoreSettings();
     void onStartTimer();
     void onExchangeDone(qintptr, qintptr);
     void onExchangeProgress(qintptr position, qintptr);
     void onPortsFound(qintptr, qintptr);
     void onNoticeDismissed();
+    void onMainWindowPainted();
     void startPortEnumeration();
     // Holds the menu and every page but `livePage` while an exchange runs, or releases them.
     void holdForExchange(bool hold, QWidget* livePage);
@@ -193,6 +198,14 @@ private:
     bool portsKnown_ = false;
     QString broadcastAddress_ = QString::fromLatin1(kDefaultBroadcastAddress);
     bool settingsSaved_ = false;
+    // The stored connection settings, for the Connect page when it is created.
+    struct RestoredLogin {
+        std::uint32_t address = 0;
+        int tcpPort = 0;
+        std::optional<std::pair<QString, QString>> login; // user ID and password
+        bool saveFlag = false;
+    };
+    RestoredLogin restored_;
 
     CorvaneSkinPolicy policy_{this};
     QPointer<CMsgBox> notice_;

@@ -18,7 +18,7 @@ namespace {
 
 int codeOf(const QWidget* page) {
     for (const PageEntry& p : pageTable())
-        if (page && registeredWindow(p.role) == page)
+        if (page && existingWindow(p.role) == page)
             return p.code;
     return 0;
 }
@@ -36,23 +36,26 @@ CMenuShortCut::CMenuShortCut(CCorvaneDlg& hub)
     createButtons();
     wireMessageTable();
 
-    // Every page goes into the page area now, hidden; the Result list and the Download
-    // Certificate page are placed when first shown.
-    for (const PageEntry& p : pageTable()) {
-        if (!p.placedAtStart)
-            continue;
-        if (QWidget* page = registeredWindow(p.role)) {
-            const bool shown = page->isVisible();
-            dock(page, p.code);
-            page->setVisible(shown);
-        }
-    }
+    // The pages made so far go into the page area now, hidden; those made later go there when
+    // they are made.
+    for (const PageEntry& p : pageTable())
+        if (QWidget* page = existingWindow(p.role))
+            placeAtStart(p, page);
     if (!skinned_) {
         skinButtons();
         skinned_ = true;
     }
     layoutButtons();
     startWindowTimer(kDockTimer, kDockDelayMs);
+}
+
+void CMenuShortCut::placeAtStart(const PageEntry& entry, QWidget* page) {
+    // The Result list and the Download Certificate page are placed when first shown.
+    if (!entry.placedAtStart || !page)
+        return;
+    const bool shown = page->isVisible();
+    dock(page, entry.code);
+    page->setVisible(shown);
 }
 
 void CMenuShortCut::createButtons() {
@@ -174,15 +177,14 @@ void CMenuShortCut::showPopUpCentred(QWidget* popUp) {
 
 QWidget* CMenuShortCut::currentPage() const {
     for (const PageEntry& p : pageTable())
-        if (QWidget* page = registeredWindow(p.role);
-            p.hiddenBySwitch() && page && page->isVisible())
+        if (QWidget* page = existingWindow(p.role); p.hiddenBySwitch() && page && page->isVisible())
             return page;
     return nullptr;
 }
 
 void CMenuShortCut::hideCurrentPageExcept(const QWidget* target) {
     for (const PageEntry& p : pageTable())
-        if (QWidget* page = registeredWindow(p.role); p.hiddenBySwitch() && page && page != target)
+        if (QWidget* page = existingWindow(p.role); p.hiddenBySwitch() && page && page != target)
             page->hide();
 }
 
@@ -297,14 +299,14 @@ void CMenuShortCut::raisePopUps() {
     // In table order, so the quick configuration lies above the Printer Search and the notice
     // box above everything.
     for (const PageEntry& p : pageTable()) {
-        QWidget* popUp = registeredWindow(p.role);
+        QWidget* popUp = existingWindow(p.role);
         if (!p.isPopUp() || !popUp || !popUp->isVisible())
             continue;
         keepAbove(popUp);
         popUp->raise();
     }
     for (const PageEntry& p : pageTable())
-        if (QWidget* page = registeredWindow(p.role); !p.isPopUp() && page && page->isVisible())
+        if (QWidget* page = existingWindow(p.role); !p.isPopUp() && page && page->isVisible())
             dock(page, p.code);
 }
 

@@ -13,6 +13,7 @@ namespace corvane {
 
 class CCorvaneDlg;
 class CSkinButton;
+struct PageEntry;
 
 class CMenuShortCut : public CSkinDialog {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
     // Places the page of `code` in the page area (pop-ups centred), shows it, repaints it and
     // gives it the focus. The page shown before stays as it is. Unknown codes do nothing.
     void showPage(int code);
+    // Puts a page the hub has just made where the window's creation puts every page made
+    // before it: docked pages into the page area, hidden; the searches at their place.
+    void placeAtStart(const PageEntry& entry, QWidget* page);
     // Shows a pop-up no page code shows, centred on this window below its top as the searches
     // are, kept above it.
     void showPopUpCentred(QWidget* popUp);

@@ -55,7 +55,7 @@ void CorvaneSkinPolicy::closeRequested(CSkinDialog& dialog) {
     const CloseSituation situation{
         isWindowVisible(WindowRole::NoticeBox), isWindowVisible(WindowRole::PrinterSearch),
         isWindowVisible(WindowRole::QuickConfiguration), isWindowVisible(WindowRole::ResultList),
-        registeredWindow(WindowRole::MainWindow) == &dialog};
+        existingWindow(WindowRole::MainWindow) == &dialog};
     switch (chooseCloseRow(situation)) {
     case CloseRow::NoticeOverPrinterSearch:
         enableWindow(WindowRole::ConnectPage, false);
@@ -97,7 +97,7 @@ void CorvaneSkinPolicy::skinButtonPressed() {
     for (const PageEntry& page : pageTable()) {
         if (page.placement != Placement::Docked)
             continue;
-        if (QWidget* w = registeredWindow(page.role); w && w->isVisible()) {
+        if (QWidget* w = existingWindow(page.role); w && w->isVisible()) {
             w->raise();
             return;
         }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QScreen>
+#include <vector>
 
 namespace corvane {
 
@@ -35,27 +36,35 @@ const QPixmap& emptyPixmap() {
     return empty;
 }
 
-// The frame of an icon file whose size is `pixels`, or the best frame scaled to it.
-QPixmap loadIconFrame(const QString& path, int pixels) {
+// Every frame of an icon file, in file order; read once for all the sizes taken from it.
+std::vector<QImage> loadIconFrames(const QString& path) {
     QImageReader reader(path, "ico");
     // The format is known: no other image plugin is loaded to guess it.
     reader.setAutoDetectImageFormat(false);
-    QImage best;
+    std::vector<QImage> frames;
     for (int i = 0, n = std::max(1, reader.imageCount()); i < n; ++i) {
         if (i > 0 && !reader.jumpToNextImage())
             break;
         QImage frame = reader.read();
-        if (frame.isNull())
-            continue;
+        if (!frame.isNull())
+            frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+// The frame whose size is `pixels`, or the best frame scaled to it.
+QPixmap iconFrame(const std::vector<QImage>& frames, int pixels) {
+    const QImage* best = nullptr;
+    for (const QImage& frame : frames) {
         if (frame.width() == pixels && frame.height() == pixels)
             return QPixmap::fromImage(frame);
-        if (best.isNull() || frame.width() > best.width())
-            best = frame;
+        if (!best || frame.width() > best->width())
+            best = &frame;
     }
-    if (best.isNull())
+    if (!best)
         return {};
     return QPixmap::fromImage(
-        best.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        best->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace
@@ -134,9 +143,10 @@ int CGlobal::loadSkinIcons(const QString& skinFolder) {
         const QString name = iconFileName(slot);
         if (name.isEmpty())
             continue;
+        const std::vector<QImage> frames = loadIconFrames(dir.filePath(name));
         bool any = false;
         for (int s = 0; s < kIconSizes; ++s) {
-            icons_[slot][s] = loadIconFrame(dir.filePath(name), kIconPixels[s]);
+            icons_[slot][s] = iconFrame(frames, kIconPixels[s]);
             any = any || !icons_[slot][s].isNull();
         }
         loaded += any ? 1 : 0;

@@ -8,15 +8,26 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace corvane {
 
 namespace {
 
 QPixmap masked(const QPixmap& bitmap, const QColor& transparent) {
-    QPixmap out = bitmap;
-    if (transparent.isValid())
-        out.setMask(bitmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    if (!transparent.isValid())
+        return bitmap;
+    // The menu's buttons share one picture and colour: its mask is made once, not per button.
+    // A changed picture has a new cache key.
+    const QString key = QStringLiteral("corvane-skin-mask-%1-%2")
+                            .arg(bitmap.cacheKey())
+                            .arg(transparent.rgba(), 8, 16, QLatin1Char('0'));
+    QPixmap out;
+    if (QPixmapCache::find(key, &out))
+        return out;
+    out = bitmap;
+    out.setMask(bitmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    QPixmapCache::insert(key, out);
     return out;
 }
 

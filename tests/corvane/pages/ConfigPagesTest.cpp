@@ -397,6 +397,31 @@ TEST_F(ConfigPagesTest, AdhocKeepsAManualAddressAndDhcpClearsOnlyThePageAddresse
     EXPECT_EQ(network().dhcp, CNetwork::kManual);
 }
 
+TEST_F(ConfigPagesTest, AReadMakesThePagesItFillsHiddenInThePageArea) {
+    const WindowRole filled[] = {WindowRole::SystemPage, WindowRole::ProtocolPage,
+                                 WindowRole::NetworkPage, WindowRole::AuthenticationPage,
+                                 WindowRole::InformationPage};
+    for (WindowRole role : filled)
+        ASSERT_EQ(existingWindow(role), nullptr) << static_cast<int>(role);
+    connectTo(71);
+    for (WindowRole role : filled) {
+        SCOPED_TRACE(static_cast<int>(role));
+        QWidget* page = existingWindow(role);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(page->window(), &main());
+        EXPECT_EQ(page->mapTo(&main(), QPoint(0, 0)), QPoint(160, 45));
+    }
+    // A read fills no BSS list: that page waits for its button.
+    EXPECT_EQ(existingWindow(WindowRole::BssInformationPage), nullptr);
+    EXPECT_EQ(system().controlText(CSystem::IdPrinterName), QStringLiteral("Corvane Demo"));
+    // Shown by the menu, the page made by the read is the one that was filled.
+    QWidget* made = existingWindow(WindowRole::NetworkPage);
+    click(main(), MenuId::Network);
+    EXPECT_EQ(main().currentPage(), made);
+    EXPECT_EQ(network().controlText(CNetwork::IdSsid), QStringLiteral("Shop"));
+}
+
 TEST_F(ConfigPagesTest, ReadFillsEveryControlAndTheInformationPage) {
     connectTo(11);
     EXPECT_EQ(system().controlText(CSystem::IdPrinterName), QStringLiteral("Corvane Demo"));

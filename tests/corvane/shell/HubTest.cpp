@@ -5,7 +5,9 @@
 #include "corvane/pages/CSystem.h"
 #include "corvane/pages/Services.h"
 #include "corvane/shell/CCorvaneApp.h"
+#include "dialog/CIpAddressCtrl.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QWindow>
 
@@ -354,4 +356,112 @@ TEST_F(HubTest, MainWindowIsANormalTopLevelWindowWithItsOwnTaskbarEntry) {
     ASSERT_NE(main().windowHandle(), nullptr);
     EXPECT_EQ(main().windowHandle()->transientParent(), nullptr);
     EXPECT_FALSE(main().windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(HubTest, APageIsMadeWhenFirstShownAndGoesWhereTheStartPutItsPages) {
+    // Up to the first page switch only the Connect page and the notice box exist.
+    for (const PageEntry& entry : pageTable()) {
+        const QWidget* made = existingWindow(entry.role);
+        EXPECT_EQ(made != nullptr,
+                  entry.role == WindowRole::ConnectPage || entry.role == WindowRole::NoticeBox)
+            << static_cast<int>(entry.role);
+    }
+    // Asking whether a window is up, or holding it, makes nothing.
+    EXPECT_FALSE(isWindowVisible(WindowRole::SystemPage));
+    EXPECT_EQ(main().currentPage(), &connectPage());
+    EXPECT_EQ(existingWindow(WindowRole::SystemPage), nullptr);
+
+    struct Case {
+        int code;
+        WindowRole role;
+        bool popUp;
+    };
+    for (const Case& c : {Case{PageCode::Information, WindowRole::InformationPage, false},
+                          Case{PageCode::System, WindowRole::SystemPage, false},
+                          Case{PageCode::PrinterSearch, WindowRole::PrinterSearch, true}}) {
+        SCOPED_TRACE(c.code);
+        hub->showPage(c.code);
+        QWidget* page = existingWindow(c.role);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(page->isWindow(), c.popUp);
+        if (!c.popUp) {
+            EXPECT_EQ(page->window(), &main());
+            EXPECT_EQ(page->mapTo(&main(), QPoint(0, 0)), QPoint(160, 45));
+        }
+        // Made once: asking again hands out the same window.
+        EXPECT_EQ(registeredWindow(c.role), page);
+        page->hide();
+    }
+}
+
+TEST_F(HubTest, WhatAPageIsToldBeforeItIsMadeReachesItWhenItIsMade) {
+    // A notice holds the pages (here: disables them) and an exchange holds their controls.
+    enableWindow(WindowRole::NetworkPage, false);
+    enableWindow(WindowRole::ProtocolPage, false);
+    enableWindow(WindowRole::ProtocolPage, true);
+    holdWindows(true);
+    ASSERT_EQ(existingWindow(WindowRole::NetworkPage), nullptr);
+    ASSERT_EQ(existingWindow(WindowRole::SystemPage), nullptr);
+
+    EXPECT_FALSE(hub->networkPage()->isEnabled());
+    EXPECT_TRUE(hub->protocolPage()->isEnabled());
+    EXPECT_FALSE(hub->systemPage()->client()->isEnabled());
+    holdWindows(false);
+    EXPECT_TRUE(hub->systemPage()->client()->isEnabled());
+    enableWindow(WindowRole::NetworkPage, true);
+    EXPECT_TRUE(hub->networkPage()->isEnabled());
+    EXPECT_TRUE(hub->networkPage()->client()->isEnabled());
+}
+
+TEST_F(HubTest, AConnectPageMadeLateShowsTheRestoredSettingsAndThePortTable) {
+    chooseWlan(0x0A000002u); // 10.0.0.2
+    typeLogin("operator", "Pa55-Word");
+    click(connectPage(), CConnect::IdSave);
+    (void)savedFileText();
+
+    // A hub that is not shown makes no page until one is asked for.
+    hub.reset();
+    hub = std::make_unique<CCorvaneDlg>();
+    ASSERT_EQ(existingWindow(WindowRole::ConnectPage), nullptr);
+    EXPECT_EQ(hub->connectionMode(), ConnectionMode::Wlan);
+    EXPECT_EQ(hub->moduleAddress(), 0x0A000002u);
+    hub->setSerialPortTable({"ttyS7", "ttyUSB3"});
+    ASSERT_EQ(existingWindow(WindowRole::ConnectPage), nullptr);
+
+    CConnect& page = connectPage();
+    EXPECT_EQ(page.connectionMode(), ConnectionMode::Wlan);
+    EXPECT_EQ(page.userId(), "operator");
+    EXPECT_EQ(page.userPassword(), "Pa55-Word");
+    EXPECT_TRUE(page.isChecked(CConnect::IdSave));
+    EXPECT_EQ(page.control<dlg::CIpAddressCtrl>(CConnect::IdAddress)->address(), 0x0A000002u);
+    auto* ports = page.control<QComboBox>(CConnect::IdSerialPort);
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->count(), 2);
+    EXPECT_EQ(ports->itemText(1), "ttyUSB3");
+}
+
+TEST_F(HubTest, AHubEndingBeforeItsConnectPageIsMadeKeepsTheStoredSettings) {
+    chooseWlan(0x0A000003u); // 10.0.0.3
+    typeLogin("operator", "Pa55-Word");
+    click(connectPage(), CConnect::IdSave);
+    hub->setTcpPort(9101);
+    (void)savedFileText();
+    hub.reset();
+
+    // Ended before anything was shown: what it saves is what it found.
+    hub = std::make_unique<CCorvaneDlg>();
+    ASSERT_EQ(existingWindow(WindowRole::ConnectPage), nullptr);
+    hub.reset();
+    EXPECT_EQ(stored("IP"), "167772163");
+    EXPECT_EQ(stored("TCP_PORT"), "9101");
+    EXPECT_EQ(stored("CONNECT_MODE"), "1");
+    EXPECT_EQ(stored("SAVE ID_PASSWORD"), "1");
+    EXPECT_EQ(stored("USER ID"), "operator");
+
+    startHub();
+    EXPECT_EQ(connectPage().connectionMode(), ConnectionMode::Wlan);
+    EXPECT_EQ(connectPage().userPassword(), "Pa55-Word");
+    EXPECT_EQ(connectPage().control<dlg::CIpAddressCtrl>(CConnect::IdAddress)->address(),
+              0x0A000003u);
 }
