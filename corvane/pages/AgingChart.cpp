@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace corvane {
 
@@ -112,6 +113,8 @@ void AgingChart::createControls() {
     }
 
     view_ = addControl<QChartView>(IdChart, {}, {8, 8, 560, 424}, text(Text::AgingChartTitle));
+    // The view made a chart of its own; taking ours releases that one without deleting it.
+    std::unique_ptr<QChart> madeByView(view_->chart());
     view_->setChart(chart);
     view_->setRenderHint(QPainter::Antialiasing);
 
