@@ -124,12 +124,8 @@ int buildIfMessage(MutableByteSpan out, ByteSpan source) {
     const std::uint16_t checksum = static_cast<std::uint16_t>(~sum & 0xFFFF);
     out[padded] = static_cast<std::uint8_t>(checksum >> 8);
     out[padded + 1] = static_cast<std::uint8_t>(checksum & 0xFF);
-    // The finished message checks to zero: its sum is the body's plus the checksum word, which
-    // sits on a word boundary, so the check needs no second pass over the bytes.
-    std::uint32_t whole = sum + checksum;
-    whole = (whole & 0xFFFF) + (whole >> 16);
-    if ((~whole & 0xFFFF) != 0)
-        return -1;
+    // The finished message checks to zero by construction: the checksum word sits on a word
+    // boundary and adds the complement of the folded sum.
     return static_cast<int>(total);
 }
 

@@ -44,9 +44,9 @@ Bytes rawAnswer(const IfTag& tag) {
     return raw;
 }
 
-// Whole or not at all, so a test never reads half an image.
-// Whole before the module answers, so a test or tool reads it at once; not waited onto the disk,
-// which would make every module of a fleet answer its summary only after a shared disk's flush.
+// Whole or not at all, and in place before the module answers, so a test never reads half an
+// image; not waited onto the disk, which would make every module of a fleet answer its summary
+// only after a shared disk's flush.
 void writeFile(const std::string& path, const Bytes& bytes) {
     if (!path.empty())
         (void)dialog::io::writeUserFile(
